@@ -1,0 +1,80 @@
+// Chord engine: the tick driver, chord timing and recognition, and the
+// interpreter that routes references and codes to the output.
+#pragma once
+
+#include <cstdint>
+
+// ------------------------------------------------------------ tick driver
+extern uint8_t Done;       // ends the message loop
+extern uint8_t ComMode;    // input comes from the serial port
+extern uint8_t SimpleMode; // Simple recognition mode (keyboard hook only)
+extern uint8_t TestMode;   // Simple TEST mode filter
+
+constexpr int32_t AutoRptDelayF = 60;  // repeat delay in the Full modes
+constexpr int32_t AutoRptDelayS = 50;  // repeat delay in Simple mode
+
+extern int32_t AutoRptCnt;
+extern int32_t AutoRptDelay;
+extern uint8_t AutoRpt;
+extern uint8_t AutoStop;
+extern uint8_t AutoShiftsCleared;
+extern int32_t RptCharRef;
+
+extern int32_t KeymimeA, KeymimeB, KeymimeC, KeymimeD, KeymimeE, KeymimeF;
+extern int32_t KeymimeCnt;
+
+void gKeymime();
+void gKeymimeSub();
+// One 10 ms tick (WM_TIMER).
+void gTick();
+// One serial pass of the message loop: polls the port for one byte and
+// sleeps 10 ms when nothing was waiting. Returns what CheckCom returned.
+int32_t MainLoopSerialPass();
+void ResetTickState();
+
+// ------------------------------------------------------- chord recognition
+extern uint8_t Adown, Bdown, Cdown, Ddown, Edown, Fdown;
+extern int32_t TimerA, TimerB, TimerC, TimerD, TimerE, TimerF;
+extern int32_t TimerMin;
+extern int32_t paramC;
+extern int32_t gMaximumTimer;
+extern uint8_t AnyUp;
+extern uint8_t AllUp;
+extern uint8_t AKUsent;
+extern int32_t ChordValue;
+extern int32_t ChordValue0;
+extern int32_t ChordValue1;
+extern int32_t ChordValue2;
+extern int32_t KeyUpCode;
+extern int32_t gRef;
+
+int32_t gMinimumTime();
+int32_t gChord();
+int32_t gCheckFastHit();
+void gCheckBack();
+void ClearTimers();
+int32_t gChordNow();
+// The tick's steps: timing T, evaluation E, all-keys-up U, snapshot S.
+void gTimingStep();
+void gEvaluate();
+void gAllKeysUpStep();
+void gSnapshot();
+// Press and release steps of chord key `key` (0 = A ... 5 = F) as an input
+// source reports them.
+void gKeyPressStep(int32_t key);
+void gKeyReleaseStep(int32_t key);
+void ResetChordState();
+
+// ------------------------------------------------------------ interpreter
+extern int32_t KeyCode;
+extern int32_t MouseData;
+extern int32_t MouseByte[5];      // slots 1..4
+extern uint8_t MouseIRdata;
+extern int32_t QuickwordData;
+extern int32_t QuickwordByte[4];  // slots 1..3
+
+void gSK1();
+int32_t gSetRef(int32_t ref);
+void gSK2(int32_t ref);
+int32_t gCheckInput(int32_t code);
+void ResetInterpState();

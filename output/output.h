@@ -1,0 +1,81 @@
+// Output: keystroke synthesis, the shift and mode state machine, the
+// Quickword sender and the mouse mode.
+#pragma once
+
+#include <cstdint>
+
+// --------------------------------------------------- keystroke synthesis
+extern uint8_t bVk, bScan;
+extern uint32_t dwFlags, dwExtraInfo;
+extern int32_t pcKeyCode;
+extern int32_t XShifts;
+extern uint8_t Painting;
+extern uint8_t AccentedVovelsTEMP, AccentedVovels, AccentedVovelsSPACE;
+
+void gSK(int32_t ref);
+void gPressKey(int32_t vk);
+void gPressKey1();
+void pcKeyDown(int32_t vk);
+void pcKeyUp(int32_t vk);
+void SetCapsLock(int32_t on);
+void SetNumLock(int32_t on);
+void SetScroll(int32_t on);
+void ResetSynthState();
+
+// ------------------------------------------------ shift and mode states
+extern uint8_t gShift, gCAPS, gCtrl, gAlt, gAltGr, gSYMB, g123abc, gFUNC, gSPE,
+    gWIN, gESC, gNumLock, gScroll, gMouseMode;
+extern int32_t SpaceShift, Space123;
+
+int32_t gCheckShifts(int32_t ref);
+void gShiftON();
+void gShiftOFF();
+void gShiftsOFF();
+void ClearShifts();
+void ResetShiftState();
+
+// ------------------------------------------------------ Quickword sender
+extern int32_t sc1, sc2;
+extern char A[64];
+extern char tx_char[2];
+extern int32_t Nchar;
+
+void gSendShortcut();
+void gSendShortcutSelect();
+void gSendRest();
+void SENDSTR(const char* text);
+void SENDCHAR(const char* ch);
+void ResetQuickwordState();
+
+// ------------------------------------------------------------ mouse mode
+extern uint32_t dwMFlags;
+extern int32_t dx, dy, dwData, dwMExtraInfo;
+extern uint8_t btLDownDelta, btLUpDelta, btRDownDelta, btRUpDelta;
+extern uint8_t gMouseSHIFT, gMouseCtrl, gMouseAlt, gMouseScroll;
+extern int32_t gDEFScroll, gFEDScroll;
+extern int32_t dx_now, dy_now;
+
+void VEXAmouse(int32_t ref);
+void gSendMouse();
+void LeftClickDown();
+void LeftClickUp();
+void RightClickDown();
+void RightClickUp();
+void MiddleClickDown();
+void MiddleClickUp();
+void ScrollUp();
+void ScrollUpFast();
+void ScrollUpSlow();
+void ScrollDown();
+void ScrollDownFast();
+void ScrollDownSlow();
+void gMouseShiftON();
+void gMouseShiftOFF();
+void gMouseCtrlON();
+void gMouseCtrlOFF();
+void gMouseAltON();
+void gMouseAltOFF();
+void gMouseScrollON();
+void gMouseScrollOFF();
+void gMouseDisplay();
+void ResetMouseState();

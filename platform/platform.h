@@ -1,0 +1,113 @@
+// The operating-system services the program takes, declared once.
+//
+// Everything outside platform/ talks to the system only through these
+// functions. Two backends implement them: platform/win32 (the real Windows
+// program) and platform/sim (records every call and feeds input, for the
+// simulator and the tests). Results that the program never examines (key and
+// mouse injection, status texts) are void.
+#pragma once
+
+#include <cstdint>
+
+// ---------------------------------------------------------------- messages
+// Window messages the keyboard hook receives.
+constexpr uint32_t kWmKeyDown = 0x0100;
+constexpr uint32_t kWmKeyUp = 0x0101;
+constexpr uint32_t kWmSysKeyDown = 0x0104;
+constexpr uint32_t kWmSysKeyUp = 0x0105;
+
+// Key event flags.
+constexpr uint32_t kKeyEventExtended = 1;  // KEYEVENTF_EXTENDEDKEY
+constexpr uint32_t kKeyEventUp = 2;        // KEYEVENTF_KEYUP
+
+// Mouse event flags.
+constexpr uint32_t kMouseMove = 0x0001;
+constexpr uint32_t kMouseLeftDown = 0x0002;
+constexpr uint32_t kMouseLeftUp = 0x0004;
+constexpr uint32_t kMouseRightDown = 0x0008;
+constexpr uint32_t kMouseRightUp = 0x0010;
+constexpr uint32_t kMouseMiddleDown = 0x0020;
+constexpr uint32_t kMouseMiddleUp = 0x0040;
+constexpr uint32_t kMouseWheel = 0x0800;
+
+// Message box styles (the Win32 values).
+constexpr uint32_t kBoxOk = 0x00000000;
+constexpr uint32_t kBoxIconError = 0x00000010;
+constexpr uint32_t kBoxIconWarning = 0x00000030;
+constexpr uint32_t kBoxIconInfo = 0x00000040;
+
+// ---------------------------------------------------------------- input out
+// One key event into the system's input stream (keybd_event).
+void PlatKeyEvent(uint8_t vk, uint8_t scan, uint32_t flags);
+// One pointer event: relative move, buttons and wheel (mouse_event).
+void PlatMouseEvent(uint32_t flags, int32_t dx, int32_t dy, int32_t data);
+// The thread's 256-byte keyboard state; the low bit of an entry is the
+// toggle state of that key (GetKeyboardState).
+void PlatGetKeyboardState(uint8_t state[256]);
+
+// ---------------------------------------------------------------- hook
+// Installs the system-wide low-level keyboard hook whose events go to
+// LowLevelKeyboardProc (input/hook.h). Returns false when the system refuses.
+bool PlatHookInstall();
+// Removes the hook installed by PlatHookInstall.
+void PlatHookRemove();
+// What the next hook in the chain says about an event (CallNextHookEx).
+int32_t PlatHookCallNext(int32_t code, uint32_t message, uint32_t vk);
+
+// ---------------------------------------------------------------- window
+// Status bar text of part 0, 1 or 2 (SB_SETTEXT).
+void PlatStatusText(int32_t part, const char* text);
+// Modal message box without owner window (or owned by the main window when
+// owned is true). Returns when the user has closed it.
+void PlatMessageBox(const char* text, const char* caption, uint32_t style, bool owned = false);
+// Sleep for ms milliseconds (SleepEx, not alertable).
+void PlatSleep(uint32_t ms);
+// Raise the own process to high priority (true) or put it back to normal.
+void PlatSetHighPriority(bool high);
+
+// Child controls and pictures of the main window. Each returns false when the
+// system could not create or load it.
+bool PlatCreateSmallEditBox(const char* text);
+bool PlatCreateLargeEditBox(const char* text);
+bool PlatCreateStatusBar();
+bool PlatCreateToolBar();
+// Loads the chart picture with the given resource number (905..912).
+bool PlatLoadPicture(int32_t resource);
+// Paints picture resource number `resource` at x 0, y 30 of the window now.
+void PlatPaintPicture(int32_t resource);
+// Starts the tick timer with a period of ms milliseconds.
+void PlatStartTimer(uint32_t ms);
+// Posts WM_CLOSE to the main window.
+void PlatPostClose();
+
+// ---------------------------------------------------------------- serial
+// Line settings of a serial port, the fields the program reads or writes.
+struct PlatSerialSettings {
+  uint32_t baudRate;
+  uint8_t byteSize;
+  uint8_t parity;
+  uint8_t stopBits;
+  uint8_t fBinary;
+  uint8_t fDtrControl;
+  uint8_t fRtsControl;
+};
+struct PlatSerialTimeouts {
+  uint32_t readInterval;
+  uint32_t readTotalMultiplier;
+  uint32_t readTotalConstant;
+  uint32_t writeTotalMultiplier;
+  uint32_t writeTotalConstant;
+};
+// Opens the port device (read/write, not shared, existing only). `device` is
+// the already validated port name such as "COM3". False when it cannot.
+bool PlatSerialOpen(const char* device);
+bool PlatSerialIsOpen();
+bool PlatSerialGetState(PlatSerialSettings* settings);
+bool PlatSerialSetState(const PlatSerialSettings& settings);
+bool PlatSerialSetTimeouts(const PlatSerialTimeouts& timeouts);
+// Error and queue status (ClearCommError): false when the port cannot be
+// queried; otherwise *waiting holds the bytes in the input queue.
+bool PlatSerialQueueStatus(uint32_t* waiting);
+// Reads exactly one byte; false on a read error.
+bool PlatSerialReadByte(uint8_t* byte);
+void PlatSerialClose();

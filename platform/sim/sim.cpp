@@ -1,0 +1,340 @@
+// The simulated system: records every service call and models what the
+// program relies on (hook chain, keyboard state, serial port).
+#include "platform/sim/sim.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "input/input.h"
+#include "platform/platform.h"
+#include "platform/sim/sim_internal.h"
+
+namespace {
+
+struct SimState {
+  std::vector<std::string> log;
+  bool recording = true;
+  bool hookInstalled = false;
+  bool hookFails = false;
+  uint8_t keys[256] = {};  // 0x80 held, 0x01 toggled
+  std::vector<SimAppKey> appKeys;
+  std::string status[3];
+  size_t boxes = 0;
+  int32_t shownPicture = 0;
+  bool highPriority = false;
+  uint32_t slept = 0;
+  // serial
+  std::vector<std::string> devices;
+  std::vector<uint8_t> serialQueue;
+  size_t serialHead = 0;
+  bool serialOpen = false;
+  bool failOpen = false, failGet = false, failSet = false, failTimeouts = false;
+  bool failReadOnce = false, vanished = false;
+  PlatSerialSettings settings = {};
+  std::vector<std::string> failCreate;
+};
+
+SimState& S() {
+  static SimState s;
+  return s;
+}
+
+void DefaultDevices(SimState& s) {
+  s.devices.clear();
+  for (int i = 1; i <= 7; ++i) s.devices.push_back("COM" + std::to_string(i));
+}
+
+std::string Quote(const char* text) {
+  std::string out = "\"";
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : ""); *p; ++p) {
+    unsigned char c = *p;
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += '"';
+  return out;
+}
+
+void Record(const std::string& line) {
+  SimState& s = S();
+  if (s.recording) s.log.push_back(line);
+}
+
+bool Failing(const std::string& what) {
+  const auto& f = S().failCreate;
+  return std::find(f.begin(), f.end(), what) != f.end();
+}
+
+bool IsToggleKey(uint8_t vk) { return vk == 0x14 || vk == 0x90 || vk == 0x91; }
+
+// A key event reaches the application: key state, toggle bit, typed text.
+void Deliver(uint8_t vk, bool up) {
+  SimState& s = S();
+  if (up) {
+    s.keys[vk] &= static_cast<uint8_t>(~0x80);
+  } else {
+    if (IsToggleKey(vk)) s.keys[vk] ^= 0x01;
+    s.keys[vk] |= 0x80;
+  }
+  s.appKeys.push_back(SimAppKey{vk, up});
+}
+
+bool AltHeld() {
+  const SimState& s = S();
+  return (s.keys[0x12] & 0x80) && !(s.keys[0x11] & 0x80) && !(s.keys[0xA2] & 0x80);
+}
+
+std::string Upper(const char* name) {
+  std::string n = name ? name : "";
+  for (auto& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return n;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------- control
+
+void SimReset() {
+  SimState& s = S();
+  s = SimState();
+  DefaultDevices(s);
+}
+
+std::string SimLogText() {
+  std::string out;
+  for (const auto& l : S().log) {
+    out += l;
+    out += '\n';
+  }
+  return out;
+}
+size_t SimLogSize() { return S().log.size(); }
+std::string SimLogLine(size_t i) { return i < S().log.size() ? S().log[i] : std::string(); }
+void SimClearLog() { S().log.clear(); }
+void SimSetRecording(bool on) { S().recording = on; }
+
+void SimUserKey(uint32_t message, uint32_t vk) {
+  vk &= 0xFF;
+  bool up = message == kWmKeyUp || message == kWmSysKeyUp;
+  int32_t swallowed = 0;
+  if (S().hookInstalled) swallowed = LowLevelKeyboardProc(0, message, vk);
+  if (swallowed) return;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "pass %s 0x%02X", up ? "up" : "down", static_cast<unsigned>(vk));
+  Record(buf);
+  Deliver(static_cast<uint8_t>(vk), up);
+}
+
+void SimSerialBytes(const uint8_t* bytes, size_t n) {
+  SimState& s = S();
+  s.serialQueue.insert(s.serialQueue.end(), bytes, bytes + n);
+}
+size_t SimSerialPending() { return S().serialQueue.size() - S().serialHead; }
+
+bool SimHookInstalled() { return S().hookInstalled; }
+bool SimKeyHeld(uint8_t vk) { return (S().keys[vk] & 0x80) != 0; }
+bool SimToggle(uint8_t vk) { return (S().keys[vk] & 0x01) != 0; }
+void SimSetToggle(uint8_t vk, bool on) {
+  if (on)
+    S().keys[vk] |= 0x01;
+  else
+    S().keys[vk] &= static_cast<uint8_t>(~0x01);
+}
+std::string SimStatus(int part) { return part >= 0 && part < 3 ? S().status[part] : std::string(); }
+size_t SimBoxCount() { return S().boxes; }
+int32_t SimShownPicture() { return S().shownPicture; }
+bool SimHighPriority() { return S().highPriority; }
+uint32_t SimSleptMs() { return S().slept; }
+
+void SimFailHookInstall(bool fail) { S().hookFails = fail; }
+void SimFailSerialOpen(bool fail) { S().failOpen = fail; }
+void SimFailSerialGetState(bool fail) { S().failGet = fail; }
+void SimFailSerialSetState(bool fail) { S().failSet = fail; }
+void SimFailSerialTimeouts(bool fail) { S().failTimeouts = fail; }
+void SimFailSerialReadOnce() { S().failReadOnce = true; }
+void SimSerialVanish(bool gone) { S().vanished = gone; }
+void SimSetSerialDevices(const std::vector<std::string>& names) {
+  S().devices.clear();
+  for (const auto& n : names) S().devices.push_back(Upper(n.c_str()));
+}
+void SimFailCreate(const std::string& what, bool fail) {
+  auto& f = S().failCreate;
+  f.erase(std::remove(f.begin(), f.end(), what), f.end());
+  if (fail) f.push_back(what);
+}
+
+const std::vector<SimAppKey>& SimAppKeys() { return S().appKeys; }
+
+// ------------------------------------------------------------ services
+
+void PlatKeyEvent(uint8_t vk, uint8_t scan, uint32_t flags) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "keybd 0x%02X 0x%02X %u", vk, scan, flags);
+  Record(buf);
+  bool up = (flags & kKeyEventUp) != 0;
+  if (S().hookInstalled) {
+    uint32_t message = up ? kWmKeyUp : kWmKeyDown;
+    if (vk == 0x12 || AltHeld()) message = up ? kWmSysKeyUp : kWmSysKeyDown;
+    if (LowLevelKeyboardProc(0, message, vk)) return;
+  }
+  Deliver(vk, up);
+}
+
+void PlatMouseEvent(uint32_t flags, int32_t dx, int32_t dy, int32_t data) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "mouse 0x%04X %d %d %d", flags, dx, dy, data);
+  Record(buf);
+}
+
+void PlatGetKeyboardState(uint8_t state[256]) { std::memcpy(state, S().keys, 256); }
+
+bool PlatHookInstall() {
+  SimState& s = S();
+  if (s.hookFails) {
+    Record("hook failed");
+    return false;
+  }
+  if (!s.hookInstalled) {
+    s.hookInstalled = true;
+    Record("hook on");
+  }
+  return true;
+}
+
+void PlatHookRemove() {
+  SimState& s = S();
+  if (s.hookInstalled) {
+    s.hookInstalled = false;
+    Record("hook off");
+  }
+}
+
+int32_t PlatHookCallNext(int32_t, uint32_t, uint32_t) { return 0; }
+
+void PlatStatusText(int32_t part, const char* text) {
+  if (part >= 0 && part < 3) S().status[part] = text ? text : "";
+  Record("status " + std::to_string(part) + " " + Quote(text));
+}
+
+void PlatMessageBox(const char* text, const char* caption, uint32_t, bool) {
+  ++S().boxes;
+  Record("box " + Quote(caption) + " " + Quote(text));
+}
+
+void PlatSleep(uint32_t ms) { S().slept += ms; }
+
+void PlatSetHighPriority(bool high) {
+  S().highPriority = high;
+  Record(high ? "priority high" : "priority normal");
+}
+
+bool PlatCreateSmallEditBox(const char* text) {
+  if (Failing("smalledit")) return false;
+  Record("editbox small " + Quote(text));
+  return true;
+}
+bool PlatCreateLargeEditBox(const char* text) {
+  if (Failing("largeedit")) return false;
+  Record("editbox large " + Quote(text));
+  return true;
+}
+bool PlatCreateStatusBar() {
+  if (Failing("statusbar")) return false;
+  Record("statusbar");
+  return true;
+}
+bool PlatCreateToolBar() {
+  if (Failing("toolbar")) return false;
+  Record("toolbar");
+  return true;
+}
+bool PlatLoadPicture(int32_t resource) {
+  if (Failing(std::to_string(resource))) return false;
+  return true;
+}
+void PlatPaintPicture(int32_t resource) {
+  S().shownPicture = resource;
+  Record("picture " + std::to_string(resource));
+}
+void PlatStartTimer(uint32_t ms) { Record("timer " + std::to_string(ms)); }
+void PlatPostClose() { Record("close"); }
+
+bool PlatSerialOpen(const char* device) {
+  SimState& s = S();
+  std::string name = Upper(device);
+  bool exists = std::find(s.devices.begin(), s.devices.end(), name) != s.devices.end();
+  if (s.failOpen || !exists || s.vanished) {
+    Record("serial open " + name + " failed");
+    return false;
+  }
+  s.serialOpen = true;
+  s.settings = PlatSerialSettings{1200, 7, 2, 2, 0, 0, 0};
+  Record("serial open " + name);
+  return true;
+}
+bool PlatSerialIsOpen() { return S().serialOpen; }
+bool PlatSerialGetState(PlatSerialSettings* settings) {
+  if (S().failGet) return false;
+  *settings = S().settings;
+  return true;
+}
+bool PlatSerialSetState(const PlatSerialSettings& st) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "serial state %u %u %u %u %u %u %u", st.baudRate, st.byteSize,
+                st.parity, st.stopBits, st.fBinary, st.fDtrControl, st.fRtsControl);
+  Record(buf);
+  if (S().failSet) return false;
+  S().settings = st;
+  return true;
+}
+bool PlatSerialSetTimeouts(const PlatSerialTimeouts& t) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "serial timeouts %u %u %u %u %u", t.readInterval,
+                t.readTotalMultiplier, t.readTotalConstant, t.writeTotalMultiplier,
+                t.writeTotalConstant);
+  Record(buf);
+  return !S().failTimeouts;
+}
+bool PlatSerialQueueStatus(uint32_t* waiting) {
+  SimState& s = S();
+  if (!s.serialOpen || s.vanished) return false;
+  *waiting = static_cast<uint32_t>(s.serialQueue.size() - s.serialHead);
+  return true;
+}
+bool PlatSerialReadByte(uint8_t* byte) {
+  SimState& s = S();
+  if (!s.serialOpen || s.vanished || s.failReadOnce || s.serialHead >= s.serialQueue.size()) {
+    // a failed read loses the byte it would have read
+    if (s.failReadOnce && s.serialHead < s.serialQueue.size()) ++s.serialHead;
+    s.failReadOnce = false;
+    Record("serial read failed");
+    return false;
+  }
+  *byte = s.serialQueue[s.serialHead++];
+  if (s.serialHead == s.serialQueue.size()) {
+    s.serialQueue.clear();
+    s.serialHead = 0;
+  }
+  return true;
+}
+void PlatSerialClose() {
+  SimState& s = S();
+  if (s.serialOpen) {
+    s.serialOpen = false;
+    Record("serial close");
+  }
+}

@@ -1,0 +1,89 @@
+// The simulated system behind platform.h: it records every service call in
+// order as one line of an event log, and behaves like Windows where the
+// program relies on it (injected keys pass through an installed hook first,
+// toggle keys flip their toggle bit on a press, message boxes return at once).
+//
+// Used by vexa-sim and by the tests. Nothing here is thread-safe; the
+// program has one thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Puts the simulated system back to its start state: empty log, no hook,
+// keyboard state all zero, no serial port, no faults, empty application text.
+void SimReset();
+
+// ---------------------------------------------------------------- the log
+// The log as text, one line per recorded call, each ending in '\n'.
+// Formats (see docs/simulator.md):
+//   keybd 0x41 0x00 0          key event: vk, scan (hex), flags (decimal)
+//   mouse 0x0001 -3 -3 0       mouse event: flags (hex), dx, dy, data
+//   status 0 " PC kbd: US/UK"  status-bar text of a part
+//   box "caption" "text"       message box (\n written as \n)
+//   hook on / hook off         the hook's installed state changed
+//   pass down 0x47 / pass up 0x47   a PC key the hook let through
+//   ...
+std::string SimLogText();
+// Number of log lines recorded so far.
+size_t SimLogSize();
+// Line i of the log without its line end.
+std::string SimLogLine(size_t i);
+// Forget the recorded lines (the system state stays).
+void SimClearLog();
+// When false, calls are still carried out but not recorded (benchmarks and
+// the allocation test use this; recording allocates).
+void SimSetRecording(bool on);
+
+// ---------------------------------------------------------------- input in
+// A PC key event (message kWmKeyDown, kWmKeyUp, kWmSysKeyDown, kWmSysKeyUp)
+// as the user types it: offered to the installed hook; when the hook lets it
+// go on, it reaches the application ("pass down"/"pass up" in the log).
+void SimUserKey(uint32_t message, uint32_t vk);
+// Bytes arriving at the serial port (queued until read).
+void SimSerialBytes(const uint8_t* bytes, size_t n);
+size_t SimSerialPending();
+
+// ------------------------------------------------------------- the system
+bool SimHookInstalled();
+// Whether the application sees key vk as held down now (presses minus
+// releases of injected and passed keys). Toggle bit of the keyboard state.
+bool SimKeyHeld(uint8_t vk);
+bool SimToggle(uint8_t vk);
+void SimSetToggle(uint8_t vk, bool on);
+// Text of status part 0..2, as last set.
+std::string SimStatus(int part);
+// Counts of calls, for tests.
+size_t SimBoxCount();
+int32_t SimShownPicture();   // resource number of the last painted picture, 0 if none
+bool SimHighPriority();
+uint32_t SimSleptMs();       // total sleep time requested
+
+// ------------------------------------------------------------------ faults
+void SimFailHookInstall(bool fail);
+// Serial faults: the port cannot be opened, its settings cannot be read or
+// written, time-outs cannot be set, a read fails (once per call to arm it),
+// the port vanished (queries fail, reads fail) or came back.
+void SimFailSerialOpen(bool fail);
+void SimFailSerialGetState(bool fail);
+void SimFailSerialSetState(bool fail);
+void SimFailSerialTimeouts(bool fail);
+void SimFailSerialReadOnce();
+void SimSerialVanish(bool gone);
+// Names of the devices that exist; "COM1".."COM7" by default. A name not in
+// the list cannot be opened.
+void SimSetSerialDevices(const std::vector<std::string>& names);
+// Window parts that cannot be created: "smalledit", "largeedit",
+// "statusbar", "toolbar", or a picture resource number as text ("912").
+void SimFailCreate(const std::string& what, bool fail);
+
+// ------------------------------------------------------------ typed text
+// Layout models for the text the focused application shows.
+enum class SimLayout { US, FIN };
+// Runs every key event that reached the application (injected events that
+// no hook swallowed, and user keys that the hook passed) through the layout
+// model and an edit-box model, and returns the resulting text. Keys that an
+// edit box does not turn into text appear as tokens such as <Up>, <C-c>.
+std::string SimTypedText(SimLayout layout);

@@ -1,0 +1,18 @@
+// Puts the whole program back to its start state.
+#include "engine/engine.h"
+#include "input/input.h"
+#include "output/output.h"
+#include "shell/shell.h"
+
+void ResetAllState() {
+  ResetTickState();
+  ResetChordState();
+  ResetInterpState();
+  ResetHookState();
+  ResetSerialState();
+  ResetSynthState();
+  ResetShiftState();
+  ResetQuickwordState();
+  ResetMouseState();
+  ResetShellState();
+}

@@ -1,0 +1,48 @@
+// Application shell: main window logic, settings file, status line and the
+// menu and toolbar commands. The window itself is the platform's; this is
+// what the program does with it.
+#pragma once
+
+#include <cstdint>
+
+// ------------------------------------------------------------ main window
+extern int32_t BmpSelect;
+extern int32_t BmpSelectTEMP;
+extern int32_t gDriver;
+extern int32_t gWinPosX, gWinPosY;
+extern int32_t nTimerDelay;
+extern uint8_t gPicturesLoaded;  // every chart picture is loaded
+extern uint8_t gStartComplete;   // window creation ran to its end
+
+// WM_CREATE: the creation steps in order. Returns 0, or -1 when a picture
+// could not be loaded.
+int32_t ShellCreate();
+// The shut-down steps (harmless when repeated).
+void ShellShutdown();
+// Paints the picture numbered BmpSelect.
+void gPaintBmp();
+// Picture follow, run first in every tick.
+void gPictureFollow();
+
+// ---------------------------------------------------------- settings file
+extern int32_t Language;
+extern int32_t NativeLang;
+extern int32_t PCkeyboard;
+
+int32_t gReadParams();
+int32_t gSaveParams();
+
+// ------------------------------------------------------------ status line
+extern uint8_t USmode;
+extern char tempstring[80];
+
+void SetLanguage(int32_t language);
+void SetPCkeyboard(int32_t layout);
+
+// ------------------------------------------------------------- commands
+// WM_COMMAND with the command id in the low 16 bits.
+void ShellCommand(int32_t id);
+
+// Puts every subsystem back to its start state.
+void ResetAllState();
+void ResetShellState();

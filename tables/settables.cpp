@@ -1,0 +1,7 @@
+#include "tables/tables.h"
+
+void SetTables() {
+  SetChordTable();
+  SetKeyTables();
+  SetWordTables();
+}

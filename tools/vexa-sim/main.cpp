@@ -1,0 +1,3 @@
+#include "tools/vexa-sim/scenario.h"
+
+int main() { return 0; }
