@@ -79,6 +79,10 @@ void PlatPaintPicture(int32_t resource);
 void PlatStartTimer(uint32_t ms);
 // Posts WM_CLOSE to the main window.
 void PlatPostClose();
+// Destroys the main window (WM_DESTROY follows at once: ShellOnDestroy).
+void PlatDestroyWindow();
+// Posts the quit message with the given exit code.
+void PlatPostQuit(int32_t code);
 
 // ---------------------------------------------------------------- serial
 // Line settings of a serial port, the fields the program reads or writes.

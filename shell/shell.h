@@ -19,6 +19,10 @@ extern uint8_t gStartComplete;   // window creation ran to its end
 int32_t ShellCreate();
 // The shut-down steps (harmless when repeated).
 void ShellShutdown();
+// WM_CLOSE: shut-down steps, then the window is destroyed.
+void ShellOnClose();
+// WM_DESTROY: shut-down steps, quit message posted, Done set.
+void ShellOnDestroy();
 // Paints the picture numbered BmpSelect.
 void gPaintBmp();
 // Picture follow, run first in every tick.

@@ -11,6 +11,8 @@ uint8_t gStartComplete = 0;
 
 int32_t ShellCreate() { return 0; }
 void ShellShutdown() {}
+void ShellOnClose() {}
+void ShellOnDestroy() {}
 void gPaintBmp() {}
 void gPictureFollow() {}
 

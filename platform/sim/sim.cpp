@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "shell/shell.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_internal.h"
 
@@ -271,7 +272,12 @@ void PlatPaintPicture(int32_t resource) {
   Record("picture " + std::to_string(resource));
 }
 void PlatStartTimer(uint32_t ms) { Record("timer " + std::to_string(ms)); }
-void PlatPostClose() { Record("close"); }
+void PlatPostClose() { Record("close posted"); }
+void PlatDestroyWindow() {
+  Record("window destroyed");
+  ShellOnDestroy();
+}
+void PlatPostQuit(int32_t code) { Record("quit " + std::to_string(code)); }
 
 bool PlatSerialOpen(const char* device) {
   SimState& s = S();
