@@ -1,18 +1,193 @@
 // The serial receiver of the infrared chord keyboard.
+//
+// The keyboard either recognises chords itself and sends codes (key-code
+// mode, the initial state) or, after the byte 192, reports the state of its
+// six keys after every change (chord-state mode), which then feeds the same
+// key state and tick as the PC keyboard hook. Mouse packets 128 ... 255 can
+// arrive in both modes.
 #include "input/input.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "engine/engine.h"
+#include "output/output.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "tables/tables.h"
 
 char pcCommPort[16] = "COM1";
 char PortNum[32] = "COM1";
 uint8_t Chords2COM = 0;
 uint8_t AdownPrev = 0, BdownPrev = 0, CdownPrev = 0, DdownPrev = 0, EdownPrev = 0, FdownPrev = 0;
 
-int32_t OpenPort() { return 1; }
-int32_t CheckCom() { return 0; }
-void gCheckComInput(int32_t) {}
-int32_t gUpdateVEXAstatus(int32_t) { return 0; }
-void ClosePort() {}
+namespace {
+
+constexpr const char* kNoInput = "No input selected!";
+constexpr const char* kCannotOpen =
+    "THIS PORT CANNOT BE OPENED !\n\nIt may be used by an other application.";
+
+// The port name as the user or the settings file gave it, always ended.
+void CopyPortName(char (&out)[sizeof pcCommPort]) {
+  std::memcpy(out, pcCommPort, sizeof out);
+  out[sizeof out - 1] = '\0';
+}
+
+// pcCommPort comes from the menu or from a hand-edited settings file and is
+// opened as a device, so only the names COM1 to COM99 (any case, no leading
+// zero, nothing after the number) are accepted. On success `out` holds the
+// name in upper case, e.g. "COM3".
+bool NormalisePortName(const char* name, char (&out)[8]) {
+  size_t n = strnlen(name, sizeof pcCommPort);
+  if (n < 4 || n > 5) return false;
+  auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+  if (up(name[0]) != 'C' || up(name[1]) != 'O' || up(name[2]) != 'M') return false;
+  for (size_t i = 3; i < n; ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  if (name[3] == '0') return false;
+  out[0] = 'C';
+  out[1] = 'O';
+  out[2] = 'M';
+  for (size_t i = 3; i < n; ++i) out[i] = name[i];
+  out[n] = '\0';
+  return true;
+}
+
+void SetPortNum(const char* text) {
+  std::snprintf(PortNum, sizeof PortNum, "%s", text);
+}
+
+}  // namespace
+
+int32_t OpenPort() {
+  gMouseMode = 0;
+  if (!ComMode) return 0;
+
+  char given[sizeof pcCommPort];
+  CopyPortName(given);
+  char port[8];
+  if (!NormalisePortName(given, port)) {
+    PlatMessageBox(kCannotOpen, given, kBoxIconError);
+    SetPortNum(kNoInput);
+    return 1;
+  }
+  // The port is opened exclusively: a handle still open would keep it busy.
+  ClosePort();
+  if (!PlatSerialOpen(port)) {
+    PlatMessageBox(kCannotOpen, port, kBoxIconError);
+    SetPortNum(kNoInput);
+    return 1;
+  }
+
+  PlatSerialSettings dcb{};
+  if (!PlatSerialGetState(&dcb)) {
+    PlatMessageBox("GetCommState failed with error 2", port, kBoxOk);
+    return 2;
+  }
+  dcb.baudRate = 9600;
+  dcb.byteSize = 8;
+  dcb.parity = 0;
+  dcb.stopBits = 0;
+  dcb.fBinary = 1;
+  dcb.fDtrControl = 1;  // DTR held on
+  dcb.fRtsControl = 1;  // RTS held on
+
+  PlatSerialTimeouts timeouts{};
+  timeouts.readInterval = 1;
+  timeouts.readTotalMultiplier = 100;
+  timeouts.readTotalConstant = 1000;
+  timeouts.writeTotalMultiplier = 0;
+  timeouts.writeTotalConstant = 0;
+  if (!PlatSerialSetTimeouts(timeouts)) PlatMessageBox("SetCommTimeouts failed.", port, kBoxOk);
+
+  if (!PlatSerialSetState(dcb)) {
+    PlatMessageBox("SetCommState failed with error 3", port, kBoxOk);
+    SetPortNum(kNoInput);
+    return 3;
+  }
+  SetPortNum(port);
+  return 0;
+}
+
+int32_t CheckCom() {
+  uint32_t waiting = 0;
+  if (!PlatSerialQueueStatus(&waiting) || waiting == 0) return 0;
+  uint8_t byte = 0;
+  if (!PlatSerialReadByte(&byte)) {
+    PlatMessageBox("Port read error!", "COM test", kBoxOk);
+    return 1;
+  }
+  gCheckComInput(byte);
+  return 2;
+}
+
+void gCheckComInput(int32_t b) {
+  b &= 0xFF;
+  if (b == 128) {
+    gCheckInput(128);
+    MouseIRdata = 1;
+    return;
+  }
+  if (MouseIRdata) {
+    gCheckInput(b);
+    if (b == 255) MouseIRdata = 0;
+    return;
+  }
+  // The interpreter is still counting a packet that ended early here.
+  if (MouseData != 0) return;
+  if (b == 192) Chords2COM = 1;
+  if (b == 0) return;
+  if (!Chords2COM) {
+    // The keyboard's codes bypass gSetRef: its own plane shift, two tests in
+    // this order, the second seeing the result of the first.
+    int32_t code = b;
+    if (g123abc && code <= 29) code += 63;
+    if (gSYMB && code <= 41) code += 63;
+    gCheckInput(code);
+    return;
+  }
+  gUpdateVEXAstatus(b & ~0x40);
+}
+
+int32_t gUpdateVEXAstatus(int32_t keys) {
+  uint8_t* down[6] = {&Adown, &Bdown, &Cdown, &Ddown, &Edown, &Fdown};
+  uint8_t* prev[6] = {&AdownPrev, &BdownPrev, &CdownPrev, &DdownPrev, &EdownPrev, &FdownPrev};
+  int32_t* timer[6] = {&TimerA, &TimerB, &TimerC, &TimerD, &TimerE, &TimerF};
+
+  for (int i = 0; i < 6; ++i) *down[i] = static_cast<uint8_t>((keys >> i) & 1);
+  ChordValue = keys & 0x3F;
+  // The all-up report 64 cancels a release that no tick has evaluated yet.
+  if (keys == 0) AnyUp = 0;
+
+  bool released = false;
+  for (int i = 0; i < 6; ++i) {
+    if (*down[i] == *prev[i]) continue;
+    if (*down[i]) {
+      *timer[i] = 0;
+      AutoRpt = 0;
+    } else {
+      AnyUp = 1;
+      KeyUpCode = gCharRef[ChordValue];
+      AutoRpt = 0;
+      released = true;
+    }
+  }
+
+  // Key-state input always runs in the Full mode.
+  if (SimpleMode) {
+    SimpleMode = 0;
+    std::snprintf(tempstring, sizeof tempstring, "Input: %s Full mode", PortNum);
+    PlatStatusText(2, tempstring);
+  }
+  if (released) gSK1();
+
+  for (int i = 0; i < 6; ++i) *prev[i] = *down[i];
+  return 0;
+}
+
+void ClosePort() {
+  if (PlatSerialIsOpen()) PlatSerialClose();
+}
 
 void ResetSerialState() {
   std::strcpy(pcCommPort, "COM1");
