@@ -1,6 +1,18 @@
 // The keyboard hook: six PC keys as chord keys, the key sets, the off
 // switch, HQ mode and the G/H mouse buttons.
+//
+// Every key event of the system passes through LowLevelKeyboardProc. The
+// chord keys of the selected key set are swallowed and reported to chord
+// recognition as presses and releases; the other keys pass, are swallowed,
+// or switch chord input off until Esc, depending on the key set. The work
+// per event is constant except in Simple mode, where the release of a chord
+// key types the chord before the hook returns.
 #include "input/input.h"
+
+#include "engine/engine.h"
+#include "output/output.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
 
 int32_t QwertySet = 1;
 int32_t gVK_A = 84, gVK_B = 71, gVK_C = 66, gVK_D = 79, gVK_E = 75, gVK_F = 77;
@@ -12,9 +24,222 @@ uint8_t mLdown = 0, mRdown = 0;
 uint8_t MouseHook = 0;
 uint8_t HookFailed = 0;
 
-int32_t LowLevelKeyboardProc(int32_t, uint32_t, uint32_t) { return 0; }
-void InstallHook() {}
-void UnInstallHook() {}
+namespace {
+
+constexpr uint32_t kVkEsc = 27;
+constexpr uint32_t kVkG = 71;
+constexpr uint32_t kVkH = 72;
+constexpr uint32_t kVkQ = 81;
+constexpr uint32_t kVkNoKey = 153;  // the no-key marker the output may inject
+
+// Chord key indices as gKeyPressStep/gKeyReleaseStep take them.
+constexpr int32_t kKeyA = 0, kKeyB = 1, kKeyC = 2, kKeyD = 3, kKeyE = 4, kKeyF = 5;
+
+// The fixed key sets: virtual-key code of chord keys A to F.
+struct KeySet {
+  uint32_t vk[6];
+};
+constexpr KeySet kSet1 = {{70, 68, 83, 74, 75, 76}};     // F D S / J K L
+constexpr KeySet kSet2 = {{67, 88, 90, 37, 40, 39}};     // C X Z / arrows
+constexpr KeySet kSet3 = {{67, 88, 90, 97, 98, 99}};     // C X Z / NumPad 1 2 3
+constexpr KeySet kSet4 = {{84, 53, 52, 73, 57, 48}};     // T 5 4 / I 9 0
+constexpr KeySet kSet5 = {{103, 104, 105, 97, 98, 99}};  // NumPad 789 / 123
+constexpr KeySet kSet6 = {{109, 111, 110, 103, 100, 97}};
+constexpr KeySet kSet7 = {{96, 97, 100, 109, 105, 111}};
+
+// Index 0..5 of the chord key vk is in the set, or -1.
+int32_t ChordKeyOf(const KeySet& set, uint32_t vk) {
+  for (int32_t i = 0; i < 6; ++i)
+    if (set.vk[i] == vk) return i;
+  return -1;
+}
+
+// Set 9 compares with C, B, A, D, E, F in that order; the first match wins.
+int32_t UserChordKeyOf(uint32_t vk) {
+  const int32_t v = static_cast<int32_t>(vk);
+  if (v == gVK_C) return kKeyC;
+  if (v == gVK_B) return kKeyB;
+  if (v == gVK_A) return kKeyA;
+  if (v == gVK_D) return kKeyD;
+  if (v == gVK_E) return kKeyE;
+  if (v == gVK_F) return kKeyF;
+  return -1;
+}
+
+// Press or release of a chord key; other messages (the system-key messages
+// sent while Alt is held) change nothing. The event is always swallowed.
+int32_t ChordKeyEvent(int32_t key, uint32_t message) {
+  if (message == kWmKeyDown)
+    gKeyPressStep(key);
+  else if (message == kWmKeyUp)
+    gKeyReleaseStep(key);
+  return 1;
+}
+
+// Drops the keys that are down without evaluating them, and lets go of the
+// mouse-mode modifiers and of a mouse button held by G or H.
+void HookStateReset() {
+  gMouseShiftOFF();
+  gMouseCtrlOFF();
+  gMouseAltOFF();
+  // A button pressed by G or H would otherwise stay down: its key release
+  // now passes to the application and never reaches the click code.
+  if (mLdown) {
+    mLdown = 0;
+    LeftClickUp();
+  }
+  if (mRdown) {
+    mRdown = 0;
+    RightClickUp();
+  }
+  AutoRpt = 0;
+  AllUp = 1;
+  Adown = Bdown = Cdown = Ddown = Edown = Fdown = 0;
+}
+
+// Chord input off; Q with the set's HQ key down enters HQ mode. The key
+// still reaches the application.
+int32_t OffSwitch(uint32_t vk, uint8_t hqKeyDown) {
+  VexaON = 0;
+  if (vk == kVkQ && hqKeyDown) HQ = 1;
+  HookStateReset();
+  PlatStatusText(0, "   VEXA is OFF   ");
+  PlatStatusText(1, "  Press Esc key! ");
+  return 0;
+}
+
+// G and H of key set 1 as the left and right mouse button: one press per
+// hold (the system's key repeats do not press again).
+int32_t MouseButtonKey(uint32_t vk, uint32_t message) {
+  if (vk == kVkG) {
+    if (message == kWmKeyDown) {
+      if (mLdown == 0) LeftClickDown();
+      mLdown = 1;
+    } else if (message == kWmKeyUp) {
+      mLdown = 0;
+      LeftClickUp();
+    }
+  } else {
+    if (message == kWmKeyDown) {
+      if (mRdown == 0) RightClickDown();
+      mRdown = 1;
+    } else if (message == kWmKeyUp) {
+      mRdown = 0;
+      RightClickUp();
+    }
+  }
+  return 1;
+}
+
+int32_t KeySet1(uint32_t vk, uint32_t message) {
+  if (!VexaON) return 0;
+  int32_t key = ChordKeyOf(kSet1, vk);
+  if (key >= 0) return ChordKeyEvent(key, message);
+  if (vk == kVkG || vk == kVkH) {
+    if (QwertyMode) return 0;
+    return MouseButtonKey(vk, message);
+  }
+  if (vk == kVkNoKey) return 0;
+  if (QwertyMode) return 0;
+  return OffSwitch(vk, Cdown);
+}
+
+// Sets 2 to 4 read their chord keys whether chord input is on or off, and
+// every other key repeats the off switch (HQ key F).
+int32_t KeySetOffAlways(const KeySet& set, uint32_t vk, uint32_t message) {
+  int32_t key = ChordKeyOf(set, vk);
+  if (key >= 0) return ChordKeyEvent(key, message);
+  return OffSwitch(vk, Fdown);
+}
+
+int32_t KeySet5(uint32_t vk, uint32_t message) {
+  if (!VexaON) return 0;
+  int32_t key = ChordKeyOf(kSet5, vk);
+  if (key >= 0) return ChordKeyEvent(key, message);
+  if (vk == 96 || vk == 100 || vk == 101 || vk == 102) return 1;
+  return 0;
+}
+
+int32_t KeySet6(uint32_t vk, uint32_t message) {
+  if (!VexaON) return 0;
+  int32_t key = ChordKeyOf(kSet6, vk);
+  if (key >= 0) return ChordKeyEvent(key, message);
+  if (vk == 96 || vk == 98 || vk == 101 || vk == 104) return 1;
+  return 0;
+}
+
+int32_t KeySet7(uint32_t vk, uint32_t message) {
+  if (!VexaON) return 0;
+  int32_t key = ChordKeyOf(kSet7, vk);
+  if (key >= 0) return ChordKeyEvent(key, message);
+  if (vk >= 96 && vk <= 111) return 1;
+  return 0;
+}
+
+int32_t KeySet9(uint32_t vk, uint32_t message) {
+  if (!VexaON) return 0;
+  int32_t key = UserChordKeyOf(vk);
+  if (key >= 0) return ChordKeyEvent(key, message);
+  if (vk == kVkNoKey) return 0;
+  if (QwertyMode) return 1;
+  return OffSwitch(vk, Cdown);
+}
+
+}  // namespace
+
+int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk) {
+  if (code != 0) return PlatHookCallNext(code, message, vk);
+
+  // Esc switches chord input back on in every key set and mode, and
+  // reaches the application too.
+  if (vk == kVkEsc) {
+    VexaON = 1;
+    HQ = 0;
+    SetLanguage(Language);
+    SetPCkeyboard(PCkeyboard);
+    return 0;
+  }
+
+  qCode1 = static_cast<int32_t>(vk);
+
+  if (HQ) {
+    VexaON = 0;
+    HookStateReset();
+    PlatStatusText(1, "HQ L mode - Esc!");
+    return 0;
+  }
+
+  switch (QwertySet) {
+    case 1: return KeySet1(vk, message);
+    case 2: return KeySetOffAlways(kSet2, vk, message);
+    case 3: return KeySetOffAlways(kSet3, vk, message);
+    case 4: return KeySetOffAlways(kSet4, vk, message);
+    case 5: return KeySet5(vk, message);
+    case 6: return KeySet6(vk, message);
+    case 7: return KeySet7(vk, message);
+    case 9: return KeySet9(vk, message);
+    default: return PlatHookCallNext(code, message, vk);
+  }
+}
+
+void InstallHook() {
+  if (ComMode || MouseHook || HookFailed) return;
+  if (PlatHookInstall()) {
+    MouseHook = 1;
+    return;
+  }
+  // Marked before the box: the box pumps messages, and the outputs that
+  // run meanwhile call InstallHook again.
+  HookFailed = 1;
+  PlatMessageBox("Failed to install QWERTY Keyboard Hook.\nOnly COM port input can be used.",
+                 "Windows XP preferred.", kBoxOk);
+}
+
+void UnInstallHook() {
+  if (ComMode) return;
+  if (MouseHook) PlatHookRemove();
+  MouseHook = 0;
+}
 
 void ResetHookState() {
   QwertySet = 1;
