@@ -2,6 +2,8 @@
 // chords (overlap split, fast hit) and the all-keys-up code.
 #include "engine/engine.h"
 
+#include "tables/tables.h"
+
 uint8_t Adown = 0, Bdown = 0, Cdown = 0, Ddown = 0, Edown = 0, Fdown = 0;
 int32_t TimerA = 0, TimerB = 0, TimerC = 0, TimerD = 0, TimerE = 0, TimerF = 0;
 int32_t TimerMin = 8;
@@ -17,18 +19,122 @@ int32_t ChordValue2 = 0;
 int32_t KeyUpCode = 0;
 int32_t gRef = 0;
 
-int32_t gMinimumTime() { return 255; }
-int32_t gChord() { return 0; }
-int32_t gCheckFastHit() { return 0; }
-void gCheckBack() {}
-void ClearTimers() {}
-int32_t gChordNow() { return 0; }
-void gTimingStep() {}
-void gEvaluate() {}
-void gAllKeysUpStep() {}
-void gSnapshot() {}
-void gKeyPressStep(int32_t) {}
-void gKeyReleaseStep(int32_t) {}
+namespace {
+
+// The six keys in the order A to F, the order every step visits them in.
+uint8_t* const kDown[6] = {&Adown, &Bdown, &Cdown, &Ddown, &Edown, &Fdown};
+int32_t* const kTimer[6] = {&TimerA, &TimerB, &TimerC, &TimerD, &TimerE, &TimerF};
+
+// Hold timers and the stretch counter stop here.
+constexpr int32_t kTimerCap = 256;
+
+}  // namespace
+
+int32_t gMinimumTime() {
+  int32_t shortest = 255;
+  for (int32_t k = 0; k < 6; ++k) {
+    const int32_t t = *kTimer[k];
+    if (t > TimerMin && t < shortest) shortest = t;
+  }
+  return shortest;
+}
+
+int32_t gChord() {
+  const int32_t threshold = paramC / 2;
+  int32_t chord = 0;
+  for (int32_t k = 0; k < 6; ++k)
+    if (*kTimer[k] > threshold) chord |= 1 << k;
+  return chord;
+}
+
+int32_t gCheckFastHit() {
+  if (gMaximumTimer <= TimerMin) {
+    gMaximumTimer = 100;  // no later release of this stretch is a fast hit
+    return ChordValue0;
+  }
+  return 0;
+}
+
+void gCheckBack() {
+  ChordValue1 = 0;
+  const double limit = 0.75 * static_cast<double>(paramC);
+  for (int32_t k = 0; k < 6; ++k) {
+    int32_t& t = *kTimer[k];
+    if (t > TimerMin) {
+      t -= paramC;
+      if (static_cast<double>(t) > limit) ChordValue1 |= 1 << k;
+    }
+  }
+}
+
+void ClearTimers() {
+  for (int32_t k = 0; k < 6; ++k) *kTimer[k] = 0;
+}
+
+int32_t gChordNow() {
+  int32_t chord = 0;
+  for (int32_t k = 0; k < 6; ++k)
+    if (*kDown[k] == 1) chord |= 1 << k;
+  return chord;
+}
+
+void gTimingStep() {
+  AllUp = 1;
+  for (int32_t k = 0; k < 6; ++k) {
+    if (*kDown[k] == 1) {
+      AllUp = 0;
+      if (*kTimer[k] < kTimerCap) ++*kTimer[k];
+    }
+  }
+  if (AllUp == 0) {
+    AKUsent = 0;
+    if (gMaximumTimer < kTimerCap) ++gMaximumTimer;
+  }
+}
+
+void gEvaluate() {
+  paramC = gMinimumTime();
+  ChordValue = gChord();
+  if (ChordValue == 0) ChordValue = gCheckFastHit();
+  ChordValue2 = ChordValue;
+  gCheckBack();
+  ClearTimers();
+  AnyUp = 0;
+  if (ChordValue1 > 0) {
+    gRef = gCharRef[ChordValue1];
+    if (!AutoStop) gSK2(gRef);
+  }
+  gRef = gCharRef[ChordValue2];
+  if (!AutoStop) gSK2(gRef);
+}
+
+void gAllKeysUpStep() {
+  if (AllUp == 1 && AKUsent == 0) {
+    AKUsent = 1;
+    gCheckInput(253);
+    AutoStop = 0;
+  }
+  if (AllUp == 1) gMaximumTimer = 0;
+}
+
+void gSnapshot() { ChordValue0 = gChordNow(); }
+
+void gKeyPressStep(int32_t key) {
+  if (key < 0 || key > 5) return;
+  *kDown[key] = 1;
+  *kTimer[key] = 0;
+  ChordValue |= 1 << key;
+  AutoRpt = 0;
+}
+
+void gKeyReleaseStep(int32_t key) {
+  if (key < 0 || key > 5) return;
+  *kDown[key] = 0;
+  AnyUp = 1;
+  AutoRpt = 0;
+  KeyUpCode = gCharRef[ChordValue & 63];
+  gSK1();
+}
 
 void ResetChordState() {
   Adown = Bdown = Cdown = Ddown = Edown = Fdown = 0;

@@ -2,6 +2,10 @@
 // Quickword sequencer in front of the output.
 #include "engine/engine.h"
 
+#include "input/input.h"
+#include "output/output.h"
+#include "tables/tables.h"
+
 int32_t KeyCode = 0;
 int32_t MouseData = 0;
 int32_t MouseByte[5] = {0, 0, 0, 0, 0};
@@ -9,10 +13,97 @@ uint8_t MouseIRdata = 0;
 int32_t QuickwordData = 0;
 int32_t QuickwordByte[4] = {0, 0, 0, 0};
 
-void gSK1() {}
-int32_t gSetRef(int32_t ref) { return ref; }
-void gSK2(int32_t) {}
-int32_t gCheckInput(int32_t) { return 0; }
+namespace {
+
+constexpr int32_t kAllKeysUp = 253;
+constexpr int32_t kMouseStart = 128;
+constexpr int32_t kMouseEnd = 255;
+
+// Chord-enhanced QWERTY: a single chord key typed alone gives the letter of
+// its PC key in key set 1 (F D S / J K L) instead of a to f.
+constexpr int32_t kQwertyLetter[7] = {0, 6, 4, 19, 10, 11, 12};
+
+bool SendsOutput(int32_t set) { return (set >= 1 && set <= 7) || set == 9; }
+
+}  // namespace
+
+void gSK1() {
+  if (!SimpleMode) return;
+  gRef = KeyUpCode;
+  if (TestMode && gRef > 30 && gRef != 46 && gRef != 50) {
+    ChordValue = 0;
+    return;
+  }
+  if (!AutoStop) gSK2(gRef);
+  ChordValue = 0;
+  if (gChordNow() == 0) AutoStop = 0;
+}
+
+int32_t gSetRef(int32_t ref) {
+  if (g123abc == 1 && gSYMB == 0) {
+    if (ref >= 1 && ref <= 30) return ref + 63;
+  } else if (gSYMB == 1 && g123abc == 0) {
+    if (ref >= 1 && ref <= 41) return ref + 63;
+  } else if (gSYMB == 1 && g123abc == 1) {
+    if (ref >= 31 && ref <= 41) return ref + 63;
+  }
+  return ref;
+}
+
+void gSK2(int32_t ref) {
+  const int32_t r = gSetRef(ref);
+  if (r == 0) return;
+  if (!SendsOutput(QwertySet)) return;
+  KeyCode = r;
+  pcKeyCode = (r >= 0 && r < 260) ? iChar[r] : 0;
+  ChordValue = 0;
+  gCheckInput(r);
+}
+
+int32_t gCheckInput(int32_t code) {
+  if (MouseData >= 2 && MouseData <= 5) MouseByte[MouseData - 1] = code;
+  if (MouseData >= 6) {
+    if (code == kMouseEnd) gSendMouse();
+    MouseData = 0;
+    MouseIRdata = 0;
+  }
+  if (code == kMouseStart) MouseData = 1;
+
+  if (MouseData == 0) {
+    UnInstallHook();
+    if (QuickwordData == 2) QuickwordByte[1] = code;
+    if (QuickwordData == 3) {
+      QuickwordByte[2] = code;
+      if (code == kAllKeysUp) {
+        // one code in this stretch: type it
+        int32_t& held = QuickwordByte[1];
+        if (QwertyMode && !gMouseMode && held >= 1 && held <= 6) held = kQwertyLetter[held];
+        gSK(held);
+        QuickwordData = 1;
+      }
+    }
+    if (code == kAllKeysUp && QuickwordData == 0) QuickwordData = 1;
+    if (QuickwordData == 4) {
+      QuickwordData = 0;
+      QuickwordByte[3] = code;
+      code = 0;
+      if (QuickwordByte[3] == kAllKeysUp) {
+        // two codes in this stretch: the word of the pair
+        QuickwordData = 1;
+        gSendShortcut();
+      } else {
+        // a third code before all keys are up: the three one after another
+        gSendRest();
+      }
+    }
+    if (QuickwordData == 0) gSK(code);
+    if (QuickwordData != 0) ++QuickwordData;
+    InstallHook();
+  }
+
+  if (MouseData != 0) ++MouseData;
+  return 0;
+}
 
 void ResetInterpState() {
   KeyCode = 0;

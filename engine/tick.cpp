@@ -2,6 +2,12 @@
 // the chord-recognition steps within one 10 ms tick.
 #include "engine/engine.h"
 
+#include "input/input.h"
+#include "output/output.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "tables/tables.h"
+
 uint8_t Done = 0;
 uint8_t ComMode = 0;
 uint8_t SimpleMode = 0;
@@ -17,10 +23,98 @@ int32_t RptCharRef = 0;
 int32_t KeymimeA = 0, KeymimeB = 0, KeymimeC = 0, KeymimeD = 0, KeymimeE = 0, KeymimeF = 0;
 int32_t KeymimeCnt = 0;
 
-void gKeymime() {}
-void gKeymimeSub() {}
-void gTick() {}
-int32_t MainLoopSerialPass() { return 0; }
+namespace {
+
+// The demonstration plays chord keys A..F on the PC keys F D S / J K L.
+constexpr uint8_t kKeymimeVk[6] = {70, 68, 83, 74, 75, 76};
+int32_t* const kKeymimeFlag[6] = {&KeymimeA, &KeymimeB, &KeymimeC,
+                                  &KeymimeD, &KeymimeE, &KeymimeF};
+
+// Interval of the repeated output once a held chord repeats.
+constexpr int32_t kRepeatInterval = 5;
+// References above this one are never repeated.
+constexpr int32_t kLastRepeatable = 52;
+
+void KeymimeRelease() {
+  for (int32_t k = 0; k < 6; ++k)
+    if (*kKeymimeFlag[k] == 1) PlatKeyEvent(kKeymimeVk[k], 0, kKeyEventUp);
+}
+
+}  // namespace
+
+void gKeymime() {
+  KeymimeA = KeymimeB = KeymimeD = 1;
+  KeymimeC = KeymimeE = KeymimeF = 0;
+  gKeymimeSub();
+}
+
+void gKeymimeSub() {
+  KeymimeCnt = 2;
+  for (int32_t k = 0; k < 6; ++k)
+    if (*kKeymimeFlag[k] == 1) PlatKeyEvent(kKeymimeVk[k], 0, 0);
+}
+
+void gTick() {
+  gPictureFollow();
+
+  if (KeymimeCnt != 0) {
+    --KeymimeCnt;
+    if (KeymimeCnt == 0) KeymimeRelease();
+  }
+
+  // Auto-repeat count: only while the previous tick saw a key down.
+  if (AllUp == 0) {
+    if (AutoRpt == 1) AutoRpt = 0;
+    --AutoRptCnt;
+    if (AutoRptCnt == 0) {
+      AutoStop = 1;
+      AutoShiftsCleared = 0;
+      AutoRpt = 1;
+      AutoRptCnt = kRepeatInterval;
+      const int32_t r = gCharRef[gChordNow()];
+      if (r != RptCharRef) {
+        // a different chord: arm it first, repeat after another delay
+        AutoRpt = 0;
+        RptCharRef = r;
+        AutoRptCnt = AutoRptDelay;
+      }
+    }
+  }
+
+  if (AutoRpt == 1) {
+    RptCharRef = gCharRef[gChordNow()];
+    if (RptCharRef <= kLastRepeatable) {
+      gSK2(RptCharRef);
+      AutoRpt = 0;
+    }
+  }
+
+  gTimingStep();
+
+  if (AnyUp == 1) {
+    AutoRptCnt = AutoRptDelay;
+    if (AutoShiftsCleared == 0) {
+      gShiftsOFF();
+      AutoShiftsCleared = 1;
+    }
+    if (AutoRpt == 1) AutoRpt = 0;
+  }
+
+  if (SimpleMode == 1) {
+    AnyUp = 0;
+    return;
+  }
+
+  if (AnyUp == 1) gEvaluate();
+  gAllKeysUpStep();
+  gSnapshot();
+}
+
+int32_t MainLoopSerialPass() {
+  const int32_t r = CheckCom();
+  if (r == 0) PlatSleep(10);
+  return r;
+}
 
 void ResetTickState() {
   Done = 0;
