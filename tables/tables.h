@@ -26,3 +26,33 @@ void SetChordTable();
 void SetKeyTables();
 // Built-in words, user file, placeholders and the output file.
 void SetWordTables();
+
+// ------------------------------------------------ Quickword tables, files
+#include <cstddef>
+
+// Slots whose line of the user file was read in full (a label and four
+// words, each followed by a vertical bar, within the first 254 characters).
+extern uint8_t UsrSlotRead[802];
+// First slot line (1..781) of the last text read that was missing or not
+// complete; 0 when all 781 were read.
+extern int32_t UsrBadLine;
+// "vexa-shortcuts.usr" was found and read at the last start-up.
+extern uint8_t UsrFileRead;
+
+// Labels of all slots, English words 1..801, Finnish words 1..781; every
+// other entry empty.
+void SetBuiltinWords();
+// Reads the slot lines of a shortcuts text (the user file's contents) into
+// the tables: line i is slot i, for i = 1..781. A line longer than 254
+// characters is looked at up to there and the rest of it skipped; a line
+// that does not hold five vertical bars there leaves its slot unchanged.
+// Returns the number of slots read; fills UsrSlotRead and UsrBadLine.
+int32_t ReadShortcutsText(const char* data, size_t size);
+// The same for a file; -1 when it cannot be opened or read.
+int32_t ReadShortcutsFile(const char* path);
+// Swedish and German placeholders for every language slot not read from a
+// user file.
+void SetWordPlaceholders();
+// Writes the 781 slot lines, the notice and the legend with CR LF line
+// ends. Returns 1 when the file was written, 0 when it was left as it was.
+int32_t WriteShortcutsFile(const char* path);
