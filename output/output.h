@@ -46,6 +46,39 @@ void gSendRest();
 void SENDSTR(const char* text);
 void SENDCHAR(const char* ch);
 void ResetQuickwordState();
+// The pair functions: each sets sc1 and sc2 for the pair in QuickwordByte
+// slots 1 and 2 and may type something itself.
+void gSendSC_Period();
+void gSendSC_Comma();
+void gSendSC_Exclamation();
+void gSendSC_Question();
+void gSendSC_Hyphen();
+void gSendSC_Apostrophe();
+void gSendSC_UpArrow();
+void gSendSC_DownArrow();
+void gSendSC_BackSpace();
+void gSendSC_Space();
+void gSendSC_Shift();
+void gSendSC_Period2();
+void gSendSC_Comma2();
+void gSendSC_Exclamation2();
+void gSendSC_Question2();
+void gSendSC_Hyphen2();
+void gSendSC_Apostrophe2();
+void gSendSC_UpArrow2();
+void gSendSC_DownArrow2();
+void gSendSC_BackSpace2();
+void gSendSC_Space2();
+void gSendSC_Shift2();
+void gSendSC_WordLeft();
+void gSendSC_WordRight();
+void gSendSC_Symb();
+void gSendSC_Symb2();
+void gSendSC_BackSlash2();
+void gSendSC_Slash2();
+void gSendSC_123abc2();
+void gSendSC_PgUp2();
+void gSendSC_PgDn2();
 
 // ------------------------------------------------------------ mouse mode
 extern uint32_t dwMFlags;
