@@ -28,6 +28,7 @@ struct SimState {
   int32_t shownPicture = 0;
   bool highPriority = false;
   uint32_t slept = 0;
+  uint32_t timer = 0;
   // serial
   std::vector<std::string> devices;
   std::vector<uint8_t> serialQueue;
@@ -82,21 +83,56 @@ bool Failing(const std::string& what) {
 
 bool IsToggleKey(uint8_t vk) { return vk == 0x14 || vk == 0x90 || vk == 0x91; }
 
+// The generic modifier codes name the left key of the pair, as the system
+// does with injected VK_SHIFT, VK_CONTROL and VK_MENU.
+uint8_t PhysicalKey(uint8_t vk) {
+  switch (vk) {
+    case 0x10: return 0xA0;
+    case 0x11: return 0xA2;
+    case 0x12: return 0xA4;
+    default: return vk;
+  }
+}
+
+// The generic entry of a modifier pair is held while either side is.
+void UpdateGeneric(SimState& s) {
+  const uint8_t pairs[3][3] = {{0x10, 0xA0, 0xA1}, {0x11, 0xA2, 0xA3}, {0x12, 0xA4, 0xA5}};
+  for (const auto& p : pairs) {
+    bool held = ((s.keys[p[1]] | s.keys[p[2]]) & 0x80) != 0;
+    if (held)
+      s.keys[p[0]] |= 0x80;
+    else
+      s.keys[p[0]] &= static_cast<uint8_t>(~0x80);
+  }
+}
+
 // A key event reaches the application: key state, toggle bit, typed text.
 void Deliver(uint8_t vk, bool up) {
   SimState& s = S();
+  uint8_t key = PhysicalKey(vk);
   if (up) {
-    s.keys[vk] &= static_cast<uint8_t>(~0x80);
+    s.keys[key] &= static_cast<uint8_t>(~0x80);
   } else {
-    if (IsToggleKey(vk)) s.keys[vk] ^= 0x01;
-    s.keys[vk] |= 0x80;
+    // a toggle key flips on its press, not on the repeats of a held key
+    if (IsToggleKey(key) && !(s.keys[key] & 0x80)) s.keys[key] ^= 0x01;
+    s.keys[key] |= 0x80;
   }
-  s.appKeys.push_back(SimAppKey{vk, up});
+  UpdateGeneric(s);
+  s.appKeys.push_back(SimAppKey{vk, up, (s.keys[0x14] & 0x01) != 0});
 }
 
-bool AltHeld() {
+bool IsAltKey(uint8_t vk) { return vk == 0x12 || vk == 0xA4 || vk == 0xA5; }
+bool IsCtrlKey(uint8_t vk) { return vk == 0x11 || vk == 0xA2 || vk == 0xA3; }
+
+// The message a hook receives for an injected key: a system-key message
+// while Alt is held without Ctrl (the Alt key itself included), and for F10.
+uint32_t InjectedMessage(uint8_t vk, bool up) {
   const SimState& s = S();
-  return (s.keys[0x12] & 0x80) && !(s.keys[0x11] & 0x80) && !(s.keys[0xA2] & 0x80);
+  bool alt = (s.keys[0x12] & 0x80) != 0 || IsAltKey(vk);
+  bool ctrl = (s.keys[0x11] & 0x80) != 0 || (IsCtrlKey(vk) && !up);
+  bool sys = (alt && !ctrl) || (vk == 0x79 && !ctrl);
+  if (sys) return up ? kWmSysKeyUp : kWmSysKeyDown;
+  return up ? kWmKeyUp : kWmKeyDown;
 }
 
 std::string Upper(const char* name) {
@@ -160,6 +196,7 @@ size_t SimBoxCount() { return S().boxes; }
 int32_t SimShownPicture() { return S().shownPicture; }
 bool SimHighPriority() { return S().highPriority; }
 uint32_t SimSleptMs() { return S().slept; }
+uint32_t SimTimerPeriod() { return S().timer; }
 
 void SimFailHookInstall(bool fail) { S().hookFails = fail; }
 void SimFailSerialOpen(bool fail) { S().failOpen = fail; }
@@ -167,6 +204,7 @@ void SimFailSerialGetState(bool fail) { S().failGet = fail; }
 void SimFailSerialSetState(bool fail) { S().failSet = fail; }
 void SimFailSerialTimeouts(bool fail) { S().failTimeouts = fail; }
 void SimFailSerialReadOnce() { S().failReadOnce = true; }
+void SimClearSerialReadFault() { S().failReadOnce = false; }
 void SimSerialVanish(bool gone) { S().vanished = gone; }
 void SimSetSerialDevices(const std::vector<std::string>& names) {
   S().devices.clear();
@@ -188,9 +226,7 @@ void PlatKeyEvent(uint8_t vk, uint8_t scan, uint32_t flags) {
   Record(buf);
   bool up = (flags & kKeyEventUp) != 0;
   if (S().hookInstalled) {
-    uint32_t message = up ? kWmKeyUp : kWmKeyDown;
-    if (vk == 0x12 || AltHeld()) message = up ? kWmSysKeyUp : kWmSysKeyDown;
-    if (LowLevelKeyboardProc(0, message, vk)) return;
+    if (LowLevelKeyboardProc(0, InjectedMessage(vk, up), vk)) return;
   }
   Deliver(vk, up);
 }
@@ -271,7 +307,10 @@ void PlatPaintPicture(int32_t resource) {
   S().shownPicture = resource;
   Record("picture " + std::to_string(resource));
 }
-void PlatStartTimer(uint32_t ms) { Record("timer " + std::to_string(ms)); }
+void PlatStartTimer(uint32_t ms) {
+  S().timer = ms;
+  Record("timer " + std::to_string(ms));
+}
 void PlatPostClose() { Record("close posted"); }
 void PlatDestroyWindow() {
   Record("window destroyed");

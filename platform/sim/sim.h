@@ -60,6 +60,7 @@ size_t SimBoxCount();
 int32_t SimShownPicture();   // resource number of the last painted picture, 0 if none
 bool SimHighPriority();
 uint32_t SimSleptMs();       // total sleep time requested
+uint32_t SimTimerPeriod();   // period of the started tick timer in ms, 0 if none
 
 // ------------------------------------------------------------------ faults
 void SimFailHookInstall(bool fail);
@@ -71,6 +72,7 @@ void SimFailSerialGetState(bool fail);
 void SimFailSerialSetState(bool fail);
 void SimFailSerialTimeouts(bool fail);
 void SimFailSerialReadOnce();
+void SimClearSerialReadFault();  // disarms SimFailSerialReadOnce
 void SimSerialVanish(bool gone);
 // Names of the devices that exist; "COM1".."COM7" by default. A name not in
 // the list cannot be opened.

@@ -8,6 +8,7 @@
 struct SimAppKey {
   uint8_t vk;
   bool up;
+  bool caps;  // Caps Lock toggle state once the event was delivered
 };
 
 const std::vector<SimAppKey>& SimAppKeys();

@@ -1,3 +1,70 @@
+// vexa-sim: runs a scenario against the program on the simulated system and
+// prints the event log, or the text the injected keys type (--text=us or
+// --text=fin). See docs/simulator.md.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "platform/sim/sim.h"
 #include "tools/vexa-sim/scenario.h"
 
-int main() { return 0; }
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: vexa-sim [--text=us|--text=fin] [scenario-file]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool text = false;
+  SimLayout layout = SimLayout::US;
+  const char* file = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (std::strcmp(a, "--text=us") == 0) {
+      text = true;
+      layout = SimLayout::US;
+    } else if (std::strcmp(a, "--text=fin") == 0) {
+      text = true;
+      layout = SimLayout::FIN;
+    } else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+      Usage();
+      return 0;
+    } else if (a[0] == '-' && a[1] != '\0') {
+      std::fprintf(stderr, "vexa-sim: unknown option %s\n", a);
+      return Usage();
+    } else if (file) {
+      return Usage();
+    } else {
+      file = a;
+    }
+  }
+
+  std::stringstream input;
+  if (file && std::strcmp(file, "-") != 0) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "vexa-sim: cannot read %s\n", file);
+      return 2;
+    }
+    input << in.rdbuf();
+  } else {
+    input << std::cin.rdbuf();
+  }
+
+  std::string errors;
+  int bad = ScenarioRun(input.str(), &errors);
+  if (!errors.empty()) std::fputs(errors.c_str(), stderr);
+
+  std::string out = text ? SimTypedText(layout) + "\n" : SimLogText();
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+  if (bad) return 2;
+  if (ScenarioExpectFailures()) return 1;
+  return 0;
+}

@@ -1,5 +1,519 @@
+// The scenario runner: one command per line, run against the program on the
+// simulated system.
 #include "tools/vexa-sim/scenario.h"
 
-void ScenarioStart() {}
-bool ScenarioLine(const std::string&, std::string*) { return true; }
-int ScenarioRun(const std::string&, std::string*) { return 0; }
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "input/input.h"
+#include "platform/platform.h"
+#include "platform/sim/sim.h"
+#include "shell/shell.h"
+
+namespace {
+
+bool gScnStarted = false;   // start-up has run
+bool gScnCreated = false;   // window creation succeeded (the window exists)
+int gScnExpectFailures = 0;
+std::string gScnExpectMessage;  // message of the last failed expectation
+
+std::string Lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The line without its comment: '#' outside double quotes starts one.
+std::string StripComment(const std::string& line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted && c == '\\') {
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == '#' && !quoted) {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
+// Splits into words at blanks; a double-quoted word may hold blanks and the
+// escapes \" \\ \n. Quoted words are returned with a leading '"' marker.
+bool SplitWords(const std::string& line, std::vector<std::string>* words, std::string* error) {
+  size_t i = 0;
+  while (i < line.size()) {
+    unsigned char c = static_cast<unsigned char>(line[i]);
+    if (std::isspace(c)) {
+      ++i;
+      continue;
+    }
+    if (c == '"') {
+      std::string w = "\"";
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char d = line[i++];
+        if (d == '"') {
+          closed = true;
+          break;
+        }
+        if (d == '\\' && i < line.size()) {
+          char e = line[i++];
+          w += e == 'n' ? '\n' : e;
+        } else {
+          w += d;
+        }
+      }
+      if (!closed) {
+        *error = "unterminated quoted text";
+        return false;
+      }
+      words->push_back(w);
+      continue;
+    }
+    size_t start = i;
+    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    words->push_back(line.substr(start, i - start));
+  }
+  return true;
+}
+
+struct KeyNameEntry {
+  const char* name;
+  uint8_t vk;
+};
+
+// Key names of the scenario language (compared without regard to case).
+const KeyNameEntry kKeyNames[] = {
+    {"backspace", 0x08}, {"back", 0x08}, {"bs", 0x08},
+    {"tab", 0x09}, {"clear", 0x0C}, {"enter", 0x0D}, {"return", 0x0D},
+    {"shift", 0x10}, {"ctrl", 0x11}, {"control", 0x11}, {"alt", 0x12}, {"menu", 0x12},
+    {"pause", 0x13}, {"capslock", 0x14}, {"capital", 0x14}, {"caps", 0x14},
+    {"esc", 0x1B}, {"escape", 0x1B}, {"space", 0x20},
+    {"pgup", 0x21}, {"pageup", 0x21}, {"prior", 0x21},
+    {"pgdn", 0x22}, {"pagedown", 0x22}, {"next", 0x22},
+    {"end", 0x23}, {"home", 0x24}, {"left", 0x25}, {"up", 0x26}, {"right", 0x27}, {"down", 0x28},
+    {"prtsc", 0x2C}, {"printscreen", 0x2C}, {"snapshot", 0x2C},
+    {"insert", 0x2D}, {"ins", 0x2D}, {"delete", 0x2E}, {"del", 0x2E},
+    {"lwin", 0x5B}, {"win", 0x5B}, {"rwin", 0x5C}, {"apps", 0x5D},
+    {"multiply", 0x6A}, {"add", 0x6B}, {"separator", 0x6C}, {"subtract", 0x6D},
+    {"decimal", 0x6E}, {"divide", 0x6F},
+    {"numlock", 0x90}, {"scrolllock", 0x91}, {"scroll", 0x91},
+    {"lshift", 0xA0}, {"rshift", 0xA1}, {"lctrl", 0xA2}, {"lcontrol", 0xA2},
+    {"rctrl", 0xA3}, {"rcontrol", 0xA3}, {"lalt", 0xA4}, {"lmenu", 0xA4},
+    {"ralt", 0xA5}, {"rmenu", 0xA5}, {"altgr", 0xA5},
+    {"volumemute", 0xAD}, {"mute", 0xAD}, {"volumedown", 0xAE}, {"voldown", 0xAE},
+    {"volumeup", 0xAF}, {"volup", 0xAF}, {"medianext", 0xB0}, {"nexttrack", 0xB0},
+    {"mediaprev", 0xB1}, {"prevtrack", 0xB1}, {"mediastop", 0xB2},
+    {"mediaplaypause", 0xB3}, {"playpause", 0xB3},
+    {"oem1", 0xBA}, {"oemplus", 0xBB}, {"oemcomma", 0xBC}, {"oemminus", 0xBD},
+    {"oemperiod", 0xBE}, {"oem2", 0xBF}, {"oem3", 0xC0}, {"oem4", 0xDB},
+    {"oem5", 0xDC}, {"oem6", 0xDD}, {"oem7", 0xDE}, {"oem102", 0xE2},
+    {"nokey", 0x99},
+};
+
+// Window parts that the fault command can make fail, by scenario name.
+bool FaultWindowPart(const std::string& name, std::string* part) {
+  if (name == "smalledit" || name == "largeedit" || name == "statusbar" || name == "toolbar") {
+    *part = name;
+    return true;
+  }
+  return false;
+}
+
+bool IsStartupCommand(const std::string& cmd) { return cmd == "fault" || cmd == "devices"; }
+
+// Runs the main loop for as long as it has work without the next tick: while
+// serial input is selected and the port has bytes, one byte per pass.
+void RunMainLoop() {
+  if (!ScenarioProgramRunning()) return;
+  size_t guard = SimSerialPending() + 1;
+  while (ComMode && !Done && SimSerialPending() > 0 && guard-- > 0) {
+    if (MainLoopSerialPass() == 0) break;
+  }
+}
+
+void ResetRunner() {
+  SimReset();
+  ResetAllState();
+  gScnStarted = false;
+  gScnCreated = false;
+  gScnExpectFailures = 0;
+}
+
+// Window creation and the start of the main loop, as WinMain does them.
+void CreateWindowNow() {
+  gScnStarted = true;
+  if (ShellCreate() != 0) {
+    // WM_CREATE failed: the system destroys the window (WM_DESTROY) and the
+    // creation call fails, which WinMain reports before it returns.
+    PlatDestroyWindow();
+    PlatMessageBox("Main Window Creation Failed.", "Error", kBoxOk | kBoxIconError);
+    gScnCreated = false;
+    return;
+  }
+  gScnCreated = true;
+  Done = 0;
+  RunMainLoop();
+}
+
+bool Fail(std::string* error, const std::string& text) {
+  if (error) *error = text;
+  return false;
+}
+
+bool ParseChordKeys(const std::vector<std::string>& words, std::vector<int32_t>* keys,
+                    std::string* error) {
+  if (words.size() < 2) return Fail(error, "no chord keys given");
+  for (size_t i = 1; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    bool any = false;
+    for (char c : w) {
+      if (c == '+') continue;
+      char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (u < 'A' || u > 'F') return Fail(error, "not a chord key (A-F): " + w);
+      keys->push_back(u - 'A');
+      any = true;
+    }
+    if (!any) return Fail(error, "not a chord key (A-F): " + w);
+  }
+  return true;
+}
+
+bool ParseSigned(const std::string& w, int32_t* value) {
+  bool neg = !w.empty() && w[0] == '-';
+  uint32_t v = 0;
+  if (!ScenarioParseNumber(neg ? w.substr(1) : w, 0x7FFFFFFFu, &v)) return false;
+  *value = neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v);
+  return true;
+}
+
+bool ApplyFault(const std::vector<std::string>& words, std::string* error) {
+  if (words.size() < 3) return Fail(error, "usage: fault NAME on|off");
+  std::string name = Lower(words[1]);
+  size_t onIndex = 2;
+  std::string picture;
+  if (name == "picture") {
+    uint32_t n = 0;
+    if (words.size() < 4 || !ScenarioParseNumber(words[2], 0x7FFFFFFFu, &n))
+      return Fail(error, "usage: fault picture N on|off");
+    picture = std::to_string(n);
+    onIndex = 3;
+  }
+  if (words.size() != onIndex + 1) return Fail(error, "usage: fault NAME on|off");
+  std::string state = Lower(words[onIndex]);
+  if (state != "on" && state != "off") return Fail(error, "fault state must be on or off: " + words[onIndex]);
+  bool on = state == "on";
+  std::string part;
+  if (!picture.empty()) {
+    SimFailCreate(picture, on);
+  } else if (name == "hook") {
+    SimFailHookInstall(on);
+  } else if (name == "serial-open") {
+    SimFailSerialOpen(on);
+  } else if (name == "serial-getstate") {
+    SimFailSerialGetState(on);
+  } else if (name == "serial-setstate") {
+    SimFailSerialSetState(on);
+  } else if (name == "serial-timeouts") {
+    SimFailSerialTimeouts(on);
+  } else if (name == "serial-read") {
+    if (on)
+      SimFailSerialReadOnce();
+    else
+      SimClearSerialReadFault();
+  } else if (name == "serial-vanish") {
+    SimSerialVanish(on);
+  } else if (FaultWindowPart(name, &part)) {
+    SimFailCreate(part, on);
+  } else {
+    return Fail(error, "unknown fault: " + words[1]);
+  }
+  return true;
+}
+
+bool SetMode(const std::string& which, std::string* error) {
+  std::string m = Lower(which);
+  if (m == "full") {
+    SimpleMode = QwertyMode = TestMode = 0;
+    AutoRptDelay = AutoRptDelayF;
+  } else if (m == "simple") {
+    SimpleMode = 1;
+    QwertyMode = TestMode = 0;
+    AutoRptDelay = AutoRptDelayS;
+  } else if (m == "qwerty") {
+    SimpleMode = TestMode = 0;
+    QwertyMode = 1;
+    AutoRptDelay = AutoRptDelayF;
+  } else if (m == "test") {
+    SimpleMode = QwertyMode = TestMode = 1;
+    AutoRptDelay = AutoRptDelayF;
+  } else {
+    return Fail(error, "unknown mode: " + which + " (full, simple, qwerty, test)");
+  }
+  return true;
+}
+
+std::string QuoteText(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '\n') out += "\\n";
+    else if (c == '"' || c == '\\') { out += '\\'; out += c; }
+    else out += c;
+  }
+  return out + "\"";
+}
+
+// Runs one parsed command. `running` says whether the program still runs;
+// commands that need it are checked but do nothing once it has ended.
+bool RunCommand(const std::vector<std::string>& words, std::string* error) {
+  std::string cmd = Lower(words[0]);
+  const bool running = ScenarioProgramRunning();
+  auto noArgs = [&]() { return words.size() == 1; };
+
+  if (cmd == "press" || cmd == "release") {
+    std::vector<int32_t> keys;
+    if (!ParseChordKeys(words, &keys, error)) return false;
+    if (!running) return true;
+    for (int32_t k : keys) {
+      if (cmd == "press")
+        gKeyPressStep(k);
+      else
+        gKeyReleaseStep(k);
+    }
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "tick") {
+    uint32_t n = 1;
+    if (words.size() > 2) return Fail(error, "usage: tick [N]");
+    if (words.size() == 2 && !ScenarioParseNumber(words[1], 100000000u, &n))
+      return Fail(error, "not a tick count: " + words[1]);
+    if (!running) return true;
+    for (uint32_t i = 0; i < n && ScenarioProgramRunning(); ++i) {
+      if (SimTimerPeriod() == 0) break;  // no timer started: no WM_TIMER arrives
+      gTick();
+      RunMainLoop();
+    }
+    return true;
+  }
+  if (cmd == "keydown" || cmd == "keyup" || cmd == "syskeydown" || cmd == "syskeyup" ||
+      cmd == "key") {
+    if (words.size() < 2) return Fail(error, "no key given");
+    std::vector<uint32_t> vks;
+    for (size_t i = 1; i < words.size(); ++i) {
+      uint32_t vk = 0;
+      if (!ScenarioParseKey(words[i], &vk)) return Fail(error, "unknown key: " + words[i]);
+      vks.push_back(vk);
+    }
+    if (!running) return true;
+    for (uint32_t vk : vks) {
+      if (cmd == "key") {
+        SimUserKey(kWmKeyDown, vk);
+        RunMainLoop();
+        SimUserKey(kWmKeyUp, vk);
+      } else {
+        uint32_t msg = cmd == "keydown" ? kWmKeyDown
+                       : cmd == "keyup" ? kWmKeyUp
+                       : cmd == "syskeydown" ? kWmSysKeyDown
+                                             : kWmSysKeyUp;
+        SimUserKey(msg, vk);
+      }
+      RunMainLoop();
+    }
+    return true;
+  }
+  if (cmd == "serial") {
+    if (words.size() < 2) return Fail(error, "no bytes given");
+    std::vector<uint8_t> bytes;
+    for (size_t i = 1; i < words.size(); ++i) {
+      uint32_t b = 0;
+      if (!ScenarioParseNumber(words[i], 255, &b)) return Fail(error, "not a byte (0-255): " + words[i]);
+      bytes.push_back(static_cast<uint8_t>(b));
+    }
+    SimSerialBytes(bytes.data(), bytes.size());
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "command") {
+    uint32_t id = 0;
+    if (words.size() != 2 || !ScenarioParseNumber(words[1], 0xFFFFFFFFu, &id))
+      return Fail(error, "usage: command ID");
+    if (!running) return true;
+    ShellCommand(static_cast<int32_t>(id));
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "close") {
+    if (!noArgs()) return Fail(error, "usage: close");
+    if (!running) return true;
+    ShellOnClose();
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "keyset" || cmd == "lang" || cmd == "layout") {
+    int32_t n = 0;
+    if (words.size() != 2 || !ParseSigned(words[1], &n)) return Fail(error, "usage: " + cmd + " N");
+    if (!running) return true;
+    if (cmd == "keyset") {
+      QwertySet = n;
+    } else if (cmd == "lang") {
+      Language = n;
+    } else {
+      PCkeyboard = n;
+      SetPCkeyboard(n);
+    }
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "mode") {
+    if (words.size() != 2) return Fail(error, "usage: mode full|simple|qwerty|test");
+    if (!running) {
+      std::string m = Lower(words[1]);
+      if (m == "full" || m == "simple" || m == "qwerty" || m == "test") return true;
+      return Fail(error, "unknown mode: " + words[1] + " (full, simple, qwerty, test)");
+    }
+    if (!SetMode(words[1], error)) return false;
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "fault") {
+    if (!ApplyFault(words, error)) return false;
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "devices") {
+    std::vector<std::string> names(words.begin() + 1, words.end());
+    SimSetSerialDevices(names);
+    return true;
+  }
+  if (cmd == "clearlog") {
+    if (!noArgs()) return Fail(error, "usage: clearlog");
+    SimClearLog();
+    return true;
+  }
+  if (cmd == "expect-status") {
+    uint32_t part = 0;
+    if (words.size() != 3 || !ScenarioParseNumber(words[1], 2, &part) || words[2].empty() ||
+        words[2][0] != '"')
+      return Fail(error, "usage: expect-status PART \"text\"");
+    std::string want = words[2].substr(1);
+    std::string have = SimStatus(static_cast<int>(part));
+    if (have != want) {
+      ++gScnExpectFailures;
+      gScnExpectMessage = "status part " + std::to_string(part) + " is " + QuoteText(have) +
+                          ", expected " + QuoteText(want);
+    }
+    return true;
+  }
+  return Fail(error, "unknown command: " + words[0]);
+}
+
+}  // namespace
+
+bool ScenarioParseNumber(const std::string& word, uint32_t max, uint32_t* value) {
+  if (word.empty()) return false;
+  uint64_t v = 0;
+  size_t i = 0;
+  int base = 10;
+  if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+    base = 16;
+    i = 2;
+  }
+  for (; i < word.size(); ++i) {
+    int d;
+    char c = word[i];
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else return false;
+    v = v * base + static_cast<uint64_t>(d);
+    if (v > max) return false;
+  }
+  *value = static_cast<uint32_t>(v);
+  return true;
+}
+
+bool ScenarioParseKey(const std::string& word, uint32_t* vk) {
+  if (word.size() == 1) {
+    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      *vk = static_cast<uint32_t>(c);
+      return true;
+    }
+    return false;
+  }
+  if (std::isdigit(static_cast<unsigned char>(word[0]))) return ScenarioParseNumber(word, 255, vk);
+  std::string n;
+  for (char c : Lower(word))
+    if (c != '_') n += c;
+  if (n.size() >= 2 && n[0] == 'f' && std::isdigit(static_cast<unsigned char>(n[1]))) {
+    uint32_t f = 0;
+    if (ScenarioParseNumber(n.substr(1), 24, &f) && f >= 1) {
+      *vk = 0x6F + f;
+      return true;
+    }
+    return false;
+  }
+  if (n.size() == 7 && n.compare(0, 6, "numpad") == 0 && std::isdigit(static_cast<unsigned char>(n[6]))) {
+    *vk = 0x60 + static_cast<uint32_t>(n[6] - '0');
+    return true;
+  }
+  for (const auto& e : kKeyNames) {
+    if (n == e.name) {
+      *vk = e.vk;
+      return true;
+    }
+  }
+  return false;
+}
+
+int ScenarioExpectFailures() { return gScnExpectFailures; }
+
+bool ScenarioProgramRunning() { return gScnStarted && gScnCreated && !Done; }
+
+void ScenarioStart() {
+  ResetRunner();
+  CreateWindowNow();
+}
+
+bool ScenarioLine(const std::string& line, std::string* error) {
+  std::vector<std::string> words;
+  std::string err;
+  if (!SplitWords(StripComment(line), &words, &err)) return Fail(error, err);
+  if (words.empty()) return true;
+  if (!gScnStarted && !IsStartupCommand(Lower(words[0]))) CreateWindowNow();
+  return RunCommand(words, error);
+}
+
+int ScenarioRun(const std::string& text, std::string* errors) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string l = text.substr(start, end - start);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+    start = end + 1;
+  }
+  ResetRunner();
+  int bad = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string err;
+    int failuresBefore = gScnExpectFailures;
+    if (!ScenarioLine(lines[i], &err)) {
+      ++bad;
+      if (errors) *errors += "line " + std::to_string(i + 1) + ": " + err + "\n";
+    } else if (gScnExpectFailures != failuresBefore && errors) {
+      *errors += "line " + std::to_string(i + 1) + ": " + gScnExpectMessage + "\n";
+    }
+  }
+  // A scenario of start-up lines only still starts the program.
+  if (!gScnStarted) CreateWindowNow();
+  return bad;
+}

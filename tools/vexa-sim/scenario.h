@@ -1,13 +1,31 @@
 // The scenario runner behind vexa-sim: starts the program on the simulated
 // system in the working directory and runs scenario commands against it.
+// The command language is described in docs/simulator.md.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-// Starts the program as window creation does (on the simulated system).
+// Starts the program as window creation does (on the simulated system):
+// SimReset(), ResetAllState(), then the window creation ShellCreate(), then
+// the first pass of the main loop.
 void ScenarioStart();
 // Runs one scenario line. Returns false and sets *error for a line that is
-// not a valid command.
+// not a valid command. A line before ScenarioStart() that is not a start-up
+// line (fault, devices) starts the program first.
 bool ScenarioLine(const std::string& line, std::string* error);
-// Runs a whole scenario text; returns the number of bad lines.
+// Runs a whole scenario text: the leading fault and devices lines, start-up,
+// then every other line. Returns the number of bad lines; *errors receives
+// one "line N: ..." message per bad line and per failed expectation.
 int ScenarioRun(const std::string& text, std::string* errors);
+// Failed expect-status lines since the last ScenarioStart/ScenarioRun.
+int ScenarioExpectFailures();
+// Whether the program is running: started, window created, Done not set.
+bool ScenarioProgramRunning();
+
+// Parsing helpers, shared with the tests.
+// A virtual key as a scenario names it: a key name, a single letter or
+// digit, or a number (decimal of two or more digits, or 0x hex), 0..255.
+bool ScenarioParseKey(const std::string& word, uint32_t* vk);
+// A number: decimal, or hex with 0x; at most `max`.
+bool ScenarioParseNumber(const std::string& word, uint32_t max, uint32_t* value);
