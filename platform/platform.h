@@ -84,6 +84,12 @@ void PlatDestroyWindow();
 // Posts the quit message with the given exit code.
 void PlatPostQuit(int32_t code);
 
+// ---------------------------------------------------------------- files
+// Puts file `from` in the place of file `to` in one step, replacing `to` if
+// it exists, so that `to` is always either the old or the complete new file.
+// False when it cannot (then `to` is unchanged).
+bool PlatReplaceFile(const char* from, const char* to);
+
 // ---------------------------------------------------------------- serial
 // Line settings of a serial port, the fields the program reads or writes.
 struct PlatSerialSettings {

@@ -1,4 +1,188 @@
-// The menu and toolbar commands.
+// The menu and toolbar commands: views and chart pictures, the input source
+// and its mode, PC keyboard layout and language, the typing demonstration,
+// About and Exit.
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "input/input.h"
+#include "platform/platform.h"
 #include "shell/shell.h"
 
-void ShellCommand(int32_t) {}
+namespace {
+
+constexpr const char* kEditText = "Click here and type on SDF/JKL";
+constexpr const char* kEditTextSerial = "Click here and type on VEXA IR Keyboard ";
+
+// A view command: the view (-1 leaves gDriver as it is), the requested and
+// the shown picture.
+struct ViewCommand {
+  int32_t id;
+  int32_t driver;
+  int32_t request;  // BmpSelectTEMP
+  int32_t select;   // BmpSelect, 0 = unchanged
+};
+
+constexpr ViewCommand kViews[] = {
+    {1010, 1, 1, 0},  {1011, 0, 1, 0},  {1020, 1, 1, 1},  {1021, -1, 2, 2}, {1022, -1, 4, 4},
+    {1023, -1, 3, 3}, {1024, -1, 5, 5}, {1025, -1, 6, 6}, {1060, -1, 9, 9}, {1082, 0, 1, 1},
+    {1083, 1, 1, 1},  {1084, -1, 2, 2}, {1085, -1, 4, 4}, {1086, -1, 3, 3}, {1087, -1, 5, 5},
+    {1088, -1, 6, 6}, {1091, -1, 9, 9},
+};
+
+// A keyboard input command and what it selects.
+struct KeyboardCommand {
+  int32_t id;
+  int32_t qwertySet;
+  uint8_t simple, qwerty, test;
+  int32_t delay;
+  const char* caption;
+  const char* text;
+  const char* status;
+};
+
+constexpr KeyboardCommand kKeyboardModes[] = {
+    {1039, 1, 0, 0, 0, AutoRptDelayF, "QWERTY Full Mode",
+     "Type on QWERTY SDF/JKL keys. This mode supports character\n\n  overlap, Quickwords and "
+     "Quickword Shotcuts (781 words).\n\n    You can use keys G and H as Mouse Buttons!\n\n    "
+     "    --- Note: Num Lock must be OFF ---",
+     "Input: QWERTY Full mode"},
+    {1040, 1, 1, 0, 0, AutoRptDelayS, "QWERTY Simple Mode",
+     "Type on QWERTY SDF/JKL keys. This mode supports\n\nfast entering of single characters "
+     "without overlap.\n\n You can use keys G and H as Mouse Buttons!",
+     "Input: QWERTY Simple"},
+    {1041, 5, 0, 0, 0, AutoRptDelayF, "NumPad Full Mode",
+     "Type on NumPad 789 123 keys. This mode supports character\n\n  overlap, Quickwords and Quickword Shotcuts (781 "
+     "words).\n\n *** NOTE that you must have NumLock ON! ***",
+     "Input: NumPad 789 123"},
+    {1042, 6, 0, 0, 0, AutoRptDelayF, "NumPad Full Mode",
+     "Type on special modified NumPad -+ENTER  741 keys. This mode supports character\n\n  overlap, Quickwords and Quickword Shotcuts (781 "
+     "words).\n\n *** NOTE that you must have NumLock ON! ***",
+     "Input: Special NumPad"},
+    {1043, 7, 0, 0, 0, AutoRptDelayF, "NumPad Full Mode",
+     "Type on NumPad 014 -91 keys. This mode supports character\n\n  overlap, Quickwords and Quickword Shotcuts (781 "
+     "words).\n\n *** NOTE that you must have NumLock ON! ***",
+     "Input: NumPad 014 -9/"},
+    {1044, 9, 0, 0, 0, AutoRptDelayF, "User-defined Full Mode",
+     "Type on six user-defined keys (virtual key codes in vexaw.ini). This mode\n\n supports "
+     "character overlap, Quickwords and Quickword Shotcuts (781 words).\n",
+     "Input: 6 user-def keys"},
+    {1045, 1, 0, 1, 0, AutoRptDelayF, "QWERTY KEYBOARD",
+     "Any SINGLE keys are QWERTY. This mode supports all\n\n Chords, Quickwords and Quickword "
+     "Shotcuts (781 words).\n",
+     "Enhanced QWERTY Kbd!"},
+    {1046, 9, 1, 1, 0, AutoRptDelayF, "User-defined Simple Mode",
+     "Type on six user-defined keys (virtual key codes in vexaw.ini).\n\n This mode supports "
+     "simple typing.\n",
+     "Input: 6 user-def keys"},
+    {1047, 9, 1, 1, 1, AutoRptDelayF, "User-defined Simple TEST Mode",
+     "Type on six user-defined keys (virtual key codes in vexaw.ini).\n\n Very limited set of "
+     "characters.\n",
+     "Input: Simple TEST Mode"},
+};
+
+void Repaint() { gPaintBmp(); }
+
+void LargeEditBox(const char* text) {
+  if (!PlatCreateLargeEditBox(text)) PlatMessageBox("Edit Box Failed.", "Error", kBoxIconError);
+}
+
+void View(const ViewCommand& v) {
+  if (v.driver >= 0) gDriver = v.driver;
+  BmpSelectTEMP = v.request;
+  if (v.select) BmpSelect = v.select;
+  Repaint();
+  if (v.id == 1011) LargeEditBox(ComMode ? kEditTextSerial : kEditText);
+  if (v.id == 1082) LargeEditBox(kEditText);
+}
+
+void SerialInput(int32_t port) {
+  // The hook is taken out first: UnInstallHook does nothing once ComMode
+  // is set.
+  UnInstallHook();
+  ClosePort();
+  ComMode = 1;
+  std::snprintf(pcCommPort, sizeof pcCommPort, "COM%d", port);
+  OpenPort();
+  std::snprintf(tempstring, sizeof tempstring, "Input: %s%s", PortNum,
+                SimpleMode ? " Simple" : " Full mode");
+  PlatStatusText(2, tempstring);
+}
+
+void KeyboardInput(const KeyboardCommand& k) {
+  ClosePort();
+  ComMode = 0;
+  InstallHook();
+  QwertySet = k.qwertySet;
+  PlatMessageBox(k.text, k.caption, kBoxIconInfo);
+  PlatStatusText(2, k.status);
+  AutoRptDelay = k.delay;
+  SimpleMode = k.simple;
+  QwertyMode = k.qwerty;
+  TestMode = k.test;
+  if (k.id == 1039 || k.id == 1040) ChordValue = 0;
+}
+
+void SetLanguageCommand(int32_t language) {
+  Language = NativeLang = language;
+  SetLanguage(language);
+}
+
+}  // namespace
+
+void ShellCommand(int32_t command) {
+  const int32_t id = command & 0xFFFF;
+  for (const ViewCommand& v : kViews) {
+    if (v.id == id) {
+      View(v);
+      return;
+    }
+  }
+  for (const KeyboardCommand& k : kKeyboardModes) {
+    if (k.id == id) {
+      KeyboardInput(k);
+      return;
+    }
+  }
+  if (id >= 1031 && id <= 1037) {
+    SerialInput(id - 1030);
+    return;
+  }
+  switch (id) {
+    case 1000:
+      ShellShutdown();
+      PlatPostClose();
+      Done = 1;
+      break;
+    case 1050:
+      PCkeyboard = 2;
+      SetPCkeyboard(2);
+      PlatMessageBox("The PC keyboard shall have FIN/SWE layout.", "VEXA - PC kbd layout",
+                     kBoxIconInfo);
+      break;
+    case 1051:
+      PCkeyboard = 1;
+      SetPCkeyboard(1);
+      PlatMessageBox("The PC keyboard shall have US/UK layout.", "VEXA - PC kbd layout",
+                     kBoxIconInfo);
+      SetLanguageCommand(1);
+      break;
+    case 1052:
+    case 1053:
+    case 1054:
+    case 1055:
+      SetLanguageCommand(id - 1051);
+      break;
+    case 1061:
+      PlatMessageBox("VEXA Monitor/Driver\n\n - Version 0.71 - \n\n22 April 2008", "About...",
+                     kBoxOk);
+      break;
+    case 1089:
+      gKeymime();
+      break;
+    case 1090:
+      PlatMessageBox("Not yet implemented.", "USER SPEED TEST", kBoxIconInfo);
+      break;
+    default:
+      break;  // every other id, the grayed Tools items and edit-box notifications
+  }
+}

@@ -1,9 +1,250 @@
-// The settings file "vexaw.ini".
+// The settings file "vexaw.ini": 34 whitespace-separated values, five words
+// and then 29 decimal integers, one per line as written.
+//
+// The file is meant to be edited by hand, so the reader is forgiving: the
+// values are taken position by position, a value that is missing or not a
+// number leaves its setting as it was (the built-in value at start-up), and
+// the port name is taken only when it is one short printable word. The
+// writer writes a temporary file beside the real one and renames it over
+// it, so that a crash or a full disk while saving never leaves a truncated
+// "vexaw.ini" behind.
+#include <cstdio>
+#include <cstring>
+
+#include "engine/engine.h"
+#include "input/input.h"
+#include "platform/platform.h"
 #include "shell/shell.h"
 
 int32_t Language = 2;
 int32_t NativeLang = 1;
 int32_t PCkeyboard = 2;
 
-int32_t gReadParams() { return 1; }
-int32_t gSaveParams() { return 0; }
+namespace {
+
+constexpr const char* kFileName = "vexaw.ini";
+constexpr const char* kTempName = "vexaw.ini.tmp";
+constexpr const char* kHeader =
+    "Params:_COMnum_Spare_Spare_Spare_Spare_Lang_QwertySet_PCkbd_NatLang_...WinX_WinY_..."
+    "USmode_SimpleMode_COMmode_...VK_codes_for_A-F";
+constexpr const char* kSpare = "123456789";
+constexpr int32_t kDateStamp = 20061115;
+
+constexpr int32_t kWordCount = 5;
+constexpr int32_t kValueCount = 34;
+// A port name is one word of at most this many characters.
+constexpr size_t kPortNameMax = 5;
+// Longest token kept; every valid value is far shorter.
+constexpr size_t kTokenCap = 24;
+// Room for the whole file as written (about 330 bytes).
+constexpr size_t kFileTextCap = 1024;
+
+// ---------------------------------------------------------- byte source
+// The reader takes its bytes either from an open file or from a buffer.
+FILE* gSourceFile = nullptr;
+const char* gSourceText = nullptr;
+size_t gSourceLen = 0;
+size_t gSourcePos = 0;
+
+int NextByte() {
+  if (gSourceFile) return std::fgetc(gSourceFile);
+  if (gSourceText && gSourcePos < gSourceLen) return static_cast<unsigned char>(gSourceText[gSourcePos++]);
+  return EOF;
+}
+
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The next whitespace-separated token. Its first kTokenCap - 1 bytes go to
+// out (ended with 0); *length is the token's full length. False at the end
+// of the input.
+bool NextToken(char (&out)[kTokenCap], size_t* length) {
+  int c = NextByte();
+  while (c != EOF && IsBlank(c)) c = NextByte();
+  if (c == EOF) return false;
+  size_t n = 0;
+  while (c != EOF && !IsBlank(c)) {
+    if (n < kTokenCap - 1) out[n] = static_cast<char>(c);
+    ++n;
+    c = NextByte();
+  }
+  out[n < kTokenCap - 1 ? n : kTokenCap - 1] = '\0';
+  *length = n;
+  return true;
+}
+
+// A decimal integer with an optional sign that fits 32 bits, and nothing
+// else in the token.
+bool ParseInt(const char* token, size_t length, int32_t* value) {
+  if (length == 0 || length >= kTokenCap) return false;
+  size_t i = 0;
+  bool negative = false;
+  if (token[0] == '-' || token[0] == '+') {
+    negative = token[0] == '-';
+    i = 1;
+  }
+  if (i == length) return false;
+  int64_t v = 0;
+  for (; i < length; ++i) {
+    if (token[i] < '0' || token[i] > '9') return false;
+    v = v * 10 + (token[i] - '0');
+    if (v > 2147483648LL) return false;
+  }
+  if (negative) v = -v;
+  if (v > 2147483647LL || v < -2147483648LL) return false;
+  *value = static_cast<int32_t>(v);
+  return true;
+}
+
+// One word of 1 to 5 printable characters (no blanks, no control bytes).
+bool IsPortWord(const char* text, size_t length) {
+  if (length == 0 || length > kPortNameMax) return false;
+  for (size_t i = 0; i < length; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c <= 0x20 || c >= 0x7F) return false;
+  }
+  return true;
+}
+
+// Reads the 34 values from the current source and stores them.
+void ParseParams() {
+  bool have[kValueCount + 1] = {};
+  int32_t value[kValueCount + 1] = {};
+  char token[kTokenCap];
+  for (int32_t line = 1; line <= kValueCount; ++line) {
+    size_t length = 0;
+    if (!NextToken(token, &length)) break;
+    if (line == 2) {
+      if (IsPortWord(token, length)) {
+        std::memcpy(PortNum, token, length);
+        PortNum[length] = '\0';
+      }
+    } else if (line > kWordCount) {
+      have[line] = ParseInt(token, length, &value[line]);
+    }
+  }
+
+  if (have[6]) Language = value[6];
+  if (have[7]) QwertySet = value[7];
+  if (have[8]) PCkeyboard = value[8] > 9 ? 2 : value[8];
+  if (have[9]) NativeLang = value[9];
+  if (have[14]) gWinPosX = value[14] == 0 ? 100 : value[14];
+  if (have[15]) gWinPosY = value[15] == 0 ? 100 : value[15];
+  if (have[21]) USmode = value[21] != 0;
+  if (have[22]) SimpleMode = value[22] != 0;
+  if (have[23]) ComMode = value[23] != 0;
+  int32_t* keys[6] = {&gVK_A, &gVK_B, &gVK_C, &gVK_D, &gVK_E, &gVK_F};
+  for (int32_t k = 0; k < 6; ++k)
+    if (have[24 + k]) *keys[k] = value[24 + k];
+  if (have[30]) QwertyMode = value[30] != 0;
+  if (have[31]) TestMode = value[31] != 0;
+  if (QwertySet == 0) QwertySet = 1;
+}
+
+void SetInputCase(int32_t delay, const char* text) {
+  AutoRptDelay = delay;
+  PlatStatusText(2, text);
+}
+
+// Opens the saved serial port or takes the saved key set, and shows it.
+void ApplyParams() {
+  ClosePort();
+  if (ComMode) {
+    size_t n = strnlen(PortNum, sizeof pcCommPort - 1);
+    std::memcpy(pcCommPort, PortNum, n);
+    pcCommPort[n] = '\0';
+    OpenPort();
+    std::snprintf(tempstring, sizeof tempstring, "Input: %s%s", PortNum,
+                  SimpleMode ? " Simple" : " Full mode");
+    PlatStatusText(2, tempstring);
+    return;
+  }
+  if (!SimpleMode && QwertySet == 1) SetInputCase(AutoRptDelayF, "Input: QWERTY Full");
+  if (!SimpleMode && QwertySet == 5) SetInputCase(AutoRptDelayF, "Input: NumPad 789123");
+  if (!SimpleMode && QwertySet == 6) SetInputCase(AutoRptDelayF, "Input:Modified NumPad");
+  if (!SimpleMode && QwertySet == 7) SetInputCase(AutoRptDelayF, "Input: NumPad 014-9/");
+  if (!SimpleMode && QwertySet == 9) SetInputCase(AutoRptDelayF, "Input: User keys Full");
+  if (SimpleMode && QwertySet == 9) SetInputCase(AutoRptDelayF, "Input: User keys Simple");
+  if (TestMode && QwertySet == 9) {
+    SetInputCase(AutoRptDelayF, "Input: Simple TEST Mode");
+    return;
+  }
+  if (SimpleMode && QwertySet != 9) SetInputCase(AutoRptDelayS, "Input: QWERTY Simple");
+}
+
+// The port name for line 2. After a failed open PortNum holds a sentence;
+// the port that was tried is written instead, so the next start tries it
+// again, and the file still reads back line for line.
+const char* PortWord() {
+  if (IsPortWord(PortNum, strnlen(PortNum, sizeof PortNum))) return PortNum;
+  if (IsPortWord(pcCommPort, strnlen(pcCommPort, sizeof pcCommPort))) return pcCommPort;
+  return "COM1";
+}
+
+}  // namespace
+
+int32_t gReadParams() {
+  // Opened for update: a file that cannot be written counts as no file.
+  FILE* f = std::fopen(kFileName, "r+");
+  if (!f) {
+    PlatMessageBox("File vexaw.ini for parameters will be created at exit.",
+                   "Running this program first time...", kBoxIconInfo);
+    return 1;
+  }
+  gSourceFile = f;
+  ParseParams();
+  gSourceFile = nullptr;
+  std::fclose(f);
+  ApplyParams();
+  return 0;
+}
+
+int32_t gReadParamsText(const char* text, size_t len) {
+  gSourceText = text;
+  gSourceLen = text ? len : 0;
+  gSourcePos = 0;
+  ParseParams();
+  gSourceText = nullptr;
+  gSourceLen = 0;
+  ApplyParams();
+  return 0;
+}
+
+size_t gFormatParams(char* out, size_t cap) {
+  if (!out || cap == 0) return 0;
+  int n = std::snprintf(
+      out, cap,
+      "%s\n%s\n%s\n%s\n%s\n"              // 1 to 5
+      "%d\n%d\n%d\n%d\n"                  // 6 to 9
+      "0\n0\n0\n0\n"                      // 10 to 13
+      "%d\n%d\n%d\n"                      // 14 to 16
+      "0\n0\n0\n0\n"                      // 17 to 20
+      "%d\n%d\n%d\n"                      // 21 to 23
+      "%d\n%d\n%d\n%d\n%d\n%d\n"          // 24 to 29
+      "%d\n%d\n"                          // 30, 31
+      "0\n0\n0\n",                        // 32 to 34
+      kHeader, PortWord(), kSpare, kSpare, kSpare, Language, QwertySet, PCkeyboard, NativeLang,
+      gWinPosX, gWinPosY, kDateStamp, USmode ? 1 : 0, SimpleMode ? 1 : 0, ComMode ? 1 : 0, gVK_A,
+      gVK_B, gVK_C, gVK_D, gVK_E, gVK_F, QwertyMode ? 1 : 0, TestMode ? 1 : 0);
+  if (n <= 0 || static_cast<size_t>(n) >= cap) {
+    out[0] = '\0';
+    return 0;
+  }
+  return static_cast<size_t>(n);
+}
+
+int32_t gSaveParams() {
+  char text[kFileTextCap];
+  size_t n = gFormatParams(text, sizeof text);
+  if (n == 0) return 1;
+  // Text mode: each line gets the platform's line end.
+  FILE* f = std::fopen(kTempName, "w");
+  if (!f) return 1;
+  bool ok = std::fwrite(text, 1, n, f) == n;
+  ok = std::fflush(f) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok || !PlatReplaceFile(kTempName, kFileName)) {
+    std::remove(kTempName);
+    return 1;
+  }
+  return 0;
+}

@@ -3,6 +3,7 @@
 // what the program does with it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ------------------------------------------------------------ main window
@@ -27,14 +28,26 @@ void ShellOnDestroy();
 void gPaintBmp();
 // Picture follow, run first in every tick.
 void gPictureFollow();
+// Resource number of the picture with BmpSelect value `select` (1 905,
+// 2 906, 3 909, 4 908, 5 907, 6 912, 9 910), 0 for any other value.
+int32_t PictureResource(int32_t select);
 
 // ---------------------------------------------------------- settings file
 extern int32_t Language;
 extern int32_t NativeLang;
 extern int32_t PCkeyboard;
 
+// gReadParams returns 1 when there is no readable file (the first-run box is
+// shown), else 0. gSaveParams returns 0, or 1 when the file could not be
+// written (the file written before then stays as it was).
 int32_t gReadParams();
 int32_t gSaveParams();
+// Reads settings from `len` bytes of file text and applies them exactly as
+// gReadParams does with the file's contents.
+int32_t gReadParamsText(const char* text, size_t len);
+// Writes the settings file's text into out (cap bytes, always ended).
+// Returns its length, or 0 when it does not fit.
+size_t gFormatParams(char* out, size_t cap);
 
 // ------------------------------------------------------------ status line
 extern uint8_t USmode;

@@ -1,5 +1,11 @@
-// The main window's logic: creation and shut-down order, picture follow.
+// The main window's logic: creation and shut-down order, painting the chart
+// pictures and letting the picture follow the mode in the DRIVER view.
+#include "engine/engine.h"
+#include "input/input.h"
+#include "output/output.h"
+#include "platform/platform.h"
 #include "shell/shell.h"
+#include "tables/tables.h"
 
 int32_t BmpSelect = 1;
 int32_t BmpSelectTEMP = 1;
@@ -9,12 +15,106 @@ int32_t nTimerDelay = 10;
 uint8_t gPicturesLoaded = 0;
 uint8_t gStartComplete = 0;
 
-int32_t ShellCreate() { return 0; }
-void ShellShutdown() {}
-void ShellOnClose() {}
-void ShellOnDestroy() {}
-void gPaintBmp() {}
-void gPictureFollow() {}
+namespace {
+
+constexpr const char* kErrorCaption = "Error";
+
+// The chart pictures in load order, with the warning shown when one of them
+// cannot be loaded.
+constexpr int32_t kPictureCount = 7;
+constexpr int32_t kPictureResource[kPictureCount] = {905, 906, 907, 908, 909, 912, 910};
+constexpr const char* kPictureFailure[kPictureCount] = {
+    "Load of BMP 1 resource failed.",   "Load of BMP A resource failed.",
+    "Load of BMP Ctr resource failed.", "Load of BMP Num resource failed.",
+    "Load of BMP Sym resource failed.", "Load of BMP Mouse resource failed.",
+    "Load of BMP Info resource failed."};
+
+void ErrorBox(const char* text) { PlatMessageBox(text, kErrorCaption, kBoxIconError); }
+
+}  // namespace
+
+int32_t PictureResource(int32_t select) {
+  switch (select) {
+    case 1: return 905;
+    case 2: return 906;
+    case 3: return 909;
+    case 4: return 908;
+    case 5: return 907;
+    case 6: return 912;
+    case 9: return 910;
+    default: return 0;
+  }
+}
+
+int32_t ShellCreate() {
+  if (!PlatCreateSmallEditBox("Click here and type on SDF/JKL")) ErrorBox("Small Edit Box Failed.");
+
+  if (!PlatCreateStatusBar()) {
+    ErrorBox("Failed To Create The Status Bar");
+    return 0;
+  }
+  PlatStatusText(0, "PC Kbd: FIN/SWE");
+  PlatStatusText(1, "Lang: English");
+  PlatStatusText(2, SimpleMode ? "Input: QWERTY  Simple" : "Input: QWERTY Full mode");
+
+  if (!PlatCreateToolBar()) {
+    ErrorBox("Tool Bar Failed.");
+    return 0;
+  }
+
+  for (int32_t i = 0; i < kPictureCount; ++i) {
+    if (!PlatLoadPicture(kPictureResource[i])) {
+      PlatMessageBox(kPictureFailure[i], kErrorCaption, kBoxIconWarning, true);
+      return -1;
+    }
+  }
+  gPicturesLoaded = 1;
+
+  TimerA = TimerB = TimerC = TimerD = TimerE = TimerF = 0;
+  PlatStartTimer(static_cast<uint32_t>(nTimerDelay));
+  gReadParams();
+  SetTables();
+  SetLanguage(Language);
+  SetPCkeyboard(PCkeyboard);
+  PlatSetHighPriority(true);
+  InstallHook();
+  gStartComplete = 1;
+  return 0;
+}
+
+void ShellShutdown() {
+  UnInstallHook();
+  // After a start that stopped early the globals still hold the built-in
+  // values, never the stored ones: saving them would throw the user's
+  // settings away.
+  if (gStartComplete) gSaveParams();
+  ClearShifts();
+  PlatSetHighPriority(false);
+}
+
+void ShellOnClose() {
+  ShellShutdown();
+  PlatDestroyWindow();
+}
+
+void ShellOnDestroy() {
+  ShellShutdown();
+  PlatPostQuit(0);
+  Done = 1;
+}
+
+void gPaintBmp() {
+  if (!gPicturesLoaded) return;
+  int32_t resource = PictureResource(BmpSelect);
+  if (resource != 0) PlatPaintPicture(resource);
+}
+
+void gPictureFollow() {
+  if (BmpSelectTEMP != BmpSelect && gDriver == 1) {
+    BmpSelect = BmpSelectTEMP;
+    gPaintBmp();
+  }
+}
 
 void ResetShellState() {
   BmpSelect = 1;

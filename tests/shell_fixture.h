@@ -1,0 +1,69 @@
+// Fixture of the shell tests: a fresh simulated system, the program in its
+// start state, and an empty working directory of its own (the settings file
+// and the shortcuts files live in the working directory).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/sim/sim.h"
+#include "shell/shell.h"
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    oldDir_ = cwd;
+    char pattern[] = "/tmp/vexa-shell-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    SimReset();
+    ResetAllState();
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir(oldDir_.c_str()), 0);
+    std::string cmd = "rm -rf '" + dir_ + "'";
+    (void)std::system(cmd.c_str());
+  }
+
+  static void WriteFile(const std::string& name, const std::string& text) {
+    std::ofstream(name, std::ios::binary) << text;
+  }
+  static std::string ReadFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static bool Exists(const std::string& name) { return access(name.c_str(), F_OK) == 0; }
+
+  // The lines of the log that start with one of the prefixes.
+  static std::vector<std::string> LogLines(const std::vector<std::string>& prefixes) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < SimLogSize(); ++i) {
+      std::string l = SimLogLine(i);
+      for (const auto& p : prefixes)
+        if (l.rfind(p, 0) == 0) {
+          out.push_back(l);
+          break;
+        }
+    }
+    return out;
+  }
+  static bool LogHas(const std::string& line) {
+    for (size_t i = 0; i < SimLogSize(); ++i)
+      if (SimLogLine(i) == line) return true;
+    return false;
+  }
+
+  std::string oldDir_;
+  std::string dir_;
+};
