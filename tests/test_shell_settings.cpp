@@ -1,0 +1,359 @@
+// The settings file "vexaw.ini": reading rules, the input cases, serial
+// input, the written file, and files that are damaged or cannot be written.
+#include "shell_fixture.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <map>
+
+#include "engine/engine.h"
+#include "input/input.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr const char* kHeader =
+    "Params:_COMnum_Spare_Spare_Spare_Spare_Lang_QwertySet_PCkbd_NatLang_...WinX_WinY_..."
+    "USmode_SimpleMode_COMmode_...VK_codes_for_A-F";
+
+// The 34 values of a file saved with the built-in settings, line by line.
+std::vector<std::string> BuiltInLines() {
+  return {kHeader, "COM1", "123456789", "123456789", "123456789", "2", "1", "2", "1", "0",
+          "0",     "0",    "0",         "100",       "100",       "20061115", "0", "0", "0",
+          "0",     "1",    "0",         "0",         "84",        "71",       "66", "79", "75",
+          "77",    "0",    "0",         "0",         "0",         "0"};
+}
+
+// A settings file: the built-in lines with some lines (numbered from 1)
+// replaced, joined with `sep`.
+std::string Ini(const std::map<int, std::string>& lines, const std::string& sep = "\n") {
+  std::vector<std::string> v = BuiltInLines();
+  for (const auto& [n, text] : lines) v[n - 1] = text;
+  std::string out;
+  for (const auto& l : v) out += l + sep;
+  return out;
+}
+
+// Every stored setting, for comparing two reads.
+std::string Settings() {
+  std::ostringstream s;
+  s << PortNum << ' ' << Language << ' ' << QwertySet << ' ' << PCkeyboard << ' ' << NativeLang
+    << ' ' << gWinPosX << ' ' << gWinPosY << ' ' << int(USmode) << ' ' << int(SimpleMode) << ' '
+    << int(ComMode) << ' ' << gVK_A << ' ' << gVK_B << ' ' << gVK_C << ' ' << gVK_D << ' '
+    << gVK_E << ' ' << gVK_F << ' ' << int(QwertyMode) << ' ' << int(TestMode);
+  return s.str();
+}
+
+constexpr const char* kBuiltIn = "COM1 2 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0 0";
+
+TEST_F(ShellTest, MissingFileKeepsBuiltInValuesAndSaysSoOnce) {
+  ASSERT_EQ(gReadParams(), 1);
+  EXPECT_EQ(Settings(), kBuiltIn);
+  EXPECT_EQ(LogLines({"box", "serial", "status"}),
+            std::vector<std::string>{"box \"Running this program first time...\" \"File vexaw.ini "
+                                     "for parameters will be created at exit.\""});
+  EXPECT_EQ(AutoRptDelay, 70);
+}
+
+TEST_F(ShellTest, FileThatCannotBeOpenedForUpdateCountsAsMissing) {
+  ASSERT_EQ(mkdir("vexaw.ini", 0755), 0);  // opens for reading on some systems, never for update
+  EXPECT_EQ(gReadParams(), 1);
+  EXPECT_EQ(SimBoxCount(), 1u);
+}
+
+TEST_F(ShellTest, ReadOnlyFileCountsAsMissing) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  WriteFile("vexaw.ini", Ini({{6, "3"}}));
+  ASSERT_EQ(chmod("vexaw.ini", 0444), 0);
+  EXPECT_EQ(gReadParams(), 1);
+  EXPECT_EQ(Language, 2);
+}
+
+TEST_F(ShellTest, BuiltInFileReadsBackUnchanged) {
+  WriteFile("vexaw.ini", Ini({}));
+  EXPECT_EQ(gReadParams(), 0);
+  EXPECT_EQ(Settings(), kBuiltIn);
+  EXPECT_EQ(SimBoxCount(), 0u);
+}
+
+struct Rule {
+  int line;
+  const char* value;
+  const char* settings;  // all settings after reading
+};
+
+TEST_F(ShellTest, ReadingRules) {
+  const Rule rules[] = {
+      {2, "COM3", "COM3 2 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},
+      {6, "4", "COM1 4 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},
+      {6, "7", "COM1 7 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},  // used as is
+      {7, "0", "COM1 2 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},  // 0 becomes 1
+      {7, "9", "COM1 2 9 2 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},
+      {8, "10", "COM1 2 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},  // above 9 becomes 2
+      {8, "9", "COM1 2 1 9 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},
+      {8, "1", "COM1 2 1 1 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},
+      {9, "3", "COM1 2 1 2 3 100 100 1 0 0 84 71 66 79 75 77 0 0"},
+      {14, "0", "COM1 2 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},  // 0 becomes 100
+      {14, "-20", "COM1 2 1 2 1 -20 100 1 0 0 84 71 66 79 75 77 0 0"},
+      {15, "0", "COM1 2 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},
+      {15, "640", "COM1 2 1 2 1 100 640 1 0 0 84 71 66 79 75 77 0 0"},
+      {21, "0", "COM1 2 1 2 1 100 100 0 0 0 84 71 66 79 75 77 0 0"},
+      {22, "5", "COM1 2 1 2 1 100 100 1 1 0 84 71 66 79 75 77 0 0"},  // non-zero is 1
+      {23, "-1", "COM1 2 1 2 1 100 100 1 0 1 84 71 66 79 75 77 0 0"},
+      {24, "65", "COM1 2 1 2 1 100 100 1 0 0 65 71 66 79 75 77 0 0"},
+      {29, "90", "COM1 2 1 2 1 100 100 1 0 0 84 71 66 79 75 90 0 0"},
+      {30, "2", "COM1 2 1 2 1 100 100 1 0 0 84 71 66 79 75 77 1 0"},
+      {31, "1", "COM1 2 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0 1"},
+      // ignored lines
+      {1, "anything", kBuiltIn},
+      {3, "x", kBuiltIn},
+      {12, "5", kBuiltIn},
+      {16, "19990101", kBuiltIn},
+      {34, "8", kBuiltIn},
+  };
+  for (const auto& r : rules) {
+    SCOPED_TRACE(std::to_string(r.line) + " = " + r.value);
+    SimReset();
+    ResetAllState();
+    WriteFile("vexaw.ini", Ini({{r.line, r.value}}));
+    EXPECT_EQ(gReadParams(), 0);
+    std::string got = Settings();
+    if (r.line == 23) ClosePort();
+    EXPECT_EQ(got, r.settings);
+  }
+}
+
+TEST_F(ShellTest, BlankSeparatedValuesReadTheSame) {
+  std::map<int, std::string> lines = {{2, "COM5"}, {6, "3"},  {7, "9"},  {8, "4"},
+                                      {9, "2"},    {14, "7"}, {22, "1"}, {25, "72"}};
+  WriteFile("vexaw.ini", Ini(lines));
+  gReadParams();
+  std::string byLines = Settings();
+  for (const char* sep : {" ", "\t", "\r\n", "\n\n  ", "  \t \r\n"}) {
+    ResetAllState();
+    WriteFile("vexaw.ini", Ini(lines, sep));
+    gReadParams();
+    EXPECT_EQ(Settings(), byLines) << "separator " << testing::PrintToString(sep);
+  }
+  EXPECT_EQ(byLines, "COM5 3 9 4 2 7 100 1 1 0 84 72 66 79 75 77 0 0");
+}
+
+struct InputCase {
+  int32_t qwertySet;
+  int simple, test;
+  const char* status;  // status part 2 afterwards
+  int32_t delay;
+};
+
+TEST_F(ShellTest, InputCasesOfTheKeyboardModes) {
+  const char* fromCreation = "Input: QWERTY Full mode";
+  const InputCase cases[] = {
+      {1, 0, 0, "Input: QWERTY Full", 60},
+      {5, 0, 0, "Input: NumPad 789123", 60},
+      {6, 0, 0, "Input:Modified NumPad", 60},
+      {7, 0, 0, "Input: NumPad 014-9/", 60},
+      {9, 0, 0, "Input: User keys Full", 60},
+      {9, 1, 0, "Input: User keys Simple", 60},
+      {9, 1, 1, "Input: Simple TEST Mode", 60},
+      {9, 0, 1, "Input: Simple TEST Mode", 60},
+      {1, 1, 0, "Input: QWERTY Simple", 50},
+      {1, 1, 1, "Input: QWERTY Simple", 50},
+      {5, 1, 0, "Input: QWERTY Simple", 50},
+      {1, 0, 1, "Input: QWERTY Full", 60},
+      // key sets that only a hand-edited file gives: no input text
+      {2, 0, 0, fromCreation, 70},
+      {3, 0, 0, fromCreation, 70},
+      {4, 0, 0, fromCreation, 70},
+      {8, 0, 0, fromCreation, 70},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.qwertySet) + " simple " + std::to_string(c.simple) + " test " +
+                 std::to_string(c.test));
+    SimReset();
+    ResetAllState();
+    WriteFile("vexaw.ini", Ini({{7, std::to_string(c.qwertySet)},
+                                {22, std::to_string(c.simple)},
+                                {31, std::to_string(c.test)}}));
+    ASSERT_EQ(ShellCreate(), 0);
+    EXPECT_EQ(SimStatus(2), c.status);
+    EXPECT_EQ(AutoRptDelay, c.delay);
+    EXPECT_TRUE(SimHookInstalled());
+    EXPECT_TRUE(LogLines({"serial"}).empty());
+  }
+}
+
+TEST_F(ShellTest, SavedSerialInputOpensThePortAtStart) {
+  const struct {
+    const char* simple;
+    const char* status;
+  } cases[] = {{"0", "Input: COM3 Full mode"}, {"1", "Input: COM3 Simple"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    SimReset();
+    ResetAllState();
+    WriteFile("vexaw.ini", Ini({{2, "COM3"}, {22, c.simple}, {23, "1"}}));
+    ASSERT_EQ(ShellCreate(), 0);
+    EXPECT_TRUE(LogHas("serial open COM3"));
+    EXPECT_TRUE(PlatSerialIsOpen());
+    EXPECT_STREQ(pcCommPort, "COM3");
+    EXPECT_STREQ(PortNum, "COM3");
+    EXPECT_EQ(SimStatus(2), c.status);
+    EXPECT_EQ(AutoRptDelay, 70);
+    // Serial input selected: no keyboard hook.
+    EXPECT_FALSE(SimHookInstalled());
+    ClosePort();
+  }
+}
+
+TEST_F(ShellTest, SavedPortThatCannotBeOpenedIsKeptForTheNextStart) {
+  WriteFile("vexaw.ini", Ini({{2, "COM9"}, {23, "1"}}));
+  ASSERT_EQ(ShellCreate(), 0);
+  EXPECT_TRUE(LogHas(
+      "box \"COM9\" \"THIS PORT CANNOT BE OPENED !\\n\\nIt may be used by an other application.\""));
+  EXPECT_STREQ(PortNum, "No input selected!");
+  EXPECT_EQ(SimStatus(2), "Input: No input selected! Full mode");
+  ShellShutdown();
+  // Line 2 is one word: the port that was tried.
+  EXPECT_EQ(ReadFile("vexaw.ini"), Ini({{2, "COM9"}, {21, "0"}, {23, "1"}}));
+}
+
+TEST_F(ShellTest, WrittenFileHoldsTheCurrentValuesAndTheDateStamp) {
+  WriteFile("vexaw.ini", Ini({{2, "COM4"}, {6, "3"}, {7, "9"}, {8, "4"}, {9, "3"}, {11, "5"},
+                              {14, "0"}, {15, "333"}, {16, "12345"}, {22, "1"}, {24, "65"},
+                              {29, "90"}, {30, "7"}, {31, "1"}, {33, "9"}}));
+  ASSERT_EQ(ShellCreate(), 0);
+  ShellShutdown();
+  // USmode is written as SetPCkeyboard(4) left it; 0 on line 14 came back as 100.
+  EXPECT_EQ(ReadFile("vexaw.ini"),
+            Ini({{2, "COM4"}, {6, "3"}, {7, "9"}, {8, "4"}, {9, "3"}, {15, "333"}, {21, "0"},
+                 {22, "1"}, {24, "65"}, {29, "90"}, {30, "1"}, {31, "1"}}));
+  EXPECT_FALSE(Exists("vexaw.ini.tmp"));
+}
+
+TEST_F(ShellTest, FirstRunWritesTheFileAtExit) {
+  ASSERT_EQ(ShellCreate(), 0);
+  ShellCommand(1000);
+  // Built-in values, except USmode, which SetPCkeyboard(2) cleared.
+  EXPECT_EQ(ReadFile("vexaw.ini"), Ini({{21, "0"}}));
+}
+
+TEST_F(ShellTest, FileEndingEarlyKeepsBuiltInValuesForTheRest) {
+  const std::string full = Ini({{2, "COM2"}, {6, "3"}, {7, "5"}, {9, "4"}, {14, "50"}, {24, "1"}},
+                               " ");
+  const struct {
+    size_t tokens;
+    const char* settings;
+  } cases[] = {
+      {0, kBuiltIn},
+      {2, "COM2 2 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},
+      {6, "COM2 3 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0 0"},
+      {9, "COM2 3 5 2 4 100 100 1 0 0 84 71 66 79 75 77 0 0"},
+      {24, "COM2 3 5 2 4 50 100 1 0 0 1 71 66 79 75 77 0 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tokens);
+    SimReset();
+    ResetAllState();
+    std::istringstream in(full);
+    std::string text, token;
+    for (size_t i = 0; i < c.tokens && in >> token; ++i) text += token + "\n";
+    WriteFile("vexaw.ini", text);
+    EXPECT_EQ(gReadParams(), 0);
+    EXPECT_EQ(Settings(), c.settings);
+  }
+  // A file cut inside a number keeps the digits that are there.
+  ResetAllState();
+  WriteFile("vexaw.ini", full.substr(0, full.find(" 50 ") + 2));
+  gReadParams();
+  EXPECT_EQ(gWinPosX, 5);
+}
+
+TEST_F(ShellTest, GarbageValuesKeepTheirSettingAndTheRestStillReads) {
+  WriteFile("vexaw.ini", Ini({{6, "abc"}, {7, "12x"}, {8, "99999999999"}, {9, "3"}, {14, "-"},
+                              {15, "0x20"}, {22, "\x01\xff"}, {24, "2147483647"},
+                              {25, "-2147483648"}, {26, "2147483648"}, {30, "1"}}));
+  EXPECT_EQ(gReadParams(), 0);
+  EXPECT_EQ(Settings(), "COM1 2 1 2 3 100 100 1 0 0 2147483647 -2147483648 66 79 75 77 1 0");
+}
+
+TEST_F(ShellTest, PortNamesThatAreNotOneShortWordAreNotTaken) {
+  const char* names[] = {"COMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM3", "COM333",
+                         "CO\x01M", "C\xc3\xb6M1"};
+  for (const char* name : names) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    SimReset();
+    ResetAllState();
+    WriteFile("vexaw.ini", Ini({{2, name}, {6, "3"}, {23, "1"}}));
+    ASSERT_EQ(ShellCreate(), 0);
+    // The rest of the file still reads, and the built-in port is used.
+    EXPECT_EQ(Language, 3);
+    EXPECT_TRUE(LogHas("serial open COM1"));
+    EXPECT_EQ(SimStatus(2), "Input: COM1 Full mode");
+    ShellShutdown();
+    EXPECT_EQ(ReadFile("vexaw.ini"), Ini({{6, "3"}, {21, "0"}, {23, "1"}}));
+  }
+}
+
+TEST_F(ShellTest, HugeWordsInIgnoredLinesDoNotMatter) {
+  WriteFile("vexaw.ini", Ini({{1, std::string(100000, 'P')}, {3, std::string(5000, '9')},
+                              {6, "4"}}));
+  gReadParams();
+  EXPECT_EQ(Language, 4);
+}
+
+TEST_F(ShellTest, FailedWriteLeavesTheOldFileIntact) {
+  ASSERT_EQ(ShellCreate(), 0);
+  WriteFile("vexaw.ini", "old contents\n");
+  // The temporary file cannot be created.
+  ASSERT_EQ(mkdir("vexaw.ini.tmp", 0755), 0);
+  EXPECT_EQ(gSaveParams(), 1);
+  EXPECT_EQ(ReadFile("vexaw.ini"), "old contents\n");
+  ASSERT_EQ(rmdir("vexaw.ini.tmp"), 0);
+  EXPECT_EQ(gSaveParams(), 0);
+  EXPECT_EQ(ReadFile("vexaw.ini"), Ini({{21, "0"}}));
+}
+
+TEST_F(ShellTest, FullDiskWhileSavingLeavesTheOldFileIntact) {
+  ASSERT_EQ(ShellCreate(), 0);
+  WriteFile("vexaw.ini", "old contents\n");
+  // Files may grow to 16 bytes only: the write runs out of room.
+  struct rlimit old {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = 16;
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  int32_t result = gSaveParams();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(ReadFile("vexaw.ini"), "old contents\n");
+  EXPECT_FALSE(Exists("vexaw.ini.tmp"));
+}
+
+TEST_F(ShellTest, TextReaderMatchesTheFileReader) {
+  std::string text = Ini({{2, "COM6"}, {6, "1"}, {7, "6"}, {22, "1"}, {27, "12"}}, "\r\n");
+  WriteFile("vexaw.ini", text);
+  gReadParams();
+  std::string fromFile = Settings();
+  std::string statusFromFile = SimStatus(2);
+  SimReset();
+  ResetAllState();
+  gReadParamsText(text.data(), text.size());
+  EXPECT_EQ(Settings(), fromFile);
+  EXPECT_EQ(SimStatus(2), statusFromFile);
+  EXPECT_EQ(statusFromFile, "Input: QWERTY Simple");
+}
+
+TEST_F(ShellTest, FormatReportsWhenTheBufferIsTooSmall) {
+  char small[64];
+  EXPECT_EQ(gFormatParams(small, sizeof small), 0u);
+  EXPECT_STREQ(small, "");
+  char big[1024];
+  size_t n = gFormatParams(big, sizeof big);
+  EXPECT_EQ(std::string(big, n), Ini({}));
+}
+
+}  // namespace
