@@ -79,6 +79,19 @@ int32_t ChordKeyEvent(int32_t key, uint32_t message) {
 // Drops the keys that are down without evaluating them, and lets go of the
 // mouse-mode modifiers and of a mouse button held by G or H.
 void HookStateReset() {
+  // The dropped keys never send their releases, so do here what the tick
+  // does after a release. The repeat count starts afresh; otherwise the
+  // first chord after Esc would count out early and type nothing. A chord
+  // held past the repeat delay leaves the armed Ctrl (and, with the FIN/SWE
+  // tables, Alt) down between its repeats: end the shifts, as the output
+  // does, with the hook out.
+  AutoRptCnt = AutoRptDelay;
+  if (AutoShiftsCleared == 0) {
+    AutoShiftsCleared = 1;
+    UnInstallHook();
+    gShiftsOFF();
+    InstallHook();
+  }
   gMouseShiftOFF();
   gMouseCtrlOFF();
   gMouseAltOFF();
