@@ -1,0 +1,355 @@
+# Shared pieces of the end-to-end harness (sourced by run.sh and demo.sh).
+#
+# Runs vexaw.exe under Wine on a private X server (Xvfb) and plays the PC
+# keyboard through the X server with real timing, so that Wine's low-level
+# keyboard hook sees the key events exactly as it would from a user.
+#
+# Environment (all optional):
+#   VEXA_WINEPREFIX       cached base Wine prefix, created once
+#                         (default ~/.cache/vexaw/wineprefix)
+#   VEXA_E2E_WIN_BUILD    cross build directory (default build-e2e-win)
+#   VEXA_E2E_NATIVE_BUILD native build directory for irkbd (default build-e2e-native)
+#   VEXA_E2E_EXE          run this vexaw.exe instead of building one
+#   VEXA_E2E_KEEP         1: keep the temporary directory after the run
+#
+# Every process started here is recorded and stopped by its PID at exit.
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_WIN_BUILD=${VEXA_E2E_WIN_BUILD:-$E2E_ROOT/build-e2e-win}
+E2E_NATIVE_BUILD=${VEXA_E2E_NATIVE_BUILD:-$E2E_ROOT/build-e2e-native}
+E2E_BASE_PREFIX=${VEXA_WINEPREFIX:-$HOME/.cache/vexaw/wineprefix}
+E2E_TITLE="VEXA Monitor/Driver v.0.71"
+
+E2E_PIDS=()       # processes to stop at exit
+E2E_TMP=""        # temporary directory of this run
+E2E_VEXAW_PID=""  # the running vexaw.exe (wine loader process)
+E2E_XWIN=""       # its X window
+
+e2e_say() { printf '%s\n' "$*" >&2; }
+e2e_fatal() {
+  e2e_say "FAIL: $*"
+  exit 1
+}
+
+# ------------------------------------------------------------------ packages
+# Installs the Debian packages the harness needs, only those that are missing.
+e2e_need_packages() {
+  local -A need=([wine]=wine [/usr/lib/wine/wine64]=wine64 [Xvfb]=xvfb [xdotool]=xdotool
+                 [socat]=socat [convert]=imagemagick [xwininfo]=x11-utils
+                 [x86_64-w64-mingw32-g++-posix]=mingw-w64 [cmake]=cmake [make]=make [g++]=g++)
+  local missing=() cmd
+  for cmd in "${!need[@]}"; do
+    if [[ $cmd == /* ]]; then [ -x "$cmd" ] && continue
+    else command -v "$cmd" >/dev/null 2>&1 && continue; fi
+    missing+=("${need[$cmd]}")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  e2e_say "installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq >/dev/null &&
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
+    e2e_fatal "cannot install ${missing[*]} (apt-get failed)"
+}
+
+# ------------------------------------------------------------------ builds
+e2e_build() {
+  local log=$E2E_TMP/build.log targets=(vexaprobe)
+  [ -n "${VEXA_E2E_EXE:-}" ] || targets+=(vexaw)
+  { cmake -S "$E2E_ROOT" -B "$E2E_WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+      -DCMAKE_BUILD_TYPE=Release &&
+    make -C "$E2E_WIN_BUILD" -j"$(nproc)" --no-print-directory "${targets[@]}"; } >"$log" 2>&1 ||
+    { tail -30 "$log" >&2; e2e_fatal "the Windows cross build failed"; }
+  E2E_EXE=${VEXA_E2E_EXE:-$E2E_WIN_BUILD/vexaw.exe}
+  E2E_PROBE_EXE=$E2E_WIN_BUILD/vexaprobe.exe
+  [ -f "$E2E_EXE" ] || e2e_fatal "no $E2E_EXE"
+}
+
+e2e_build_irkbd() {
+  local log=$E2E_TMP/build-native.log
+  { cmake -S "$E2E_ROOT" -B "$E2E_NATIVE_BUILD" -DVEXA_BENCH=OFF &&
+    make -C "$E2E_NATIVE_BUILD" --no-print-directory irkbd; } >"$log" 2>&1 || {
+    tail -30 "$log" >&2
+    return 1
+  }
+  E2E_IRKBD=$E2E_NATIVE_BUILD/irkbd
+}
+
+# ------------------------------------------------------------------ session
+# Temporary directory, cleanup trap, X server and a private Wine prefix.
+e2e_begin() {
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vexaw-e2e.XXXXXX") || e2e_fatal "cannot create a temporary directory"
+  trap e2e_end EXIT
+  trap 'exit 130' INT TERM HUP
+}
+
+e2e_end() {
+  local pid
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+    # The private prefix's server and every Wine process of this run.
+    wineserver -k >/dev/null 2>&1
+  fi
+  for pid in "${E2E_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null
+  done
+  for pid in "${E2E_PIDS[@]}"; do
+    for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  E2E_PIDS=()
+  if [ -n "${E2E_RUN_PREFIX:-}" ] && [ -d "$E2E_RUN_PREFIX" ]; then
+    rm -rf "$E2E_RUN_PREFIX"
+  fi
+  if [ -n "$E2E_TMP" ] && [ -d "$E2E_TMP" ]; then
+    if [ "${VEXA_E2E_KEEP:-0}" = 1 ]; then e2e_say "kept $E2E_TMP"; else rm -rf "$E2E_TMP"; fi
+  fi
+}
+
+# Starts Xvfb on a free display (it picks the number itself) with the X
+# auto-repeat pushed out of reach, so that a held key is one key-down.
+e2e_start_x() {
+  local fifo=$E2E_TMP/displayfd
+  : >"$fifo"
+  Xvfb -displayfd 7 -nolisten tcp -ardelay 60000 -arinterval 60000 -screen 0 1280x1024x24 \
+    7>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+  local pid=$!
+  E2E_PIDS+=("$pid")
+  local n
+  for _ in $(seq 100); do
+    n=$(tr -dc 0-9 <"$fifo")
+    [ -n "$n" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$n" ]; then
+    tail -5 "$E2E_TMP/xvfb.log" >&2
+    e2e_fatal "cannot start the X server (Xvfb)"
+  fi
+  export DISPLAY=:$n
+  xdpyinfo >/dev/null 2>&1 || command -v xdpyinfo >/dev/null || true
+  xdotool getmouselocation >/dev/null 2>&1 || e2e_fatal "the X server on $DISPLAY does not answer"
+}
+
+e2e_wine_env() {
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  unset WINEARCH
+}
+
+# The base prefix is made once and kept: wineboot, no window manager
+# decorations (Managed=N), and no pointer acceleration.
+e2e_make_base_prefix() {
+  [ -f "$E2E_BASE_PREFIX/.vexaw-ready" ] && return 0
+  local new="$E2E_BASE_PREFIX.new.$$"
+  mkdir -p "$(dirname "$E2E_BASE_PREFIX")" || e2e_fatal "cannot create $(dirname "$E2E_BASE_PREFIX")"
+  rm -rf "$new"
+  e2e_say "creating the Wine prefix $E2E_BASE_PREFIX (once)"
+  (
+    export WINEPREFIX=$new
+    wineboot -i >"$E2E_TMP/wineboot.log" 2>&1 &&
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f &&
+      wine reg add 'HKCU\Control Panel\Mouse' /v MouseSpeed /t REG_SZ /d 0 /f &&
+      wine reg add 'HKCU\Control Panel\Mouse' /v MouseThreshold1 /t REG_SZ /d 0 /f &&
+      wine reg add 'HKCU\Control Panel\Mouse' /v MouseThreshold2 /t REG_SZ /d 0 /f
+    local rc=$?
+    wineserver -w
+    exit $rc
+  ) >>"$E2E_TMP/wineboot.log" 2>&1 || {
+    tail -10 "$E2E_TMP/wineboot.log" >&2
+    rm -rf "$new"
+    e2e_fatal "cannot create a Wine prefix (wineboot failed)"
+  }
+  [ -f "$new/system.reg" ] || { rm -rf "$new"; e2e_fatal "wineboot made no prefix"; }
+  touch "$new/.vexaw-ready"
+  rm -rf "$E2E_BASE_PREFIX"
+  mv "$new" "$E2E_BASE_PREFIX" || e2e_fatal "cannot move the new prefix into place"
+}
+
+# Each run works on its own copy of the base prefix (hard links for the big
+# read-only files, real copies of the registry), with its own Wine server.
+e2e_start_wine() {
+  e2e_wine_env
+  e2e_make_base_prefix
+  E2E_RUN_PREFIX=$(mktemp -d "$E2E_BASE_PREFIX.run.XXXXXX") || e2e_fatal "cannot create a run prefix"
+  rmdir "$E2E_RUN_PREFIX"
+  cp -al "$E2E_BASE_PREFIX" "$E2E_RUN_PREFIX" 2>/dev/null || {
+    rm -rf "$E2E_RUN_PREFIX"
+    cp -a "$E2E_BASE_PREFIX" "$E2E_RUN_PREFIX" || e2e_fatal "cannot copy the Wine prefix"
+  }
+  local f
+  for f in "$E2E_RUN_PREFIX"/*.reg; do
+    rm -f "$f" && cp "$E2E_BASE_PREFIX/$(basename "$f")" "$f"
+  done
+  export WINEPREFIX=$E2E_RUN_PREFIX
+  local out
+  out=$(wine "$E2E_PROBE_EXE" cursor 2>&1) ||
+    e2e_fatal "cannot run a program under Wine: $out"
+  wine "$E2E_PROBE_EXE" noaccel >/dev/null 2>&1
+}
+
+# ------------------------------------------------------------------ probe
+probe() { wine "$E2E_PROBE_EXE" "$@" 2>>"$E2E_TMP/probe.log"; }
+
+# Waits up to $2 seconds (default 5) until "probe $1..." prints the expected
+# text $EXPECT; prints the last answer.
+probe_until() {
+  local secs=$1 want=$2; shift 2
+  local got end=$((SECONDS + secs))
+  while :; do
+    got=$(probe "$@")
+    [ "$got" = "$want" ] && break
+    [ $SECONDS -ge $end ] && break
+    sleep 0.2
+  done
+  printf '%s\n' "$got"
+}
+
+# ------------------------------------------------------------------ vexaw
+# Writes a settings file: language, key set, PC keyboard, Simple mode,
+# serial input and port.
+e2e_write_ini() {
+  local file=$1 lang=${2:-1} set=${3:-1} pckbd=${4:-1} simple=${5:-0} com=${6:-0} port=${7:-COM1}
+  local usmode=1
+  [ "$pckbd" = 1 ] || usmode=0
+  printf '%s\r\n' \
+    "Params:_COMnum_Spare_Spare_Spare_Spare_Lang_QwertySet_PCkbd_NatLang_...WinX_WinY_...USmode_SimpleMode_COMmode_...VK_codes_for_A-F" \
+    "$port" 123456789 123456789 123456789 "$lang" "$set" "$pckbd" "$lang" 0 0 0 0 100 100 20061115 \
+    0 0 0 0 "$usmode" "$simple" "$com" 84 71 66 79 75 77 0 0 0 0 0 >"$file"
+}
+
+# Starts vexaw.exe in working directory $1 and waits for its window. The
+# window is not yet focused (a start-up message box may be open).
+e2e_launch() {
+  local dir=$1
+  (cd "$dir" && exec wine "$E2E_EXE") >>"$E2E_TMP/vexaw.log" 2>&1 &
+  E2E_VEXAW_PID=$!
+  E2E_PIDS+=("$E2E_VEXAW_PID")
+  probe wait 20 || { e2e_say "vexaw.exe did not open its window"; return 1; }
+}
+
+# Focuses the main window and clicks into the newest edit box, after
+# emptying it, so that what is typed next is all the box holds.
+e2e_focus_edit() {
+  E2E_XWIN=$(xdotool search --name "^${E2E_TITLE//./\\.}\$" 2>/dev/null | head -1)
+  [ -n "$E2E_XWIN" ] || { e2e_say "no X window titled \"$E2E_TITLE\""; return 1; }
+  xdotool windowfocus --sync "$E2E_XWIN" 2>/dev/null
+  probe clear || return 1
+  local x y
+  read -r x y < <(probe editpos) || return 1
+  xdotool mousemove --sync "$x" "$y" click 1
+  sleep 0.3
+}
+
+# Starts vexaw and gets it ready for typing; fails when a message box is
+# open (the settings file written beforehand means none is expected).
+e2e_start_ready() {
+  e2e_launch "$1" || return 1
+  sleep 0.5
+  local boxes
+  boxes=$(probe boxes)
+  if [ -n "$boxes" ]; then
+    e2e_say "unexpected message box at start: $boxes"
+    return 1
+  fi
+  e2e_focus_edit
+}
+
+# Ends vexaw through its window (WM_CLOSE) and waits for the process; kills
+# it only if it does not go within the time.
+e2e_stop() {
+  [ -n "$E2E_VEXAW_PID" ] || return 0
+  probe close >/dev/null 2>&1
+  local i
+  for i in $(seq 50); do
+    kill -0 "$E2E_VEXAW_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$E2E_VEXAW_PID" 2>/dev/null; then
+    e2e_say "vexaw.exe did not end after WM_CLOSE; killing it"
+    kill "$E2E_VEXAW_PID" 2>/dev/null
+  fi
+  wait "$E2E_VEXAW_PID" 2>/dev/null
+  E2E_VEXAW_PID=""
+}
+
+e2e_screenshot() {
+  [ -n "$E2E_XWIN" ] || return 1
+  import -display "$DISPLAY" -window "$E2E_XWIN" "$1" 2>/dev/null ||
+    import -display "$DISPLAY" -window root "$1" 2>/dev/null
+}
+
+# ------------------------------------------------------------------ chords
+# The PC keys of key set 1 for the chord keys A to F.
+declare -A E2E_PCKEY=([A]=f [B]=d [C]=s [D]=j [E]=k [F]=l)
+
+# The chord keys of each character, as drawn on the letters chart.
+declare -A E2E_CHORD=(
+  [a]=A [b]=B [c]=C [d]=D [e]=E [f]=F
+  [g]=DE [h]=ADE [i]=BDE [j]=CDE
+  [k]=EF [l]=AEF [m]=BEF [n]=CEF
+  [o]=AB [p]=ABD [q]=ABE [r]=ABF
+  [s]=BC [t]=BCD [u]=BCE [v]=BCF
+  [w]=DF [x]=ADF [y]=BDF [z]=CDF
+  [" "]=DEF [.]=BF [,]=CE [!]=CD [?]=AF [-]=AE ["'"]=BD
+  [SHIFT]=BE [123]=ABCDEF [ENTER]=ABDEF [BACKSPACE]=ABC
+)
+
+# PC keys (space separated) of a chord given as chord-key letters.
+e2e_pckeys() {
+  local keys=$1 out="" i
+  for ((i = 0; i < ${#keys}; i++)); do out+="${E2E_PCKEY[${keys:i:1}]} "; done
+  printf '%s' "${out% }"
+}
+
+# Builds an xdotool command chain in E2E_XDO that types the given chords.
+# Each argument is a character or a chord name of E2E_CHORD; a leading "~"
+# rolls that chord into the previous one: its keys go down while the
+# previous chord is still held, and the previous chord's keys come up
+# shortly after. Holds vary between 100 and 150 ms; the keys of a chord go
+# down 12 ms apart and come up 8 ms apart.
+e2e_chain() {
+  local holds=(0.12 0.10 0.14 0.11 0.15 0.13) n=0 prev="" arg roll keys k
+  E2E_XDO=()
+  for arg in "$@"; do
+    roll=0
+    if [[ $arg == "~"?* ]]; then roll=1; arg=${arg:1}; fi
+    keys=${E2E_CHORD[$arg]:-}
+    [ -n "$keys" ] || { e2e_say "no chord for \"$arg\""; return 1; }
+    local pc
+    pc=$(e2e_pckeys "$keys")
+    if [ $roll = 1 ] && [ -n "$prev" ]; then
+      for k in $pc; do E2E_XDO+=(keydown "$k" sleep 0.012); done
+      E2E_XDO+=(sleep 0.02)
+      for k in $prev; do E2E_XDO+=(keyup "$k" sleep 0.008); done
+      E2E_XDO+=(sleep "${holds[n % 6]}")
+    else
+      if [ -n "$prev" ]; then
+        for k in $prev; do E2E_XDO+=(keyup "$k" sleep 0.008); done
+        E2E_XDO+=(sleep 0.08)
+      fi
+      for k in $pc; do E2E_XDO+=(keydown "$k" sleep 0.012); done
+      E2E_XDO+=(sleep "${holds[n % 6]}")
+    fi
+    prev=$pc
+    n=$((n + 1))
+  done
+  if [ -n "$prev" ]; then
+    for k in $prev; do E2E_XDO+=(keyup "$k" sleep 0.008); done
+  fi
+  E2E_XDO+=(sleep 0.1)
+}
+
+# Types chords (see e2e_chain) on the focused window through the X server.
+e2e_play() {
+  e2e_chain "$@" || return 1
+  xdotool "${E2E_XDO[@]}"
+}
+
+# Splits a text into one argument per character, for e2e_play.
+e2e_chars() {
+  local s=$1 i
+  E2E_CHARS=()
+  for ((i = 0; i < ${#s}; i++)); do E2E_CHARS+=("${s:i:1}"); done
+}

@@ -1,0 +1,320 @@
+// vexaprobe: looks at the running vexaw window from another process under
+// the same Wine server, the way a user would see it, and plays the menu.
+//
+//   vexaprobe wait SECS          wait until the main window exists
+//   vexaprobe gone SECS          wait until it has gone
+//   vexaprobe text               text of the newest edit box (escaped)
+//   vexaprobe edits              number of edit boxes (id 1100)
+//   vexaprobe editpos            screen point inside the newest edit box
+//   vexaprobe clear              empty the newest edit box
+//   vexaprobe status N           text of status-bar part N (escaped)
+//   vexaprobe command ID         post WM_COMMAND ID to the main window
+//   vexaprobe close              post WM_CLOSE to the main window
+//   vexaprobe box CAPTION SECS   wait for a message box, print its text
+//   vexaprobe dismiss CAPTION    press OK on the message box
+//   vexaprobe boxes              list the open message boxes
+//   vexaprobe windows            list the top-level windows
+//   vexaprobe cursor             pointer position "x y"
+//   vexaprobe setcursor X Y      move the pointer
+//   vexaprobe noaccel            turn pointer acceleration off, saved
+//
+// Texts are printed on one line as UTF-8 with \r \n \t \\ and \xNN escapes,
+// so that the shell can compare them exactly. Exit code 0 on success, 1 when
+// the thing looked for is not there, 2 on a usage error.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <fcntl.h>
+#include <io.h>
+
+namespace {
+
+const char kTitle[] = "VEXA Monitor/Driver v.0.71";
+const int kEditId = 1100;
+const int kStatusId = 1090;
+const UINT kTimeoutMs = 3000;
+
+void PrintEscaped(const wchar_t* w) {
+  char utf8[8192];
+  int n = WideCharToMultiByte(CP_UTF8, 0, w, -1, utf8, sizeof utf8, nullptr, nullptr);
+  if (n <= 0) utf8[0] = 0;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p; ++p) {
+    switch (*p) {
+      case '\r': fputs("\\r", stdout); break;
+      case '\n': fputs("\\n", stdout); break;
+      case '\t': fputs("\\t", stdout); break;
+      case '\\': fputs("\\\\", stdout); break;
+      default:
+        if (*p < 0x20 || *p == 0x7f) printf("\\x%02x", *p);
+        else fputc(*p, stdout);
+    }
+  }
+  fputc('\n', stdout);
+}
+
+HWND MainWindow() { return FindWindowA(nullptr, kTitle); }
+
+// The edit box created last: children are listed in the order of their
+// creation, so this is the last one with the edit-box id.
+HWND NewestEdit(HWND main, int* count) {
+  HWND found = nullptr;
+  int n = 0;
+  for (HWND c = GetWindow(main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    char cls[64] = "";
+    GetClassNameA(c, cls, sizeof cls);
+    if (GetDlgCtrlID(c) == kEditId && lstrcmpiA(cls, "Edit") == 0) {
+      found = c;
+      ++n;
+    }
+  }
+  if (count) *count = n;
+  return found;
+}
+
+HWND NeedMain() {
+  HWND w = MainWindow();
+  if (!w) {
+    fprintf(stderr, "vexaprobe: no window titled \"%s\"\n", kTitle);
+    exit(1);
+  }
+  return w;
+}
+
+HWND NeedEdit(HWND main) {
+  HWND e = NewestEdit(main, nullptr);
+  if (!e) {
+    fprintf(stderr, "vexaprobe: the window has no edit box\n");
+    exit(1);
+  }
+  return e;
+}
+
+bool WindowText(HWND w, wchar_t* buf, int size) {
+  DWORD_PTR len = 0;
+  buf[0] = 0;
+  // WM_GETTEXT is carried across processes by the system.
+  return SendMessageTimeoutW(w, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buf),
+                             SMTO_ABORTIFHUNG, kTimeoutMs, &len) != 0;
+}
+
+// Status-bar texts are not carried across processes: the text buffer must
+// lie in the process that owns the bar.
+bool StatusText(HWND bar, int part, wchar_t* buf, int size) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(bar, &pid);
+  HANDLE proc = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE |
+                                PROCESS_QUERY_INFORMATION, FALSE, pid);
+  if (!proc) return false;
+  bool ok = false;
+  DWORD_PTR len = 0;
+  if (SendMessageTimeoutW(bar, SB_GETTEXTLENGTHW, part, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &len)) {
+    size_t chars = LOWORD(len);
+    if (static_cast<int>(chars) >= size) chars = size - 1;
+    SIZE_T bytes = (LOWORD(len) + 1) * sizeof(wchar_t);
+    void* remote = VirtualAllocEx(proc, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (remote) {
+      DWORD_PTR r = 0;
+      if (SendMessageTimeoutW(bar, SB_GETTEXTW, part, reinterpret_cast<LPARAM>(remote),
+                              SMTO_ABORTIFHUNG, kTimeoutMs, &r)) {
+        SIZE_T got = 0;
+        if (ReadProcessMemory(proc, remote, buf, chars * sizeof(wchar_t), &got)) {
+          buf[chars] = 0;
+          ok = true;
+        }
+      }
+      VirtualFreeEx(proc, remote, 0, MEM_RELEASE);
+    }
+  }
+  CloseHandle(proc);
+  return ok;
+}
+
+// Message boxes: top-level dialogs; the text is the static control with the
+// longest text.
+void BoxText(HWND box, wchar_t* out, int size) {
+  out[0] = 0;
+  for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    char cls[64] = "";
+    GetClassNameA(c, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Static") != 0) continue;
+    wchar_t t[2048];
+    if (WindowText(c, t, 2048) && wcslen(t) > wcslen(out) && static_cast<int>(wcslen(t)) < size)
+      wcscpy(out, t);
+  }
+}
+
+struct BoxSearch {
+  const char* caption;  // null: every box
+  HWND found;
+  bool list;
+};
+
+BOOL CALLBACK BoxEnum(HWND w, LPARAM lp) {
+  BoxSearch* s = reinterpret_cast<BoxSearch*>(lp);
+  char cls[64] = "";
+  GetClassNameA(w, cls, sizeof cls);
+  if (strcmp(cls, "#32770") != 0 || !IsWindowVisible(w)) return TRUE;
+  char cap[512] = "";
+  GetWindowTextA(w, cap, sizeof cap);
+  if (s->list) {
+    wchar_t t[2048];
+    BoxText(w, t, 2048);
+    printf("%s\t", cap);
+    PrintEscaped(t);
+    return TRUE;
+  }
+  if (strcmp(cap, s->caption) == 0) {
+    s->found = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FindBox(const char* caption) {
+  BoxSearch s{caption, nullptr, false};
+  EnumWindows(BoxEnum, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+BOOL CALLBACK ListEnum(HWND w, LPARAM) {
+  char cls[128] = "", cap[512] = "";
+  GetClassNameA(w, cls, sizeof cls);
+  GetWindowTextA(w, cap, sizeof cap);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  printf("%p pid=%lu visible=%d class=%s title=%s\n", static_cast<void*>(w),
+         static_cast<unsigned long>(pid), IsWindowVisible(w) ? 1 : 0, cls, cap);
+  return TRUE;
+}
+
+double Seconds(const char* s) { return s ? atof(s) : 10.0; }
+
+int Usage() {
+  fputs("usage: vexaprobe wait|gone SECS | text | edits | editpos | clear | status N |\n"
+        "       command ID | close | box CAPTION SECS | dismiss CAPTION | boxes |\n"
+        "       windows | cursor | setcursor X Y | noaccel\n", stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  if (argc < 2) return Usage();
+  const char* cmd = argv[1];
+  const char* arg = argc > 2 ? argv[2] : nullptr;
+
+  if (!strcmp(cmd, "wait") || !strcmp(cmd, "gone")) {
+    bool want = !strcmp(cmd, "wait");
+    DWORD end = GetTickCount() + static_cast<DWORD>(Seconds(arg) * 1000);
+    for (;;) {
+      HWND w = MainWindow();
+      bool there = w && IsWindowVisible(w) && (!want || NewestEdit(w, nullptr));
+      if (there == want) return 0;
+      if (static_cast<LONG>(GetTickCount() - end) >= 0) break;
+      Sleep(50);
+    }
+    fprintf(stderr, "vexaprobe: the window %s\n", want ? "did not appear" : "is still there");
+    return 1;
+  }
+  if (!strcmp(cmd, "text")) {
+    static wchar_t buf[65536];
+    if (!WindowText(NeedEdit(NeedMain()), buf, 65536)) return 1;
+    PrintEscaped(buf);
+    return 0;
+  }
+  if (!strcmp(cmd, "edits")) {
+    int n = 0;
+    NewestEdit(NeedMain(), &n);
+    printf("%d\n", n);
+    return 0;
+  }
+  if (!strcmp(cmd, "editpos")) {
+    RECT r;
+    if (!GetWindowRect(NeedEdit(NeedMain()), &r)) return 1;
+    printf("%ld %ld\n", r.left + 12, r.top + 12);
+    return 0;
+  }
+  if (!strcmp(cmd, "clear")) {
+    DWORD_PTR res = 0;
+    return SendMessageTimeoutW(NeedEdit(NeedMain()), WM_SETTEXT, 0,
+                               reinterpret_cast<LPARAM>(L""), SMTO_ABORTIFHUNG, kTimeoutMs, &res)
+               ? 0 : 1;
+  }
+  if (!strcmp(cmd, "status")) {
+    if (!arg) return Usage();
+    HWND bar = GetDlgItem(NeedMain(), kStatusId);
+    if (!bar) {
+      fprintf(stderr, "vexaprobe: the window has no status bar\n");
+      return 1;
+    }
+    wchar_t buf[1024];
+    if (!StatusText(bar, atoi(arg), buf, 1024)) {
+      fprintf(stderr, "vexaprobe: cannot read status part %s\n", arg);
+      return 1;
+    }
+    PrintEscaped(buf);
+    return 0;
+  }
+  if (!strcmp(cmd, "command")) {
+    if (!arg) return Usage();
+    return PostMessageA(NeedMain(), WM_COMMAND, MAKEWPARAM(atoi(arg), 0), 0) ? 0 : 1;
+  }
+  if (!strcmp(cmd, "close")) return PostMessageA(NeedMain(), WM_CLOSE, 0, 0) ? 0 : 1;
+  if (!strcmp(cmd, "box")) {
+    if (!arg) return Usage();
+    DWORD end = GetTickCount() + static_cast<DWORD>(Seconds(argc > 3 ? argv[3] : nullptr) * 1000);
+    for (;;) {
+      HWND b = FindBox(arg);
+      if (b) {
+        wchar_t t[2048];
+        BoxText(b, t, 2048);
+        PrintEscaped(t);
+        return 0;
+      }
+      if (static_cast<LONG>(GetTickCount() - end) >= 0) break;
+      Sleep(50);
+    }
+    fprintf(stderr, "vexaprobe: no message box captioned \"%s\"\n", arg);
+    return 1;
+  }
+  if (!strcmp(cmd, "dismiss")) {
+    if (!arg) return Usage();
+    HWND b = FindBox(arg);
+    if (!b) {
+      fprintf(stderr, "vexaprobe: no message box captioned \"%s\"\n", arg);
+      return 1;
+    }
+    PostMessageA(b, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(b, IDOK)));
+    return 0;
+  }
+  if (!strcmp(cmd, "boxes")) {
+    BoxSearch s{nullptr, nullptr, true};
+    EnumWindows(BoxEnum, reinterpret_cast<LPARAM>(&s));
+    return 0;
+  }
+  if (!strcmp(cmd, "windows")) {
+    EnumWindows(ListEnum, 0);
+    return 0;
+  }
+  if (!strcmp(cmd, "cursor")) {
+    POINT p;
+    if (!GetCursorPos(&p)) return 1;
+    printf("%ld %ld\n", p.x, p.y);
+    return 0;
+  }
+  if (!strcmp(cmd, "setcursor")) {
+    if (argc < 4) return Usage();
+    return SetCursorPos(atoi(argv[2]), atoi(argv[3])) ? 0 : 1;
+  }
+  if (!strcmp(cmd, "noaccel")) {
+    int off[3] = {0, 0, 0};
+    return SystemParametersInfoA(SPI_SETMOUSE, 0, off, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) ? 0 : 1;
+  }
+  return Usage();
+}

@@ -1,0 +1,302 @@
+#!/usr/bin/env bash
+# End-to-end tests: the real vexaw.exe under Wine on a private X server,
+# typed on with real key timing through the X server, watched from outside
+# by vexaprobe.exe (edit box text, status bar, message boxes, pointer).
+#
+#   tests/e2e/run.sh [CASE...]     all cases, or only the ones named
+#
+# Prints one line per case and "N passed, N failed"; exit status 1 when a
+# case failed or the harness could not start Wine or the X server.
+set -uo pipefail
+. "$(dirname "$0")/lib.sh"
+
+PASSED=0
+FAILED=0
+FAILURES=()
+CASE=""
+CASE_OK=1
+
+fail() {
+  e2e_say "    $CASE: $*"
+  CASE_OK=0
+}
+
+# expect NAME ACTUAL EXPECTED
+expect() {
+  if [ "$2" != "$3" ]; then
+    fail "$1: got \"$2\", expected \"$3\""
+  fi
+}
+
+# Waits for the edit box to hold exactly $1 (the probe's escaped form), then
+# looks again a little later, so that late extra characters are caught.
+expect_text() {
+  local got
+  got=$(probe_until "${2:-5}" "$1" text)
+  if [ "$got" = "$1" ]; then
+    sleep 0.4
+    got=$(probe text)
+  fi
+  expect "edit box" "$got" "$1"
+}
+
+expect_status() {
+  local got
+  got=$(probe_until "${3:-3}" "$2" status "$1")
+  expect "status part $1" "$got" "$2"
+}
+
+# A fresh working directory with a settings file: English, key set 1,
+# US/UK PC keyboard, Full mode, keyboard input.
+fresh_dir() {
+  local d
+  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
+  e2e_write_ini "$d/vexaw.ini" 1 1 1 0 0 COM1
+  printf '%s' "$d"
+}
+
+run_case() {
+  CASE=$1
+  CASE_OK=1
+  local t0=$SECONDS
+  "case_$CASE"
+  e2e_stop
+  if [ $CASE_OK = 1 ]; then
+    PASSED=$((PASSED + 1))
+    printf 'ok    %-14s (%ds)\n' "$CASE" $((SECONDS - t0))
+  else
+    FAILED=$((FAILED + 1))
+    FAILURES+=("$CASE")
+    printf 'FAIL  %-14s (%ds)\n' "$CASE" $((SECONDS - t0))
+  fi
+}
+
+# ---------------------------------------------------------------- the cases
+
+# A sentence in key set 1, Full mode, one chord at a time with the next
+# chord often pressed before the previous one is let go: exactly the
+# sentence arrives, and none of the chord keys' own letters.
+case_sentence() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  expect_status 0 " PC kbd: US/UK"
+  expect_status 1 " Lang: English"
+  expect_status 2 "Input: QWERTY Full"
+  # "~" rolls a chord into the previous one (keys of the two never shared).
+  e2e_play t h e " " q u i c k " " b r o w n " " f o x " " \
+    j u m p s " " o v e r " " t ~h e " " l ~a ~z y " " d ~o ~g .
+  expect_text "the quick brown fox jumps over the lazy dog."
+}
+
+# Two chords rolled into one another make a Quickword: hyphen then b is
+# "herself ", a then full stop is "around ".
+case_quickword() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  e2e_play - ~b
+  expect_text "herself "
+  e2e_play a ~.
+  expect_text "herself around "
+}
+
+# Any other key switches chord input off and reaches the edit box; the
+# chord keys then type their own letters; Esc switches chord input back on.
+case_offswitch() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  xdotool key --delay 80 x
+  expect_text "x"
+  expect_status 0 "   VEXA is OFF   "
+  expect_status 1 "  Press Esc key! "
+  xdotool key --delay 80 f j
+  expect_text "xfj"
+  xdotool key --delay 80 Escape
+  expect_status 0 " PC kbd: US/UK"
+  expect_status 1 " Lang: English"
+  e2e_play a b
+  expect_text "xfjab"
+}
+
+# The SHIFT chord (B+E) capitalises the next letter only.
+case_shift() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  e2e_play SHIFT
+  expect_status 0 " Shift: SHIFT   "
+  e2e_play v v
+  expect_text "Vv"
+  expect_status 0 " PC kbd: US/UK"
+}
+
+# The robot button injects F, D and J together: the program's own hook
+# reads them back as the chord A+B+D and types p.
+case_robot() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1089
+  expect_text "p"
+  probe command 1089
+  expect_text "pp"
+}
+
+# SHIFT then the 123 chord turns the chords into pointer moves: A+B+D goes
+# 93 up and left, C+E+F 93 down and right, B+C+D+E+F 132 down; the 123
+# chord leaves the mouse mode.
+case_mouse() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  e2e_play SHIFT 123
+  expect_status 0 "Mode: VEXA Mouse "
+  probe setcursor 600 500
+  local p
+  p=$(probe cursor)
+  expect "pointer before" "$p" "600 500"
+  e2e_play p
+  p=$(probe_until 3 "507 407" cursor)
+  expect "pointer after A+B+D" "$p" "507 407"
+  e2e_play n
+  p=$(probe_until 3 "600 500" cursor)
+  expect "pointer after C+E+F" "$p" "600 500"
+  E2E_CHORD[down132]=BCDEF
+  e2e_play down132
+  p=$(probe_until 3 "600 632" cursor)
+  expect "pointer after B+C+D+E+F" "$p" "600 632"
+  local x
+  x=$(xdotool getmouselocation 2>/dev/null | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/p')
+  expect "X pointer" "$x" "600 632"
+  e2e_play 123
+  expect_status 0 " PC kbd: US/UK"
+  expect_text ""
+}
+
+# Serial input: a socat pty pair linked as COM5, irkbd playing the infrared
+# keyboard: key codes first, then key-state reports.
+case_serial() {
+  if ! e2e_build_irkbd; then
+    fail "irkbd cannot be built"
+    return
+  fi
+  local d
+  d=$(fresh_dir)
+  socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
+    >"$E2E_TMP/socat.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local i
+  for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
+  [ -e "$E2E_TMP/com5-tty" ] || { fail "socat made no pty pair"; return; }
+  ln -sfn "$(readlink -f "$E2E_TMP/com5-tty")" "$WINEPREFIX/dosdevices/com5"
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1035
+  expect_status 2 "Input: COM5 Full mode"
+  local boxes
+  boxes=$(probe boxes)
+  expect "message boxes" "$boxes" ""
+  "$E2E_IRKBD" --baud "$E2E_TMP/irkbd-tty" --text "key codes " || fail "irkbd --text failed"
+  expect_text "key codes "
+  "$E2E_IRKBD" --baud "$E2E_TMP/irkbd-tty" --chords "and Chords" || fail "irkbd --chords failed"
+  expect_text "key codes and Chords"
+  # Back to the PC keyboard: the port is closed and the hook is back.
+  probe command 1039
+  local box
+  box=$(probe box "QWERTY Full Mode" 5) || fail "no \"QWERTY Full Mode\" box"
+  probe dismiss "QWERTY Full Mode"
+  expect_status 2 "Input: QWERTY Full mode"
+  e2e_focus_edit
+  e2e_play o k
+  expect_text "ok"
+  rm -f "$WINEPREFIX/dosdevices/com5"
+}
+
+# A port that does not exist: the error box captioned with the port name,
+# then "No input selected!" in the status bar.
+case_noport() {
+  local d
+  d=$(fresh_dir)
+  rm -f "$WINEPREFIX/dosdevices/com7"
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  if [ -e "$WINEPREFIX/dosdevices/com7" ]; then
+    fail "this machine has a COM7 ($(readlink "$WINEPREFIX/dosdevices/com7")); cannot test a missing port"
+    return
+  fi
+  probe command 1037
+  local box
+  box=$(probe box COM7 5) || { fail "no message box captioned COM7"; return; }
+  expect "error box" "$box" 'THIS PORT CANNOT BE OPENED !\n\nIt may be used by an other application.'
+  probe dismiss COM7
+  expect_status 2 "Input: No input selected! Full mode"
+}
+
+# Exit writes vexaw.ini; the next start reads it back. The first start has
+# no file: the first-run box and the built-in Finnish/FIN-SWE settings.
+case_settings() {
+  local d
+  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
+  e2e_launch "$d" || { fail "vexaw did not start"; return; }
+  local box
+  box=$(probe box "Running this program first time..." 5) || { fail "no first-run box"; return; }
+  expect "first-run box" "$box" "File vexaw.ini for parameters will be created at exit."
+  probe dismiss "Running this program first time..."
+  expect_status 0 " PC kbd: FIN/SWE"
+  expect_status 1 " Lang: Finnish"
+  expect_status 2 "Input: QWERTY Full mode"
+  # US/UK keyboard (its box, and English with it), then Swedish, then the
+  # numeric keypad key set.
+  probe command 1051
+  probe box "VEXA - PC kbd layout" 5 >/dev/null || fail "no PC kbd layout box"
+  probe dismiss "VEXA - PC kbd layout"
+  expect_status 0 " PC kbd: US/UK"
+  probe command 1054
+  expect_status 1 " Lang: Swedish"
+  probe command 1041
+  probe box "NumPad Full Mode" 5 >/dev/null || fail "no NumPad box"
+  probe dismiss "NumPad Full Mode"
+  expect_status 2 "Input: NumPad 789 123"
+  probe command 1000
+  probe gone 10 || fail "the window stays after Exit"
+  local i
+  for i in $(seq 50); do kill -0 "$E2E_VEXAW_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$E2E_VEXAW_PID" 2>/dev/null && fail "the process stays after Exit"
+  e2e_stop
+  if [ ! -f "$d/vexaw.ini" ]; then
+    fail "Exit wrote no vexaw.ini"
+    return
+  fi
+  local v
+  v=$(tr -s ' \r\n\t' '\n' <"$d/vexaw.ini" | sed -n '2p;6p;7p;8p' | tr '\n' ' ')
+  expect "vexaw.ini port, language, key set, PC keyboard" "$v" "COM1 3 5 1 "
+  expect "vexaw.ini values" "$(tr -s ' \r\n\t' '\n' <"$d/vexaw.ini" | grep -c .)" 34
+  # The second start reads it: no first-run box, the same choices.
+  e2e_launch "$d" || { fail "vexaw did not start again"; return; }
+  sleep 0.5
+  expect "message boxes at the second start" "$(probe boxes)" ""
+  expect_status 0 " PC kbd: US/UK"
+  expect_status 1 " Lang: Swedish"
+  expect_status 2 "Input: NumPad 789123"
+}
+
+ALL_CASES=(sentence quickword offswitch shift robot mouse serial noport settings)
+
+main() {
+  e2e_begin
+  e2e_need_packages
+  e2e_build
+  e2e_start_x
+  e2e_start_wine
+  local cases=("$@")
+  [ ${#cases[@]} -gt 0 ] || cases=("${ALL_CASES[@]}")
+  local c
+  for c in "${cases[@]}"; do
+    declare -F "case_$c" >/dev/null || { e2e_say "no case \"$c\""; FAILED=$((FAILED + 1)); continue; }
+    run_case "$c"
+  done
+  echo "$PASSED passed, $FAILED failed"
+  [ $FAILED -eq 0 ]
+}
+
+main "$@"
