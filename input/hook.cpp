@@ -83,18 +83,20 @@ void HookStateReset() {
   // does after a release. The repeat count starts afresh; otherwise the
   // first chord after Esc would count out early and type nothing. A chord
   // held past the repeat delay leaves the armed Ctrl (and, with the FIN/SWE
-  // tables, Alt) down between its repeats: end the shifts, as the output
-  // does, with the hook out.
+  // tables, Alt) down between its repeats: end the shifts.
   AutoRptCnt = AutoRptDelay;
+  // Keys go out with the hook taken out, as all output does, so that the
+  // hook does not read the program's own releases as typed keys.
+  const bool sends = AutoShiftsCleared == 0 || gMouseSHIFT || gMouseCtrl || gMouseAlt;
+  if (sends) UnInstallHook();
   if (AutoShiftsCleared == 0) {
     AutoShiftsCleared = 1;
-    UnInstallHook();
     gShiftsOFF();
-    InstallHook();
   }
   gMouseShiftOFF();
   gMouseCtrlOFF();
   gMouseAltOFF();
+  if (sends) InstallHook();
   // A button pressed by G or H would otherwise stay down: its key release
   // now passes to the application and never reaches the click code.
   if (mLdown) {

@@ -154,6 +154,31 @@ TEST_F(HookSet1, OffSwitchReleasesMouseModifiers) {
   EXPECT_EQ(gMouseCtrl, 0);
 }
 
+// Key set 2 reads every other key as the off switch: the releases the off
+// switch itself sends must not come back into the hook.
+TEST_F(HookTest, OffSwitchSendsItsReleasesWithTheHookOut) {
+  Chord(kChordShift);
+  Chord(kChord123);
+  Chord(kChordShift);
+  Chord(kChordAlt);
+  ASSERT_TRUE(SimKeyHeld(0x10));
+  QwertySet = 2;
+  SimClearLog();
+  Down('A');
+  EXPECT_EQ(SimLogText(),
+            "hook off\n"
+            "keybd 0x10 0x00 2\n"
+            "status 0 \" Mouse: Alt \"\n"
+            "keybd 0x12 0x00 0\n"
+            "keybd 0x12 0x00 2\n"
+            "status 0 \"Mode: VEXA Mouse \"\n"
+            "hook on\n"
+            "status 0 \"   VEXA is OFF   \"\n"
+            "status 1 \"  Press Esc key! \"\n"
+            "pass down 0x41\n");
+  ExpectNoModifierHeld();
+}
+
 TEST_F(HookTest, KeyRepeatRestartsTheHoldTimer) {
   Down('F');
   Ticks(5);

@@ -51,6 +51,18 @@ TEST_F(Clear, ReleasesTheMouseModeModifiers) {
   EXPECT_TRUE(Keys().empty());
 }
 
+// The same through the program's own shut-down steps.
+TEST_F(Clear, ShutDownLeavesNoModifierOfTheMouseModeDown) {
+  Chord(kChordShift);
+  Chord(kChord123);
+  Chord(kChordShift);
+  Chord(kChordCtrl);
+  ASSERT_TRUE(SimKeyHeld(0x10));
+  ShellShutdown();
+  ExpectNoModifierHeld();
+  EXPECT_FALSE(SimHookInstalled());
+}
+
 TEST_F(Clear, ReleasesAMouseButtonHeldByG) {
   Down('G');
   Down('H');
