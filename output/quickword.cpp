@@ -24,6 +24,9 @@ namespace {
 // The silent slot: "=", which types nothing. Selecting it says that no word
 // follows the pair's own action.
 constexpr int32_t kCommandBase = 781;
+
+// While set, + types a plus sign (reference 78) instead of deleting a word.
+bool gTypePlus = false;
 constexpr int32_t kSilent = 9;
 
 void SelectSilent() {
@@ -453,7 +456,11 @@ void gSendShortcutSelect() {
   }
   std::memcpy(A, table[slot], 32);
   A[32] = 0;
+  // The Swedish and German placeholders are meant to be seen as they are;
+  // their + would otherwise delete the word before them.
+  gTypePlus = sc1 != kCommandBase && (std::strcmp(A, "+swe+ ") == 0 || std::strcmp(A, "+ger+ ") == 0);
   SENDSTR(A);
+  gTypePlus = false;
 }
 
 void gSendRest() {
@@ -504,7 +511,12 @@ void SENDCHAR(const char* ch) {
       XShifts = 2;
       break;
     case 98: gSK(46); break;   // _ Backspace
-    case 127: DeleteWord(); break;  // % and +
+    case 127:  // % and +
+      if (gTypePlus && ch[0] == '+')
+        gSK(78);
+      else
+        DeleteWord();
+      break;
     default: gSK(ref); break;
   }
 }
