@@ -157,7 +157,13 @@ int32_t gUpdateVEXAstatus(int32_t keys) {
   for (int i = 0; i < 6; ++i) *down[i] = static_cast<uint8_t>((keys >> i) & 1);
   ChordValue = keys & 0x3F;
   // The all-up report 64 cancels a release that no tick has evaluated yet.
-  if (keys == 0) AnyUp = 0;
+  // When it only repeats an all-up state, the hold times of that cancelled
+  // release are dropped too: left standing they would join the next chord's
+  // evaluation and turn it into another chord.
+  if (keys == 0) {
+    AnyUp = 0;
+    if (!(AdownPrev | BdownPrev | CdownPrev | DdownPrev | EdownPrev | FdownPrev)) ClearTimers();
+  }
 
   bool released = false;
   for (int i = 0; i < 6; ++i) {

@@ -119,6 +119,27 @@ TEST_F(SerialReceiver, SecondAllUpBeforeTheTickCancelsTheRelease) {
   EXPECT_EQ(Typed(), "");
 }
 
+TEST_F(SerialReceiver, CancelledReleaseDoesNotJoinTheNextChord) {
+  Feed({192, 65});
+  Ticks(20);
+  Feed({64, 64});  // A's release is cancelled
+  Ticks(2);
+  Feed({72});  // D alone
+  Ticks(12);
+  Feed({64});
+  Ticks(1);
+  EXPECT_EQ(Typed(), "d");  // not A + D (Up) from A's old hold
+}
+
+TEST_F(SerialReceiver, TwoReleasesInOneReportAreOneEvaluation) {
+  Feed({192, 67});
+  Ticks(12);
+  Feed({66});  // A up
+  Feed({64});  // B up before the tick: both are judged together
+  Ticks(1);
+  EXPECT_EQ(Typed(), "o");  // A + B
+}
+
 TEST_F(SerialReceiver, RepeatedStateByteRestartsNoTimer) {
   Feed({192, 67});  // A and B down
   Ticks(10);
