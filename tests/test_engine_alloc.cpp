@@ -1,0 +1,126 @@
+// The tick, the key steps and the keystroke output allocate nothing: global
+// operator new is counted while thousands of chords go through the engine.
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "engine_fixture.h"
+
+namespace {
+bool gCounting = false;
+size_t gAllocations = 0;
+}  // namespace
+
+// The replacements pair malloc with free; the compiler cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+  if (gCounting) ++gAllocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+  if (gCounting) ++gAllocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Allocation : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    InstallHook();
+    SimSetRecording(false);
+  }
+  void TearDown() override {
+    gCounting = false;
+    SimSetRecording(true);
+  }
+  static void Press(int mask) {
+    for (int k = 0; k < 6; ++k)
+      if (mask & (1 << k)) gKeyPressStep(k);
+  }
+  static void Release(int mask) {
+    for (int k = 0; k < 6; ++k)
+      if (mask & (1 << k)) gKeyReleaseStep(k);
+  }
+  // One chord per stretch: press, hold, release, let the stretch end.
+  static void Chord(int mask, int hold) {
+    Press(mask);
+    Ticks(hold);
+    Release(mask);
+    Ticks(2);
+  }
+};
+
+TEST_F(Allocation, CounterSeesAllocations) {
+  gCounting = true;
+  std::string* s = new std::string(100, 'x');
+  gCounting = false;
+  delete s;
+  EXPECT_GT(gAllocations, 0u);
+  gAllocations = 0;
+}
+
+TEST_F(Allocation, ChordsTicksAndKeystrokesAllocateNothing) {
+  // warm-up outside the count: first-use statics and text capacity of the
+  // system model
+  Chord(1, 12);
+  for (int part = 0; part < 3; ++part) {
+    PlatStatusText(part, "a status text longer than any of the program");
+    PlatStatusText(part, "");
+  }
+  gAllocations = 0;
+  gCounting = true;
+
+  // Full mode: every chord value, short, normal, overlapped and repeating
+  for (int round = 0; round < 40; ++round) {
+    for (int mask = 1; mask < 64; ++mask) {
+      if (gCharRef[mask] == 61 || gCharRef[mask] == 188) continue;  // modes: below
+      Chord(mask, 3 + (mask + round) % 20);
+    }
+    // a rolled pair within the allowance, a split-off long key
+    Press(1); Ticks(25); Press(8); Ticks(5); Release(1); Ticks(10); Release(8); Ticks(2);
+    Press(1); Ticks(20); Press(8); Ticks(12); Release(8); Ticks(15); Release(1); Ticks(2);
+    // SHIFT, CAPS and back; the numbers plane on and off
+    Chord(18, 12); Chord(1, 12); Chord(18, 12); Chord(18, 12); Chord(18, 12);
+    Chord(63, 12); Chord(1, 12); Chord(63, 12);
+  }
+  // auto-repeat of a letter and of a non-repeating reference
+  Chord(1, 400);
+  Chord(59, 300);
+
+  // Simple mode
+  SimpleMode = 1;
+  for (int round = 0; round < 20; ++round)
+    for (int mask = 1; mask < 64; ++mask) {
+      if (gCharRef[mask] == 61 || gCharRef[mask] == 188) continue;
+      Chord(mask, 2);
+    }
+  SimpleMode = 0;
+
+  // every reference through the keystroke output on both tables
+  for (int us = 0; us <= 1; ++us) {
+    USmode = static_cast<uint8_t>(us);
+    for (int lang = 1; lang <= 2; ++lang) {
+      Language = lang;
+      for (int32_t ref = 0; ref < 256; ++ref) {
+        if (ref == 61 || ref == 188 || ref == 59) continue;
+        gSK(ref);
+      }
+    }
+  }
+  SetCapsLock(1);
+  SetCapsLock(0);
+
+  gCounting = false;
+  EXPECT_EQ(gAllocations, 0u);
+}
+
+}  // namespace
