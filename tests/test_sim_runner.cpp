@@ -1,0 +1,238 @@
+// The scenario runner behind vexa-sim: parsing, key names, bad lines,
+// start-up faults, the main loop between ticks and the end of the program.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/engine.h"
+#include "input/input.h"
+#include "platform/sim/sim.h"
+#include "shell/shell.h"
+#include "tools/vexa-sim/scenario.h"
+
+namespace {
+
+// Every test runs in a fresh working directory: start-up writes the
+// shortcuts file there and closing the window writes vexaw.ini.
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/vexa-sim-runner-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    old_ = cwd;
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir(old_.c_str()), 0);
+    std::string cmd = "rm -rf '" + dir_ + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+  int Run(const std::string& text) {
+    errors_.clear();
+    return ScenarioRun(text, &errors_);
+  }
+  bool Logged(const std::string& line) const {
+    return SimLogText().find(line + "\n") != std::string::npos;
+  }
+  std::string dir_, old_, errors_;
+};
+
+TEST(ScenarioParse, KeyNames) {
+  struct {
+    const char* word;
+    uint32_t vk;
+  } good[] = {
+      {"A", 0x41},       {"z", 0x5A},        {"7", 0x37},       {"65", 65},
+      {"0x41", 0x41},    {"0X1b", 0x1B},     {"00", 0},         {"Esc", 0x1B},
+      {"ESCAPE", 0x1B},  {"Space", 0x20},    {"Enter", 0x0D},   {"Tab", 0x09},
+      {"Backspace", 8},  {"NumPad0", 0x60},  {"numpad9", 0x69}, {"Subtract", 0x6D},
+      {"Add", 0x6B},     {"Multiply", 0x6A}, {"Divide", 0x6F},  {"Decimal", 0x6E},
+      {"Alt", 0x12},     {"Shift", 0x10},    {"Ctrl", 0x11},    {"LShift", 0xA0},
+      {"RShift", 0xA1},  {"LCtrl", 0xA2},    {"RCtrl", 0xA3},   {"LAlt", 0xA4},
+      {"RAlt", 0xA5},    {"Left", 0x25},     {"Right", 0x27},   {"Up", 0x26},
+      {"Down", 0x28},    {"Home", 0x24},     {"End", 0x23},     {"PgUp", 0x21},
+      {"PgDn", 0x22},    {"Insert", 0x2D},   {"Delete", 0x2E},  {"F1", 0x70},
+      {"F12", 0x7B},     {"F24", 0x87},      {"CapsLock", 0x14}, {"NumLock", 0x90},
+      {"ScrollLock", 0x91}, {"LWin", 0x5B},  {"Apps", 0x5D},    {"Pause", 0x13},
+      {"PrtSc", 0x2C},   {"OEM_1", 0xBA},    {"Oem102", 0xE2},  {"OemPlus", 0xBB},
+      {"NoKey", 0x99},   {"VolumeUp", 0xAF}, {"255", 255},
+  };
+  for (const auto& g : good) {
+    uint32_t vk = 1234;
+    EXPECT_TRUE(ScenarioParseKey(g.word, &vk)) << g.word;
+    EXPECT_EQ(vk, g.vk) << g.word;
+  }
+  for (const char* bad : {"", "256", "0x100", "F0", "F25", "NumPad10", "bogus", "?", "0x", "12a", "-1"}) {
+    uint32_t vk = 0;
+    EXPECT_FALSE(ScenarioParseKey(bad, &vk)) << bad;
+  }
+}
+
+TEST(ScenarioParse, Numbers) {
+  uint32_t v = 0;
+  EXPECT_TRUE(ScenarioParseNumber("255", 255, &v));
+  EXPECT_EQ(v, 255u);
+  EXPECT_TRUE(ScenarioParseNumber("0xff", 255, &v));
+  EXPECT_EQ(v, 255u);
+  EXPECT_FALSE(ScenarioParseNumber("256", 255, &v));
+  EXPECT_FALSE(ScenarioParseNumber("99999999999999999999", 0xFFFFFFFFu, &v));
+  EXPECT_FALSE(ScenarioParseNumber("0x", 255, &v));
+  EXPECT_FALSE(ScenarioParseNumber("1 2", 255, &v));
+  EXPECT_FALSE(ScenarioParseNumber("", 255, &v));
+}
+
+TEST_F(Runner, BadLinesAreReportedCountedAndSkipped) {
+  const char* text =
+      "# chord A+D with bad lines around it\n"
+      "PRESS A+D\n"
+      "press G\n"
+      "tick x\n"
+      "tick 20   # trailing comment\n"
+      "serial 256\n"
+      "fault nothing on\n"
+      "keydown Bogus\n"
+      "mode weird\n"
+      "expect-status 0 \"unterminated\n"
+      "frobnicate\n"
+      "Release a d\n"
+      "\n"
+      "tick 2\n";
+  EXPECT_EQ(Run(text), 8);
+  for (int line : {3, 4, 6, 7, 8, 9, 10, 11})
+    EXPECT_NE(errors_.find("line " + std::to_string(line) + ": "), std::string::npos) << line;
+  for (int line : {1, 2, 5, 12, 13, 14})
+    EXPECT_EQ(errors_.find("line " + std::to_string(line) + ": "), std::string::npos) << line;
+  // the good lines ran: the chord A+D is the Up key
+  EXPECT_EQ(SimTypedText(SimLayout::US), "<Up>");
+}
+
+TEST_F(Runner, ChordKeySyntaxesAreEquivalent) {
+  std::string logs[3];
+  const char* forms[3] = {"A D", "AD", "a+d"};
+  for (int i = 0; i < 3; ++i) {
+    std::string f = forms[i];
+    ASSERT_EQ(Run("press " + f + "\ntick 20\nrelease " + f + "\ntick 2\n"), 0) << errors_;
+    logs[i] = SimLogText();
+  }
+  EXPECT_EQ(logs[0], logs[1]);
+  EXPECT_EQ(logs[0], logs[2]);
+  EXPECT_NE(logs[0].find("keybd 0x26 0x00 0\nkeybd 0x26 0x00 2\n"), std::string::npos);
+}
+
+TEST_F(Runner, LeadingFaultLinesApplyBeforeStartUp) {
+  // no status bar: creation stops before the timer, so ticks never arrive
+  ASSERT_EQ(Run("fault statusbar on\npress A\ntick 30\nrelease A\ntick 3\n"), 0);
+  EXPECT_TRUE(Logged("box \"Error\" \"Failed To Create The Status Bar\""));
+  EXPECT_FALSE(Logged("statusbar"));
+  EXPECT_FALSE(Logged("timer 10"));
+  EXPECT_EQ(SimLogText().find("keybd"), std::string::npos);
+  EXPECT_TRUE(ScenarioProgramRunning());
+
+  // the same fault after the first other line is too late for start-up
+  ASSERT_EQ(Run("tick\nfault statusbar on\n"), 0);
+  EXPECT_TRUE(Logged("statusbar"));
+
+  ASSERT_EQ(Run("# comment first\n\nfault hook on\ndevices COM2\ncommand 1031\n"), 0);
+  EXPECT_TRUE(Logged("hook failed"));
+  EXPECT_TRUE(Logged("box \"Windows XP preferred.\" \"Failed to install QWERTY Keyboard Hook.\\n"
+                     "Only COM port input can be used.\""));
+  EXPECT_TRUE(Logged("serial open COM1 failed"));
+}
+
+TEST_F(Runner, FailedWindowCreationEndsTheProgram) {
+  ASSERT_EQ(Run("fault picture 912 on\ncommand 1061\nkey x\n"), 0);
+  EXPECT_FALSE(ScenarioProgramRunning());
+  std::string log = SimLogText();
+  const std::string tail = "window destroyed\npriority normal\nquit 0\nbox \"Error\" \"Main Window Creation Failed.\"\n";
+  ASSERT_GE(log.size(), tail.size());
+  EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
+  EXPECT_FALSE(Logged("timer 10"));
+}
+
+TEST_F(Runner, LinesAfterExitDoNothingButAreStillChecked) {
+  EXPECT_EQ(Run("command 1000\ncommand 1061\nkey x\ntick 5\nbogus\n"), 1);
+  EXPECT_NE(errors_.find("line 5: "), std::string::npos);
+  EXPECT_FALSE(ScenarioProgramRunning());
+  EXPECT_TRUE(Logged("close posted"));
+  EXPECT_FALSE(Logged("box \"About...\" \"VEXA Monitor/Driver\\n\\n - Version 0.71 - \\n\\n22 April 2008\""));
+  EXPECT_FALSE(Logged("pass down 0x58"));
+}
+
+TEST_F(Runner, SerialBytesAreHandledBeforeTheNextTick) {
+  ASSERT_EQ(Run("command 1031\nserial 1 253\n"), 0) << errors_;
+  EXPECT_TRUE(Logged("keybd 0x41 0x00 0"));
+  EXPECT_EQ(SimSerialPending(), 0u);
+
+  // a port that cannot be queried any more: the bytes wait, nothing hangs
+  ASSERT_EQ(Run("command 1031\nfault serial-vanish on\nserial 1 253\ntick 3\n"), 0);
+  EXPECT_EQ(SimSerialPending(), 2u);
+  EXPECT_FALSE(Logged("keybd 0x41 0x00 0"));
+  ASSERT_EQ(ScenarioLine("fault serial-vanish off", nullptr), true);
+  EXPECT_EQ(SimSerialPending(), 0u);
+  EXPECT_TRUE(Logged("keybd 0x41 0x00 0"));
+
+  // a failing read loses one byte and is reported; the loop goes on
+  ASSERT_EQ(Run("command 1031\nfault serial-read on\nserial 2 1 253\n"), 0);
+  EXPECT_TRUE(Logged("box \"COM test\" \"Port read error!\""));
+  EXPECT_FALSE(Logged("keybd 0x42 0x00 0"));
+  EXPECT_TRUE(Logged("keybd 0x41 0x00 0"));
+}
+
+TEST_F(Runner, KeyCommandsReachTheHookInOrder) {
+  ASSERT_EQ(Run("clearlog\nkey X Y\nkeydown Alt\nsyskeydown 0x41\nsyskeyup A\nsyskeyup Alt\n"), 0);
+  std::string log = SimLogText();
+  size_t a = log.find("pass down 0x58"), b = log.find("pass up 0x58"), c = log.find("pass down 0x59"),
+         d = log.find("pass up 0x59");
+  ASSERT_NE(d, std::string::npos) << log;
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
+  EXPECT_LT(c, d);
+  // clearlog dropped the start-up lines
+  EXPECT_EQ(log.find("editbox small"), std::string::npos);
+  EXPECT_EQ(SimTypedText(SimLayout::US), "xy<A-a>");
+}
+
+TEST_F(Runner, DirectSettings) {
+  ASSERT_EQ(Run("mode simple\n"), 0);
+  EXPECT_EQ(SimpleMode, 1);
+  EXPECT_EQ(QwertyMode, 0);
+  EXPECT_EQ(AutoRptDelay, AutoRptDelayS);
+  ASSERT_TRUE(ScenarioLine("MODE test", nullptr));
+  EXPECT_EQ(SimpleMode + QwertyMode + TestMode, 3);
+  EXPECT_EQ(AutoRptDelay, AutoRptDelayF);
+  ASSERT_TRUE(ScenarioLine("mode qwerty", nullptr));
+  EXPECT_EQ(SimpleMode, 0);
+  EXPECT_EQ(QwertyMode, 1);
+  EXPECT_EQ(TestMode, 0);
+  ASSERT_TRUE(ScenarioLine("mode full", nullptr));
+  EXPECT_EQ(SimpleMode + QwertyMode + TestMode, 0);
+
+  ASSERT_TRUE(ScenarioLine("keyset 9", nullptr));
+  EXPECT_EQ(QwertySet, 9);
+  std::string lang = SimStatus(1);
+  ASSERT_TRUE(ScenarioLine("lang 3", nullptr));
+  EXPECT_EQ(Language, 3);
+  EXPECT_EQ(SimStatus(1), lang);  // shown only when the program shows it
+  ASSERT_TRUE(ScenarioLine("layout 1", nullptr));
+  EXPECT_EQ(PCkeyboard, 1);
+  EXPECT_EQ(USmode, 1);
+  EXPECT_EQ(SimStatus(0), " PC kbd: US/UK");
+}
+
+TEST_F(Runner, ExpectStatus) {
+  ASSERT_EQ(Run("expect-status 0 \" PC kbd: FIN/SWE\"  # the layout\n"
+                "expect-status 2 \"Input: #nothing\"\n"),
+            0);
+  EXPECT_EQ(ScenarioExpectFailures(), 1);
+  EXPECT_NE(errors_.find("line 2: status part 2 is \"Input: QWERTY Full mode\""), std::string::npos)
+      << errors_;
+  EXPECT_EQ(Run("expect-status 3 \"x\"\nexpect-status 0 x\n"), 2);
+}
+
+}  // namespace
