@@ -1,0 +1,35 @@
+// The Windows side of the program: handles and helpers shared by the window
+// procedure (winmain.cpp) and the system services (services.cpp). Only the
+// files of this directory include windows.h.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+// Resource numbers of the program's menu, icon and pictures.
+#include "resources/resource.h"
+
+extern HINSTANCE hInstBmp;   // instance that holds the resources
+extern HWND hWndMain;        // the main window, null before creation and after destruction
+extern HWND hWndEditBox;     // the edit box created last
+extern HWND hWndStatusBar;
+extern HWND hWndToolBar;
+
+// The seven chart pictures, by the program's names.
+extern HBITMAP hbmVexa, hbmVexaA, hbmVexaCtr, hbmVexaNum, hbmVexaSym, hbmVexaInfo, hbmVexaMouse;
+extern BITMAP bm;            // size of the device picture; every picture is drawn with it
+
+extern HANDLE hProcess;      // own process
+extern BOOL gStat;           // result of the last priority change
+
+// Device context of the WM_PAINT in progress, or null: pictures painted while
+// it is set go into it instead of the window's own device context.
+extern HDC gPaintDC;
+
+// Deletes the device picture (905); painting it afterwards does nothing.
+void Win32DeleteDevicePicture();
+// Deletes every picture still loaded.
+void Win32DeletePictures();
+// Stops the tick timer and gives back the raised system timer resolution.
+// Harmless when repeated.
+void Win32StopTimer();

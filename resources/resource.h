@@ -1,0 +1,58 @@
+// Resource numbers of vexaw.exe. Shared by the resource script and the
+// Windows code; plain defines so that the resource compiler reads it too.
+#pragma once
+
+#define IDI_VEXAW 101       // icon group: the program's icon, large and small
+#define IDR_MAINMENU 102    // the menu bar
+
+// Chart pictures, 347 x 134, 24-bit.
+#define IDB_VEXA 905        // the device, front and back
+#define IDB_VEXA_A 906      // letters chart
+#define IDB_VEXA_CTR 907    // functions chart
+#define IDB_VEXA_NUM 908    // numbers and navigation chart
+#define IDB_VEXA_SYM 909    // symbols chart
+#define IDB_VEXA_INFO 910   // information panel
+#define IDB_VEXA_MOUSE 912  // mouse chart
+
+// Toolbar: the window id and the strip of 22 button images, 20 x 20 each.
+#define IDC_TOOLBAR 1080
+#define IDB_TOOLSTRIP 1081
+#define IDC_STATUSBAR 1090
+#define IDC_EDITBOX 1100
+
+// Menu commands.
+#define IDM_EXIT 1000
+#define IDM_DRIVER 1010
+#define IDM_MONITOR 1011
+#define IDM_PICTURE 1020
+#define IDM_LETTERS 1021
+#define IDM_NUMBERS 1022
+#define IDM_SYMBOLS 1023
+#define IDM_FUNCTIONS 1024
+#define IDM_MOUSE 1025
+#define IDM_COM1 1031
+#define IDM_COM2 1032
+#define IDM_COM3 1033
+#define IDM_COM4 1034
+#define IDM_COM5 1035
+#define IDM_COM6 1036
+#define IDM_COM7 1037
+#define IDM_QWERTY_FULL 1039
+#define IDM_QWERTY_SIMPLE 1040
+#define IDM_NUMPAD_789 1041
+#define IDM_NUMPAD_SPECIAL 1042
+#define IDM_NUMPAD_014 1043
+#define IDM_USER_FULL 1044
+#define IDM_ENHANCED 1045
+#define IDM_USER_SIMPLE 1046
+#define IDM_USER_TEST 1047
+#define IDM_FINSWE 1050
+#define IDM_USUK 1051
+#define IDM_ENGLISH 1052
+#define IDM_FINNISH 1053
+#define IDM_SWEDISH 1054
+#define IDM_GERMAN 1055
+#define IDM_HELP 1060
+#define IDM_ABOUT 1061
+#define IDM_KEYMIME 1070
+#define IDM_TIMER 1071
