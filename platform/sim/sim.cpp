@@ -71,10 +71,11 @@ std::string Quote(const char* text) {
   return out;
 }
 
-void Record(const std::string& line) {
-  SimState& s = S();
-  if (s.recording) s.log.push_back(line);
-}
+bool Recording() { return S().recording; }
+
+// Callers test Recording() first, so that nothing is built or stored while
+// recording is off.
+void Record(const std::string& line) { S().log.push_back(line); }
 
 bool Failing(const std::string& what) {
   const auto& f = S().failCreate;
@@ -118,7 +119,7 @@ void Deliver(uint8_t vk, bool up) {
     s.keys[key] |= 0x80;
   }
   UpdateGeneric(s);
-  s.appKeys.push_back(SimAppKey{vk, up, (s.keys[0x14] & 0x01) != 0});
+  if (s.recording) s.appKeys.push_back(SimAppKey{vk, up, (s.keys[0x14] & 0x01) != 0});
 }
 
 bool IsAltKey(uint8_t vk) { return vk == 0x12 || vk == 0xA4 || vk == 0xA5; }
@@ -172,7 +173,7 @@ void SimUserKey(uint32_t message, uint32_t vk) {
   if (swallowed) return;
   char buf[32];
   std::snprintf(buf, sizeof buf, "pass %s 0x%02X", up ? "up" : "down", static_cast<unsigned>(vk));
-  Record(buf);
+  if (Recording()) Record(buf);
   Deliver(static_cast<uint8_t>(vk), up);
 }
 
@@ -223,7 +224,7 @@ const std::vector<SimAppKey>& SimAppKeys() { return S().appKeys; }
 void PlatKeyEvent(uint8_t vk, uint8_t scan, uint32_t flags) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "keybd 0x%02X 0x%02X %u", vk, scan, flags);
-  Record(buf);
+  if (Recording()) Record(buf);
   bool up = (flags & kKeyEventUp) != 0;
   if (S().hookInstalled) {
     if (LowLevelKeyboardProc(0, InjectedMessage(vk, up), vk)) return;
@@ -234,7 +235,7 @@ void PlatKeyEvent(uint8_t vk, uint8_t scan, uint32_t flags) {
 void PlatMouseEvent(uint32_t flags, int32_t dx, int32_t dy, int32_t data) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "mouse 0x%04X %d %d %d", flags, dx, dy, data);
-  Record(buf);
+  if (Recording()) Record(buf);
 }
 
 void PlatGetKeyboardState(uint8_t state[256]) { std::memcpy(state, S().keys, 256); }
@@ -242,12 +243,12 @@ void PlatGetKeyboardState(uint8_t state[256]) { std::memcpy(state, S().keys, 256
 bool PlatHookInstall() {
   SimState& s = S();
   if (s.hookFails) {
-    Record("hook failed");
+    if (Recording()) Record("hook failed");
     return false;
   }
   if (!s.hookInstalled) {
     s.hookInstalled = true;
-    Record("hook on");
+    if (Recording()) Record("hook on");
   }
   return true;
 }
@@ -256,7 +257,7 @@ void PlatHookRemove() {
   SimState& s = S();
   if (s.hookInstalled) {
     s.hookInstalled = false;
-    Record("hook off");
+    if (Recording()) Record("hook off");
   }
 }
 
@@ -264,39 +265,39 @@ int32_t PlatHookCallNext(int32_t, uint32_t, uint32_t) { return 0; }
 
 void PlatStatusText(int32_t part, const char* text) {
   if (part >= 0 && part < 3) S().status[part] = text ? text : "";
-  Record("status " + std::to_string(part) + " " + Quote(text));
+  if (Recording()) Record("status " + std::to_string(part) + " " + Quote(text));
 }
 
 void PlatMessageBox(const char* text, const char* caption, uint32_t, bool) {
   ++S().boxes;
-  Record("box " + Quote(caption) + " " + Quote(text));
+  if (Recording()) Record("box " + Quote(caption) + " " + Quote(text));
 }
 
 void PlatSleep(uint32_t ms) { S().slept += ms; }
 
 void PlatSetHighPriority(bool high) {
   S().highPriority = high;
-  Record(high ? "priority high" : "priority normal");
+  if (Recording()) Record(high ? "priority high" : "priority normal");
 }
 
 bool PlatCreateSmallEditBox(const char* text) {
   if (Failing("smalledit")) return false;
-  Record("editbox small " + Quote(text));
+  if (Recording()) Record("editbox small " + Quote(text));
   return true;
 }
 bool PlatCreateLargeEditBox(const char* text) {
   if (Failing("largeedit")) return false;
-  Record("editbox large " + Quote(text));
+  if (Recording()) Record("editbox large " + Quote(text));
   return true;
 }
 bool PlatCreateStatusBar() {
   if (Failing("statusbar")) return false;
-  Record("statusbar");
+  if (Recording()) Record("statusbar");
   return true;
 }
 bool PlatCreateToolBar() {
   if (Failing("toolbar")) return false;
-  Record("toolbar");
+  if (Recording()) Record("toolbar");
   return true;
 }
 bool PlatLoadPicture(int32_t resource) {
@@ -305,30 +306,30 @@ bool PlatLoadPicture(int32_t resource) {
 }
 void PlatPaintPicture(int32_t resource) {
   S().shownPicture = resource;
-  Record("picture " + std::to_string(resource));
+  if (Recording()) Record("picture " + std::to_string(resource));
 }
 void PlatStartTimer(uint32_t ms) {
   S().timer = ms;
-  Record("timer " + std::to_string(ms));
+  if (Recording()) Record("timer " + std::to_string(ms));
 }
-void PlatPostClose() { Record("close posted"); }
+void PlatPostClose() { if (Recording()) Record("close posted"); }
 void PlatDestroyWindow() {
-  Record("window destroyed");
+  if (Recording()) Record("window destroyed");
   ShellOnDestroy();
 }
-void PlatPostQuit(int32_t code) { Record("quit " + std::to_string(code)); }
+void PlatPostQuit(int32_t code) { if (Recording()) Record("quit " + std::to_string(code)); }
 
 bool PlatSerialOpen(const char* device) {
   SimState& s = S();
   std::string name = Upper(device);
   bool exists = std::find(s.devices.begin(), s.devices.end(), name) != s.devices.end();
   if (s.failOpen || !exists || s.vanished) {
-    Record("serial open " + name + " failed");
+    if (Recording()) Record("serial open " + name + " failed");
     return false;
   }
   s.serialOpen = true;
   s.settings = PlatSerialSettings{1200, 7, 2, 2, 0, 0, 0};
-  Record("serial open " + name);
+  if (Recording()) Record("serial open " + name);
   return true;
 }
 bool PlatSerialIsOpen() { return S().serialOpen; }
@@ -341,7 +342,7 @@ bool PlatSerialSetState(const PlatSerialSettings& st) {
   char buf[96];
   std::snprintf(buf, sizeof buf, "serial state %u %u %u %u %u %u %u", st.baudRate, st.byteSize,
                 st.parity, st.stopBits, st.fBinary, st.fDtrControl, st.fRtsControl);
-  Record(buf);
+  if (Recording()) Record(buf);
   if (S().failSet) return false;
   S().settings = st;
   return true;
@@ -351,7 +352,7 @@ bool PlatSerialSetTimeouts(const PlatSerialTimeouts& t) {
   std::snprintf(buf, sizeof buf, "serial timeouts %u %u %u %u %u", t.readInterval,
                 t.readTotalMultiplier, t.readTotalConstant, t.writeTotalMultiplier,
                 t.writeTotalConstant);
-  Record(buf);
+  if (Recording()) Record(buf);
   return !S().failTimeouts;
 }
 bool PlatSerialQueueStatus(uint32_t* waiting) {
@@ -366,7 +367,7 @@ bool PlatSerialReadByte(uint8_t* byte) {
     // a failed read loses the byte it would have read
     if (s.failReadOnce && s.serialHead < s.serialQueue.size()) ++s.serialHead;
     s.failReadOnce = false;
-    Record("serial read failed");
+    if (Recording()) Record("serial read failed");
     return false;
   }
   *byte = s.serialQueue[s.serialHead++];
@@ -380,6 +381,6 @@ void PlatSerialClose() {
   SimState& s = S();
   if (s.serialOpen) {
     s.serialOpen = false;
-    Record("serial close");
+    if (Recording()) Record("serial close");
   }
 }

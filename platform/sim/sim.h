@@ -33,8 +33,9 @@ size_t SimLogSize();
 std::string SimLogLine(size_t i);
 // Forget the recorded lines (the system state stays).
 void SimClearLog();
-// When false, calls are still carried out but not recorded (benchmarks and
-// the allocation test use this; recording allocates).
+// When false, calls are still carried out but not recorded: no log lines,
+// and no key history for SimTypedText (benchmarks and the allocation test
+// use this; recording allocates). The key and toggle state is still kept.
 void SimSetRecording(bool on);
 
 // ---------------------------------------------------------------- input in
