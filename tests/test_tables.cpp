@@ -3,6 +3,7 @@
 #include "engine_fixture.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -225,26 +226,36 @@ bool IsDeadOnFin(int32_t ref) {
          ref == 101;
 }
 
-class Gives : public EngineTest, public ::testing::WithParamInterface<GivesCase> {};
+struct LayoutCase {
+  int32_t ref;
+  const char* text;
+  bool fin;
+};
 
-TEST_P(Gives, OnFinSwe) {
-  const GivesCase& c = GetParam();
-  if (!c.fin) GTEST_SKIP();
-  SetPCkeyboard(3);
-  gSK(c.ref);
-  if (IsDeadOnFin(c.ref)) gSK(50);
-  EXPECT_EQ(SimTypedText(SimLayout::FIN), c.fin) << "reference " << c.ref;
+std::vector<LayoutCase> CasesFor(bool fin) {
+  std::vector<LayoutCase> out;
+  for (const auto& g : kGives) {
+    const char* text = fin ? g.fin : g.us;
+    if (text) out.push_back({g.ref, text, fin});
+  }
+  return out;
 }
 
-TEST_P(Gives, OnUsUk) {
-  const GivesCase& c = GetParam();
-  if (!c.us) GTEST_SKIP();
-  SetPCkeyboard(0);
+class Gives : public EngineTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(Gives, Typed) {
+  const LayoutCase& c = GetParam();
+  PCkeyboard = c.fin ? 3 : 0;
+  SetPCkeyboard(PCkeyboard);
   gSK(c.ref);
-  EXPECT_EQ(SimTypedText(SimLayout::US), c.us) << "reference " << c.ref;
+  if (c.fin && IsDeadOnFin(c.ref)) gSK(50);
+  EXPECT_EQ(SimTypedText(c.fin ? SimLayout::FIN : SimLayout::US), c.text)
+      << "reference " << c.ref;
 }
 
-INSTANTIATE_TEST_SUITE_P(References, Gives, ::testing::ValuesIn(kGives),
+INSTANTIATE_TEST_SUITE_P(FinSwe, Gives, ::testing::ValuesIn(CasesFor(true)),
+                         [](const auto& info) { return "ref" + std::to_string(info.param.ref); });
+INSTANTIATE_TEST_SUITE_P(UsUk, Gives, ::testing::ValuesIn(CasesFor(false)),
                          [](const auto& info) { return "ref" + std::to_string(info.param.ref); });
 
 TEST_F(Tables, LettersTypeOnBothLayouts) {
