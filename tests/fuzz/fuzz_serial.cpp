@@ -1,10 +1,10 @@
 // Fuzzes the serial receiver: random bytes from the infrared keyboard's
 // port, interleaved with 10 ms ticks, in random start modes. After every
 // step the key state, the counters and the packet collection must stay in
-// range; afterwards the stream is brought to an end as a device would (the
-// open packet finished, all keys up), the armed shifts and modes are let go,
-// no modifier may still be held, and the next chord must type exactly its
-// letter.
+// range. Afterwards the stream is brought to an end as a device would (the
+// open packet finished, all keys up), two chords settle the engine, the
+// armed shifts and modes are let go, no modifier may still be held, and the
+// next chord must type exactly its letter.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!Chords2COM) Byte(253);
   CheckInvariants();
 
+  // Two chords settle what a cut-off stream may leave: a code held by the
+  // Quickword sequencer without its all-keys-up, or an auto-repeat count
+  // that a cancelled release left running (which arms the first chord, whose
+  // empty stretch the sequencer then holds until the second completes it).
+  TypeA();
+  TypeA();
+  CheckInvariants();
+
   // The user lets go of every armed shift and mode; nothing stays held.
   gMouseScrollOFF();
   ClearShifts();
@@ -123,13 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetSynthState();
   Check(!Held(0x10) && !Held(0x11) && !Held(0x12) && !Held(0xA2) && !Held(0xA3) &&
         !Held(0xA0) && !Held(0xA1) && !Held(0xA4) && !Held(0xA5));
+  Check(QuickwordData == 2);
 
-  // Two chords settle what a cut-off stream may leave: the first may be
-  // armed by an auto-repeat count that a cancelled release left running, and
-  // its empty stretch is then held by the Quickword sequencer, which the
-  // second one completes. The third must type its letter and nothing else.
-  TypeA();
-  TypeA();
+  // The next chord types its letter and nothing else.
   SimSetRecording(true);
   SimClearLog();
   TypeA();
