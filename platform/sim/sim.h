@@ -25,7 +25,8 @@ void SimReset();
 //   box "caption" "text"       message box (\n written as \n)
 //   hook on / hook off         the hook's installed state changed
 //   pass down 0x47 / pass up 0x47   a PC key the hook let through
-//   ...
+//   editbox, statusbar, toolbar, picture, timer, priority, close posted,
+//   window destroyed, quit, serial ... lines: all listed in the document
 std::string SimLogText();
 // Number of log lines recorded so far.
 size_t SimLogSize();
@@ -49,8 +50,10 @@ size_t SimSerialPending();
 
 // ------------------------------------------------------------- the system
 bool SimHookInstalled();
-// Whether the application sees key vk as held down now (presses minus
-// releases of injected and passed keys). Toggle bit of the keyboard state.
+// Whether the application sees key vk as held down now (injected and passed
+// key events). The generic modifier codes 0x10, 0x11, 0x12 are the left keys
+// 0xA0, 0xA2, 0xA4, and a generic entry is held while either side is.
+// SimToggle: the toggle bit of the keyboard state.
 bool SimKeyHeld(uint8_t vk);
 bool SimToggle(uint8_t vk);
 void SimSetToggle(uint8_t vk, bool on);
