@@ -84,17 +84,6 @@ bool Failing(const std::string& what) {
 
 bool IsToggleKey(uint8_t vk) { return vk == 0x14 || vk == 0x90 || vk == 0x91; }
 
-// The generic modifier codes name the left key of the pair, as the system
-// does with injected VK_SHIFT, VK_CONTROL and VK_MENU.
-uint8_t PhysicalKey(uint8_t vk) {
-  switch (vk) {
-    case 0x10: return 0xA0;
-    case 0x11: return 0xA2;
-    case 0x12: return 0xA4;
-    default: return vk;
-  }
-}
-
 // The generic entry of a modifier pair is held while either side is.
 void UpdateGeneric(SimState& s) {
   const uint8_t pairs[3][3] = {{0x10, 0xA0, 0xA1}, {0x11, 0xA2, 0xA3}, {0x12, 0xA4, 0xA5}};
@@ -110,7 +99,7 @@ void UpdateGeneric(SimState& s) {
 // A key event reaches the application: key state, toggle bit, typed text.
 void Deliver(uint8_t vk, bool up) {
   SimState& s = S();
-  uint8_t key = PhysicalKey(vk);
+  uint8_t key = SimPhysicalKey(vk);
   if (up) {
     s.keys[key] &= static_cast<uint8_t>(~0x80);
   } else {

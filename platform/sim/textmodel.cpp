@@ -307,17 +307,6 @@ struct Editor {
   }
 };
 
-// The physical key a code stands for: the generic modifier codes are the
-// left keys.
-uint8_t Physical(uint8_t vk) {
-  switch (vk) {
-    case 0x10: return 0xA0;
-    case 0x11: return 0xA2;
-    case 0x12: return 0xA4;
-    default: return vk;
-  }
-}
-
 }  // namespace
 
 std::string SimTypedText(SimLayout which) {
@@ -329,7 +318,7 @@ std::string SimTypedText(SimLayout which) {
 
   for (const SimAppKey& ev : SimAppKeys()) {
     uint8_t vk = ev.vk;
-    held[Physical(vk)] = !ev.up;
+    held[SimPhysicalKey(vk)] = !ev.up;
     if (ev.up || vk == 0 || vk == 0x99 || IsModifier(vk) || IsLock(vk)) continue;
 
     bool shift = held[0xA0] || held[0xA1];
