@@ -71,14 +71,17 @@ HBITMAP* PictureSlot(int32_t resource) {
   }
 }
 
-// Keeps the visible child controls (edit boxes, toolbar, status bar) out of
-// a picture copy: the main window does not clip its children, and a picture
-// painted over an edit box would hide its text until the box repaints.
-void ExcludeChildren(HDC dc) {
-  for (HWND child = GetWindow(hWndMain, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (!IsWindowVisible(child)) continue;
+// Keeps the toolbar and the status bar out of a picture copy: the main
+// window does not clip its children, and the picture reaches into the
+// status bar of a window of the built-in size. The edit boxes are painted
+// over, as a chart asked for by a command is to be seen at once; a box
+// shows itself again when it next repaints.
+void ExcludeBars(HDC dc) {
+  HWND bars[2] = {hWndToolBar, hWndStatusBar};
+  for (HWND bar : bars) {
+    if (!bar || !IsWindowVisible(bar)) continue;
     RECT r;
-    GetWindowRect(child, &r);
+    GetWindowRect(bar, &r);
     MapWindowPoints(HWND_DESKTOP, hWndMain, reinterpret_cast<POINT*>(&r), 2);
     ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
   }
@@ -261,7 +264,7 @@ void PlatPaintPicture(int32_t resource) {
   if (own) target = GetDC(hWndMain);
   if (!target) return;
   const int saved = SaveDC(target);
-  ExcludeChildren(target);
+  ExcludeBars(target);
   HDC memory = CreateCompatibleDC(target);
   if (memory) {
     HGDIOBJ old = SelectObject(memory, *slot);
