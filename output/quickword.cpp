@@ -522,6 +522,7 @@ void SENDCHAR(const char* ch) {
 }
 
 void ResetQuickwordState() {
+  gTypePlus = false;
   sc1 = sc2 = 0;
   std::memset(A, 0, sizeof A);
   tx_char[0] = tx_char[1] = 0;
