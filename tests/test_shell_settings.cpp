@@ -143,7 +143,7 @@ TEST_F(ShellTest, BlankSeparatedValuesReadTheSame) {
 struct InputCase {
   int32_t qwertySet;
   int simple, test;
-  const char* status;  // status part 2 afterwards
+  const char* status;  // input text of the status bar afterwards
   int32_t delay;
 };
 
