@@ -56,6 +56,7 @@ void gKeymimeSub() {
 
 void gTick() {
   gPictureFollow();
+  HookWatchdogTick();  // before the Simple mode's early return
 
   if (KeymimeCnt != 0) {
     --KeymimeCnt;

@@ -203,6 +203,8 @@ int32_t KeySet9(uint32_t vk, uint32_t message) {
 }  // namespace
 
 int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk) {
+  // For the hook watchdog: the hook is alive. One clock read, nothing more.
+  gHookEventMs = PlatNowMs();
   if (code != 0) return PlatHookCallNext(code, message, vk);
 
   // Esc switches chord input back on in every key set and mode, and
@@ -241,6 +243,9 @@ void InstallHook() {
   if (ComMode || MouseHook || HookFailed) return;
   if (PlatHookInstall()) {
     MouseHook = 1;
+    // Whatever was typed before (the program's own output included) is
+    // not the new hook's to see.
+    gHookPlacedMs = PlatNowMs();
     return;
   }
   // Marked before the box: the box pumps messages, and the outputs that
@@ -266,4 +271,5 @@ void ResetHookState() {
   mLdown = mRdown = 0;
   MouseHook = 0;
   HookFailed = 0;
+  ResetWatchdogState();
 }

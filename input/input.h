@@ -21,6 +21,28 @@ void InstallHook();
 void UnInstallHook();
 void ResetHookState();
 
+// ------------------------------------------------------- hook watchdog
+// The system may take a low-level hook out without notice (a callback that
+// took too long). The hook procedure notes when it last saw an event and
+// InstallHook when it last put the hook in (which every output does after
+// its keys); the watchdog compares that with the system's last input at a
+// low rate and puts the hook back when the system saw input that the hook
+// did not.
+extern uint32_t gHookEventMs;     // the hook procedure's last event
+extern uint32_t gHookPlacedMs;    // the hook last put in place
+extern int32_t gWatchdogTicks;    // ticks since the last check
+extern uint32_t gWatchdogFixMs;   // time of the watchdog's last reinstall
+extern int32_t gWatchdogStrikes;  // reinstalls in a row that the hook saw nothing after
+extern uint8_t gWatchdogFixed;    // the watchdog has reinstalled the hook this run
+extern uint32_t gWatchdogRestarts;  // reinstalls so far, for the tests
+
+constexpr int32_t kWatchdogPeriodTicks = 100;  // one check a second
+constexpr int32_t kWatchdogMarginMs = 250;     // input the hook may lag behind
+
+// Run at the end of every tick.
+void HookWatchdogTick();
+void ResetWatchdogState();
+
 // ----------------------------------------------------------- serial port
 extern char pcCommPort[16];
 extern char PortNum[32];

@@ -54,6 +54,16 @@ void PlatHookRemove();
 // What the next hook in the chain says about an event (CallNextHookEx).
 int32_t PlatHookCallNext(int32_t code, uint32_t message, uint32_t vk);
 
+// ---------------------------------------------------------------- clock
+// Milliseconds on the system's tick count (GetTickCount); wraps after about
+// 49.7 days, so times are compared by their difference.
+uint32_t PlatNowMs();
+// Time, on the PlatNowMs clock, of the latest input event the system
+// received: the keyboard's own signal where the system offers one, else
+// the last input of any kind (GetLastInputInfo, which counts the mouse and
+// injected events too). False when the system cannot tell.
+bool PlatLastSystemInputMs(uint32_t* ms);
+
 // ---------------------------------------------------------------- window
 // Status bar text of part 0, 1 or 2 (SB_SETTEXT).
 void PlatStatusText(int32_t part, const char* text);

@@ -22,6 +22,7 @@ struct SimState {
   bool hookInstalled = false;
   bool hookFails = false;
   uint8_t keys[256] = {};  // 0x80 held, 0x01 toggled
+  bool programPressed[256] = {};  // the last press that reached the application was injected
   std::vector<SimAppKey> appKeys;
   std::string status[3];
   size_t boxes = 0;
@@ -97,9 +98,10 @@ void UpdateGeneric(SimState& s) {
 }
 
 // A key event reaches the application: key state, toggle bit, typed text.
-void Deliver(uint8_t vk, bool up) {
+void Deliver(uint8_t vk, bool up, bool injected = false) {
   SimState& s = S();
   uint8_t key = SimPhysicalKey(vk);
+  s.programPressed[key] = !up && injected;
   if (up) {
     s.keys[key] &= static_cast<uint8_t>(~0x80);
   } else {
@@ -139,6 +141,7 @@ void SimReset() {
   SimState& s = S();
   s = SimState();
   DefaultDevices(s);
+  SimResetClock();
 }
 
 std::string SimLogText() {
@@ -157,6 +160,7 @@ void SimSetRecording(bool on) { S().recording = on; }
 void SimUserKey(uint32_t message, uint32_t vk) {
   vk &= 0xFF;
   bool up = message == kWmKeyUp || message == kWmSysKeyUp;
+  SimNoteInput(true);
   int32_t swallowed = 0;
   if (S().hookInstalled) swallowed = LowLevelKeyboardProc(0, message, vk);
   if (swallowed) return;
@@ -173,6 +177,18 @@ void SimSerialBytes(const uint8_t* bytes, size_t n) {
 size_t SimSerialPending() { return S().serialQueue.size() - S().serialHead; }
 
 bool SimHookInstalled() { return S().hookInstalled; }
+void SimRemoveHookSilently() {
+  if (S().hookInstalled && Recording()) Record("hook lost");
+  S().hookInstalled = false;
+}
+bool SimProgramHeld(uint8_t vk) {
+  uint8_t key = SimPhysicalKey(vk);
+  if (vk == 0x10 || vk == 0x11 || vk == 0x12) {
+    // the generic entry: either key of the pair
+    return SimProgramHeld(key) || SimProgramHeld(static_cast<uint8_t>(key + 1));
+  }
+  return S().programPressed[key] && (S().keys[key] & 0x80) != 0;
+}
 bool SimKeyHeld(uint8_t vk) { return (S().keys[vk] & 0x80) != 0; }
 bool SimToggle(uint8_t vk) { return (S().keys[vk] & 0x01) != 0; }
 void SimSetToggle(uint8_t vk, bool on) {
@@ -215,16 +231,18 @@ void PlatKeyEvent(uint8_t vk, uint8_t scan, uint32_t flags) {
   std::snprintf(buf, sizeof buf, "keybd 0x%02X 0x%02X %u", vk, scan, flags);
   if (Recording()) Record(buf);
   bool up = (flags & kKeyEventUp) != 0;
+  SimNoteInput(true);
   if (S().hookInstalled) {
     if (LowLevelKeyboardProc(0, InjectedMessage(vk, up), vk)) return;
   }
-  Deliver(vk, up);
+  Deliver(vk, up, true);
 }
 
 void PlatMouseEvent(uint32_t flags, int32_t dx, int32_t dy, int32_t data) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "mouse 0x%04X %d %d %d", flags, dx, dy, data);
   if (Recording()) Record(buf);
+  SimNoteInput(false);
 }
 
 void PlatGetKeyboardState(uint8_t state[256]) { std::memcpy(state, S().keys, 256); }

@@ -85,6 +85,27 @@ void SimSetSerialDevices(const std::vector<std::string>& names);
 // "statusbar", "toolbar", or a picture resource number as text ("912").
 void SimFailCreate(const std::string& what, bool fail);
 
+// ------------------------------------------------------------- the clock
+// The virtual clock behind PlatNowMs; it moves only when told. Every key
+// event the system receives (typed or injected) and every mouse event
+// moves the last-input time behind PlatLastSystemInputMs to now.
+void SimAdvanceMs(uint32_t ms);
+void SimSetNowMs(uint32_t ms);
+uint32_t SimNowMs();
+// The user moves the mouse: input that no keyboard hook sees.
+void SimUserMouse();
+// When on, the last-input time counts keyboard events only, as a keyboard
+// signal of the system does; off (the default) it counts mouse events too.
+void SimLastInputKeyboardOnly(bool on);
+// The system takes the hook out without telling the program (as Windows
+// does with a hook whose callback took too long): user keys then reach the
+// application directly, while the program still believes its hook is in.
+void SimRemoveHookSilently();
+// Whether the application sees key vk as held down now by a press that the
+// program injected (and no release has reached it since). Generic modifier
+// codes name the left key of their pair.
+bool SimProgramHeld(uint8_t vk);
+
 // ------------------------------------------------------------ typed text
 // Layout models for the text the focused application shows.
 enum class SimLayout { US, FIN };

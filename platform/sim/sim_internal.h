@@ -24,3 +24,9 @@ inline uint8_t SimPhysicalKey(uint8_t vk) {
     default: return vk;
   }
 }
+
+// The clock and the last-input record (sim_clock.cpp).
+void SimResetClock();
+// The system received an input event: a key (user or injected) when
+// keyboard is true, else a mouse event.
+void SimNoteInput(bool keyboard);
