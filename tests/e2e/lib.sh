@@ -66,14 +66,18 @@ e2e_build() {
   [ -f "$E2E_EXE" ] || e2e_fatal "no $E2E_EXE"
 }
 
+# irkbd comes from the native build; it is a standalone POSIX program, so
+# when the native project cannot be configured here (its test libraries
+# missing) it is compiled on its own into the same directory.
 e2e_build_irkbd() {
   local log=$E2E_TMP/build-native.log
-  { cmake -S "$E2E_ROOT" -B "$E2E_NATIVE_BUILD" -DVEXA_BENCH=OFF &&
-    make -C "$E2E_NATIVE_BUILD" --no-print-directory irkbd; } >"$log" 2>&1 || {
-    tail -30 "$log" >&2
-    return 1
-  }
   E2E_IRKBD=$E2E_NATIVE_BUILD/irkbd
+  { cmake -S "$E2E_ROOT" -B "$E2E_NATIVE_BUILD" -DVEXA_BENCH=OFF &&
+    make -C "$E2E_NATIVE_BUILD" --no-print-directory irkbd; } >"$log" 2>&1 && return 0
+  mkdir -p "$E2E_NATIVE_BUILD" &&
+    g++ -std=c++20 -O2 -Wall -o "$E2E_IRKBD" "$E2E_ROOT/tools/irkbd/irkbd.cpp" >>"$log" 2>&1 && return 0
+  tail -30 "$log" >&2
+  return 1
 }
 
 # ------------------------------------------------------------------ session
@@ -219,14 +223,20 @@ e2e_write_ini() {
     0 0 0 0 "$usmode" "$simple" "$com" 84 71 66 79 75 77 0 0 0 0 0 >"$file"
 }
 
-# Starts vexaw.exe in working directory $1 and waits for its window. The
-# window is not yet focused (a start-up message box may be open).
-e2e_launch() {
+# Starts vexaw.exe in working directory $1 (its window comes later; a
+# message box during the start keeps it back until the box is closed).
+e2e_spawn() {
   local dir=$1
   (cd "$dir" && exec wine "$E2E_EXE") >>"$E2E_TMP/vexaw.log" 2>&1 &
   E2E_VEXAW_PID=$!
   E2E_PIDS+=("$E2E_VEXAW_PID")
-  probe wait 20 || { e2e_say "vexaw.exe did not open its window"; return 1; }
+}
+
+# Starts vexaw.exe in working directory $1 and waits for its window. The
+# window is not yet focused.
+e2e_launch() {
+  e2e_spawn "$1"
+  probe wait 20 || { e2e_say "vexaw.exe did not open its window: $(probe boxes)"; return 1; }
 }
 
 # Focuses the main window and clicks into the newest edit box, after
@@ -238,7 +248,7 @@ e2e_focus_edit() {
   probe clear || return 1
   local x y
   read -r x y < <(probe editpos) || return 1
-  xdotool mousemove --sync "$x" "$y" click 1
+  xdotool mousemove "$x" "$y" sleep 0.05 click 1
   sleep 0.3
 }
 
@@ -320,23 +330,26 @@ e2e_chain() {
     local pc
     pc=$(e2e_pckeys "$keys")
     if [ $roll = 1 ] && [ -n "$prev" ]; then
-      for k in $pc; do E2E_XDO+=(keydown "$k" sleep 0.012); done
-      E2E_XDO+=(sleep 0.02)
-      for k in $prev; do E2E_XDO+=(keyup "$k" sleep 0.008); done
+      for k in $pc; do
+        [[ " $prev " == *" $k "* ]] && { e2e_say "cannot roll \"$arg\" into a chord with the same key $k"; return 1; }
+      done
+      for k in $pc; do E2E_XDO+=(keydown "$k" sleep 0.006); done
+      E2E_XDO+=(sleep 0.01)
+      for k in $prev; do E2E_XDO+=(keyup "$k" sleep 0.005); done
       E2E_XDO+=(sleep "${holds[n % 6]}")
     else
       if [ -n "$prev" ]; then
-        for k in $prev; do E2E_XDO+=(keyup "$k" sleep 0.008); done
+        for k in $prev; do E2E_XDO+=(keyup "$k" sleep 0.005); done
         E2E_XDO+=(sleep 0.08)
       fi
-      for k in $pc; do E2E_XDO+=(keydown "$k" sleep 0.012); done
+      for k in $pc; do E2E_XDO+=(keydown "$k" sleep 0.006); done
       E2E_XDO+=(sleep "${holds[n % 6]}")
     fi
     prev=$pc
     n=$((n + 1))
   done
   if [ -n "$prev" ]; then
-    for k in $prev; do E2E_XDO+=(keyup "$k" sleep 0.008); done
+    for k in $prev; do E2E_XDO+=(keyup "$k" sleep 0.005); done
   fi
   E2E_XDO+=(sleep 0.1)
 }

@@ -84,8 +84,8 @@ case_sentence() {
   expect_status 1 " Lang: English"
   expect_status 2 "Input: QWERTY Full"
   # "~" rolls a chord into the previous one (keys of the two never shared).
-  e2e_play t h e " " q u i c k " " b r o w n " " f o x " " \
-    j u m p s " " o v e r " " t ~h e " " l ~a ~z y " " d ~o ~g .
+  e2e_play t h e " " q u i ~c ~k " " b r o ~w n " " f ~o x " " \
+    j u m p s " " o v ~e ~r " " t h e " " l a ~z y " " d ~o ~g .
   expect_text "the quick brown fox jumps over the lazy dog."
 }
 
@@ -237,11 +237,12 @@ case_noport() {
 case_settings() {
   local d
   d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
-  e2e_launch "$d" || { fail "vexaw did not start"; return; }
+  e2e_spawn "$d"
   local box
   box=$(probe box "Running this program first time..." 5) || { fail "no first-run box"; return; }
   expect "first-run box" "$box" "File vexaw.ini for parameters will be created at exit."
   probe dismiss "Running this program first time..."
+  probe wait 20 || { fail "no window after the first-run box"; return; }
   expect_status 0 " PC kbd: FIN/SWE"
   expect_status 1 " Lang: Finnish"
   expect_status 2 "Input: QWERTY Full mode"
