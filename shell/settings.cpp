@@ -236,6 +236,16 @@ int32_t gSaveParams() {
   char text[kFileTextCap];
   size_t n = gFormatParams(text, sizeof text);
   if (n == 0) return 1;
+  // A file that exists but cannot be opened for update (read-only, a
+  // directory) is left as it is: the reader took it as missing, so the
+  // values now held are not the user's, and renaming over it would replace
+  // a file the user protected.
+  if (FILE* probe = std::fopen(kFileName, "r+")) {
+    std::fclose(probe);
+  } else if (FILE* exists = std::fopen(kFileName, "r")) {
+    std::fclose(exists);
+    return 1;
+  }
   // Text mode: each line gets the platform's line end.
   FILE* f = std::fopen(kTempName, "w");
   if (!f) return 1;
