@@ -1,0 +1,125 @@
+// Faults of the input sources, with the whole program running: a keyboard
+// hook the system refuses, a serial port that vanishes in the middle of a
+// stream and comes back, and a failed read.
+#include "shell_fixture.h"
+
+#include "engine/engine.h"
+#include "input/input.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr const char* kHookBox =
+    "box \"Windows XP preferred.\" \"Failed to install QWERTY Keyboard Hook.\\nOnly COM port "
+    "input can be used.\"";
+constexpr const char* kReadBox = "box \"COM test\" \"Port read error!\"";
+
+// Key codes of the infrared keyboard for the letters of `word`, each with
+// its all-keys-up.
+std::vector<uint8_t> Codes(const std::string& word) {
+  std::vector<uint8_t> out;
+  for (char c : word) {
+    out.push_back(static_cast<uint8_t>(c - 'a' + 1));
+    out.push_back(253);
+  }
+  return out;
+}
+
+void Send(const std::vector<uint8_t>& bytes) { SimSerialBytes(bytes.data(), bytes.size()); }
+
+// Main-loop passes until the port reports nothing waiting; returns what the
+// passes returned.
+std::vector<int32_t> Drain() {
+  std::vector<int32_t> results;
+  for (int i = 0; i < 1000; ++i) {
+    int32_t r = MainLoopSerialPass();
+    results.push_back(r);
+    if (r == 0) break;
+  }
+  return results;
+}
+
+std::string Text() { return SimTypedText(SimLayout::FIN); }
+
+size_t Count(const std::string& line) {
+  size_t n = 0;
+  for (size_t i = 0; i < SimLogSize(); ++i)
+    if (SimLogLine(i) == line) ++n;
+  return n;
+}
+
+class InputFaults : public ShellTest {
+ protected:
+  void TearDown() override {
+    ClosePort();
+    ShellTest::TearDown();
+  }
+};
+
+TEST_F(InputFaults, HookRefusedAtStartIsReportedOnceAndSerialInputStillTypes) {
+  SimFailHookInstall(true);
+  ASSERT_EQ(ShellCreate(), 0);
+  EXPECT_EQ(HookFailed, 1);
+  // The PC keys reach the application untouched.
+  SimUserKey(kWmKeyDown, 'F');
+  SimUserKey(kWmKeyUp, 'F');
+  EXPECT_EQ(Text(), "f");
+  // The keyboard-mode commands do not try again, even once the system would
+  // take the hook.
+  SimFailHookInstall(false);
+  ShellCommand(1039);
+  ShellCommand(1041);
+  // Serial input works: the outputs around each code leave the hook alone.
+  ShellCommand(1031);
+  Send(Codes("hi"));
+  Drain();
+  ShellCommand(1039);
+  for (int i = 0; i < 300; ++i) gTick();
+  EXPECT_EQ(Text(), "fhi");
+  EXPECT_FALSE(SimHookInstalled());
+  EXPECT_EQ(Count("hook failed"), 1u);
+  EXPECT_EQ(Count(kHookBox), 1u);
+}
+
+TEST_F(InputFaults, PortVanishingMidStreamLosesNothingOnceItIsBack) {
+  ASSERT_EQ(ShellCreate(), 0);
+  ShellCommand(1031);
+  Send(Codes("he"));
+  EXPECT_EQ(Drain().back(), 0);
+  EXPECT_EQ(Text(), "he");
+
+  // Gone: every pass finds nothing, quietly, and sleeps its 10 ms.
+  SimSerialVanish(true);
+  Send(Codes("llo"));
+  const size_t boxes = SimBoxCount();
+  const uint32_t slept = SimSleptMs();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(MainLoopSerialPass(), 0);
+  EXPECT_EQ(SimSleptMs(), slept + 50);
+  EXPECT_EQ(SimBoxCount(), boxes);
+  EXPECT_EQ(Text(), "he");
+
+  // Back: the waiting bytes are read, the word completes.
+  SimSerialVanish(false);
+  Drain();
+  EXPECT_EQ(Text(), "hello");
+}
+
+TEST_F(InputFaults, ReadErrorLosesOnlyItsByteAndTheLoopGoesOnAtOnce) {
+  ASSERT_EQ(ShellCreate(), 0);
+  ShellCommand(1031);
+  Send(Codes("hello"));
+  EXPECT_EQ(MainLoopSerialPass(), 2);
+  EXPECT_EQ(MainLoopSerialPass(), 2);
+  SimClearLog();
+  SimFailSerialReadOnce();
+  const uint32_t slept = SimSleptMs();
+  EXPECT_EQ(MainLoopSerialPass(), 1);  // the code of e is lost
+  EXPECT_EQ(SimSleptMs(), slept);      // no sleep after an error
+  EXPECT_EQ(Count(kReadBox), 1u);
+  const std::vector<int32_t> rest = Drain();
+  EXPECT_EQ(rest.size(), 8u);  // seven bytes, then nothing waiting
+  EXPECT_EQ(Text(), "hllo");
+  EXPECT_EQ(Count(kReadBox), 1u);
+}
+
+}  // namespace
