@@ -121,9 +121,11 @@ void gSnapshot() { ChordValue0 = gChordNow(); }
 
 void gKeyPressStep(int32_t key) {
   if (key < 0 || key > 5) return;
+  // A key already down adds nothing: the system's repeats of a held key must
+  // not start a new Simple-mode chord after the chord was typed without it.
+  if (*kDown[key] == 0) ChordValue |= 1 << key;
   *kDown[key] = 1;
   *kTimer[key] = 0;
-  ChordValue |= 1 << key;
   AutoRpt = 0;
 }
 

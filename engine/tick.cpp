@@ -95,8 +95,15 @@ void gTick() {
   if (AnyUp == 1) {
     AutoRptCnt = AutoRptDelay;
     if (AutoShiftsCleared == 0) {
+      // Ending an armed Ctrl or Alt sends its key release. Like all output
+      // it goes out with the hook taken out: the hook would read the
+      // program's own release as a key of the user's (in key set 1 the off
+      // switch).
+      const bool sends = gCtrl == 1 || gAlt == 1;
+      if (sends) UnInstallHook();
       gShiftsOFF();
       AutoShiftsCleared = 1;
+      if (sends) InstallHook();
     }
     if (AutoRpt == 1) AutoRpt = 0;
   }
