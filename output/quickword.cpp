@@ -315,7 +315,12 @@ void gSendSC_Symb() {
   int32_t second = Second();
   if (second >= 1 && second <= 59) {
     gSYMB = 1;
-    gSK(gSetRef(second));
+    int32_t ref = gSetRef(second);
+    gSK(ref);
+    // The symbols plane stays on for the chords that follow: the key just
+    // typed must not end it. Scrolling with Up or Down and leaving with Esc
+    // are the plane's own ways out and still end it.
+    if (ref != 42 && ref != 43 && ref != 56) gSYMB = 1;
   } else {
     gSendRest();
   }

@@ -272,9 +272,18 @@ TEST_F(Quickword, WhileAPlaneIsOnTheTwoChordsAreTypedOneByOne) {
   EXPECT_EQ(g123abc, 1);
 }
 
-TEST_F(Quickword, SymbThenALetterTypesItsSymbol) {
+TEST_F(Quickword, SymbThenALetterTypesItsSymbolAndThePlaneStaysOn) {
   Pair(60, 2);  // SYMB then b: reference 65
   EXPECT_EQ(Text(), "2");
+  EXPECT_EQ(gSYMB, 1);
+  One(3);  // c, still read from the symbols plane: reference 66
+  EXPECT_EQ(Text(), "23");
+  EXPECT_EQ(gSYMB, 0);  // one-shot from here on, as after the SYMB chord
+  // Up scrolls and ends the plane, as it does after the SYMB chord.
+  Start();
+  Pair(60, 42);
+  EXPECT_EQ(gSYMB, 0);
+  EXPECT_EQ(Text(), "");
 }
 
 TEST_F(Quickword, ShiftThen123EntersTheMouseMode) {
