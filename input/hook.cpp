@@ -86,8 +86,11 @@ void HookStateReset() {
   // tables, Alt) down between its repeats: end the shifts.
   AutoRptCnt = AutoRptDelay;
   // Keys go out with the hook taken out, as all output does, so that the
-  // hook does not read the program's own releases as typed keys.
-  const bool sends = AutoShiftsCleared == 0 || gMouseSHIFT || gMouseCtrl || gMouseAlt;
+  // hook does not read the program's own releases as typed keys. Only the
+  // armed Ctrl and Alt and the mouse-mode modifiers send keys here; with
+  // none of them down the hook stays in.
+  const bool sends = (AutoShiftsCleared == 0 && (gCtrl || gAlt)) || gMouseSHIFT || gMouseCtrl ||
+                     gMouseAlt;
   if (sends) UnInstallHook();
   if (AutoShiftsCleared == 0) {
     AutoShiftsCleared = 1;
@@ -110,6 +113,11 @@ void HookStateReset() {
   AutoRpt = 0;
   AllUp = 1;
   Adown = Bdown = Cdown = Ddown = Edown = Fdown = 0;
+  // The hold times of the dropped keys go with them. A released key's timer
+  // keeps its hold until the next evaluation; left standing, the first chord
+  // after Esc would be judged together with the keys dropped here (and in
+  // key sets 2 to 4 the dropped key's own release would type it after all).
+  ClearTimers();
 }
 
 // Chord input off; Q with the set's HQ key down enters HQ mode. The key
