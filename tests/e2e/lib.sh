@@ -11,6 +11,7 @@
 #   VEXA_E2E_NATIVE_BUILD native build directory for irkbd (default build-e2e-native)
 #   VEXA_E2E_EXE          run this vexaw.exe instead of building one
 #   VEXA_E2E_KEEP         1: keep the temporary directory after the run
+#   VEXA_E2E_OUT          where screenshots of failed cases go (default out/e2e)
 #
 # Every process started here is recorded and stopped by its PID at exit.
 
@@ -28,6 +29,7 @@ E2E_XWIN=""       # its X window
 e2e_say() { printf '%s\n' "$*" >&2; }
 e2e_fatal() {
   e2e_say "FAIL: $*"
+  declare -F e2e_on_fatal >/dev/null && e2e_on_fatal
   exit 1
 }
 

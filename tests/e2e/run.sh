@@ -55,11 +55,24 @@ fresh_dir() {
   printf '%s' "$d"
 }
 
+# A setup failure (no Wine, no X server, no build) still ends with the
+# summary line, counting the run as one failure.
+e2e_on_fatal() {
+  echo "$PASSED passed, $((FAILED + 1)) failed"
+}
+
 run_case() {
   CASE=$1
   CASE_OK=1
   local t0=$SECONDS
   "case_$CASE"
+  if [ $CASE_OK = 0 ] && [ -n "$E2E_VEXAW_PID" ]; then
+    local out=${VEXA_E2E_OUT:-$E2E_ROOT/out/e2e}
+    mkdir -p "$out" && e2e_screenshot "$out/$CASE.png" && e2e_say "    screenshot: $out/$CASE.png"
+    local boxes
+    boxes=$(probe boxes)
+    [ -z "$boxes" ] || e2e_say "    open message boxes: $boxes"
+  fi
   e2e_stop
   if [ $CASE_OK = 1 ]; then
     PASSED=$((PASSED + 1))
@@ -87,6 +100,18 @@ case_sentence() {
   e2e_play t h e " " q u i ~c ~k " " b r o ~w n " " f ~o x " " \
     j u m p s " " o v ~e ~r " " t h e " " l a ~z y " " d ~o ~g .
   expect_text "the quick brown fox jumps over the lazy dog."
+}
+
+# Simple mode types each chord at its first release, from inside the hook
+# callback (the hook is taken out and put back there).
+case_simple() {
+  local d
+  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
+  e2e_write_ini "$d/vexaw.ini" 1 1 1 1 0 COM1
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  expect_status 2 "Input: QWERTY Simple"
+  e2e_play s i m p l e " " m o d e
+  expect_text "simple mode"
 }
 
 # Two chords rolled into one another make a Quickword: hyphen then b is
@@ -281,7 +306,7 @@ case_settings() {
   expect_status 2 "Input: NumPad 789123"
 }
 
-ALL_CASES=(sentence quickword offswitch shift robot mouse serial noport settings)
+ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings)
 
 main() {
   e2e_begin
