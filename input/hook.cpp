@@ -66,12 +66,16 @@ int32_t UserChordKeyOf(uint32_t vk) {
   return -1;
 }
 
-// Press or release of a chord key; other messages (the system-key messages
-// sent while Alt is held) change nothing. The event is always swallowed.
+// Press or release of a chord key; the system-key messages sent while Alt
+// is held press nothing. A key that went down before Alt was held comes up
+// as a system-key release, though: that release still counts, or the key
+// would stay down in the chord state and no stretch would ever end. The
+// event is always swallowed.
 int32_t ChordKeyEvent(int32_t key, uint32_t message) {
+  static uint8_t* const kDown[6] = {&Adown, &Bdown, &Cdown, &Ddown, &Edown, &Fdown};
   if (message == kWmKeyDown)
     gKeyPressStep(key);
-  else if (message == kWmKeyUp)
+  else if (message == kWmKeyUp || (message == kWmSysKeyUp && *kDown[key]))
     gKeyReleaseStep(key);
   return 1;
 }
