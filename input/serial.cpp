@@ -130,10 +130,17 @@ void gCheckComInput(int32_t b) {
   }
   if (MouseIRdata) {
     gCheckInput(b);
-    if (b == 255) MouseIRdata = 0;
+    if (b == 255) {
+      MouseIRdata = 0;
+      // A 255 among the data bytes ends the packet here while the
+      // interpreter still waits for the rest of it. Nothing would ever
+      // complete it (the bytes below are dropped while it waits), so every
+      // later code would be lost: the packet is abandoned instead.
+      if (MouseData != 0) MouseData = 0;
+    }
     return;
   }
-  // The interpreter is still counting a packet that ended early here.
+  // The interpreter is still counting a packet: its bytes are not codes.
   if (MouseData != 0) return;
   if (b == 192) Chords2COM = 1;
   if (b == 0) return;

@@ -179,20 +179,35 @@ TEST_F(SerialReceiver, MousePacketsInBothModes) {
   EXPECT_EQ(MouseIRdata, 0);
 }
 
-TEST_F(SerialReceiver, EarlyEndByteInAPacketDropsBytesUntilTheNextPacket) {
-  Feed({128, 1, 255});  // 255 as the second data byte
-  EXPECT_EQ(MouseIRdata, 0);
-  EXPECT_NE(MouseData, 0);
-  Feed({7, 253, 192, 65});  // dropped: no code, no mode switch, no key state
-  EXPECT_EQ(Typed(), "");
-  EXPECT_EQ(Chords2COM, 0);
-  EXPECT_EQ(Adown, 0);
-  EXPECT_TRUE(MouseEvents().empty());
-  Feed({128, 0, 0, 0, 0, 255});  // a new packet restarts the interpreter's count
-  EXPECT_EQ(MouseEvents().size(), 1u);
+// A 255 among the four data bytes ends the packet early: no mouse event, and
+// the bytes after it are read as they come, in either mode, so the next chord
+// is typed.
+TEST_F(SerialReceiver, EarlyEndByteInAPacketAbandonsIt) {
+  for (int at = 1; at <= 4; ++at) {
+    SetUp();
+    std::vector<int> packet = {128, 1, 2, 3, 4};
+    packet.resize(static_cast<size_t>(at));  // the 255 comes as data byte number 'at'
+    packet.push_back(255);
+    for (int b : packet) Feed({b});
+    EXPECT_EQ(MouseIRdata, 0) << at;
+    EXPECT_EQ(MouseData, 0) << at;
+    Feed({1, 253, 2, 253});
+    EXPECT_EQ(Typed(), "ab") << at;
+    EXPECT_TRUE(MouseEvents().empty()) << at;
+  }
+
+  // Chord-state mode: the state bytes after the early end are key states.
+  Feed({192, 128, 0, 255, 65});
+  EXPECT_EQ(Adown, 1);
+  Ticks(12);
+  Feed({64});
+  Ticks(1);
+  EXPECT_EQ(Typed(), "aba");
+
+  // A whole packet afterwards is decoded as before.
+  Feed({128, 0, 30, 10, 0, 255});
+  EXPECT_EQ(MouseEvents(), std::vector<std::string>{"mouse 0x0001 30 -10 0"});
   EXPECT_EQ(MouseData, 0);
-  Feed({1, 253});
-  EXPECT_EQ(Typed(), "a");
 }
 
 }  // namespace
