@@ -142,6 +142,22 @@ void gSendMouse() {
   PlatMouseEvent(dwMFlags, dx, dy, dwData);
 }
 
+// A button that a packet of the pointing device pressed stays down in the
+// system until a packet without it arrives; at shut-down no packet will
+// come, so it is released here and the edge flags start over.
+void ReleasePacketButtons() {
+  if (btLDownDelta == 1) {
+    LeftClickUp();
+    btLDownDelta = 0;
+    btLUpDelta = 1;
+  }
+  if (btRDownDelta == 1) {
+    RightClickUp();
+    btRDownDelta = 0;
+    btRUpDelta = 1;
+  }
+}
+
 // ------------------------------------------------------ modifier switches
 
 void gMouseShiftON() {

@@ -112,3 +112,5 @@ void gMouseScrollON();
 void gMouseScrollOFF();
 void gMouseDisplay();
 void ResetMouseState();
+// Releases the mouse buttons that pointing-device packets left down.
+void ReleasePacketButtons();

@@ -269,6 +269,26 @@ TEST_F(MouseMode, SerialPacketsGiveOneEdgePerPressAndRelease) {
   EXPECT_EQ(MouseData, 0);
 }
 
+// Buttons the pointing device's packets hold are let go when the program
+// closes, once; a button already released is not released again.
+TEST_F(MouseMode, ExitReleasesButtonsHeldByPackets) {
+  SerialPacket(0x03, 0, 0, 0);
+  SimClearLog();
+  ClearShifts();
+  EXPECT_EQ(MouseEvents(), (Lines{"mouse 0x0004 0 0 0", "mouse 0x0010 0 0 0"}));
+  ClearShifts();
+  EXPECT_EQ(MouseEvents().size(), 2u) << "harmless when repeated";
+  SerialPacket(0x02, 0, 0, 0);  // the edge flags start over: a new press
+  EXPECT_EQ(MouseEvents().back(), "mouse 0x0009 0 0 0");
+
+  Fresh();
+  SerialPacket(0x01, 0, 0, 0);
+  SerialPacket(0x00, 0, 0, 0);  // released by the device itself
+  SimClearLog();
+  ClearShifts();
+  EXPECT_TRUE(MouseEvents().empty());
+}
+
 TEST_F(MouseMode, SerialLeftPressCarriesItsMoveInTheSameEvent) {
   SerialPacket(0x01, 30, 10, 0);
   EXPECT_EQ(MouseEvents(), Lines{"mouse 0x0003 30 -10 0"});
