@@ -407,6 +407,7 @@ void ClearShifts() {
     mRdown = 0;
     RightClickUp();
   }
+  ReleasePacketButtons();
 }
 
 void ResetShiftState() {
