@@ -33,7 +33,7 @@ if [ $headless = 0 ]; then
   work=${VEXA_WORKDIR:-$E2E_ROOT/out/run}
   mkdir -p "$work"
   e2e_say "vexaw.exe: $E2E_EXE (working directory $work)"
-  cd "$work" && WINEDEBUG=-all wine "$E2E_EXE"
+  cd "$work" && WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine "$E2E_EXE"
   exit $?
 fi
 
