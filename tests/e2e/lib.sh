@@ -51,7 +51,7 @@ e2e_need_packages() {
   [ "$(id -u)" -ne 0 ] && sudo=sudo
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq >/dev/null &&
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
+    $sudo apt-get install -y -qq "${missing[@]}" >/dev/null ||
     e2e_fatal "cannot install ${missing[*]} (apt-get failed)"
 }
 
@@ -134,7 +134,6 @@ e2e_start_x() {
     e2e_fatal "cannot start the X server (Xvfb)"
   fi
   export DISPLAY=:$n
-  xdpyinfo >/dev/null 2>&1 || command -v xdpyinfo >/dev/null || true
   xdotool getmouselocation >/dev/null 2>&1 || e2e_fatal "the X server on $DISPLAY does not answer"
 }
 
@@ -169,8 +168,12 @@ e2e_make_base_prefix() {
   }
   [ -f "$new/system.reg" ] || { rm -rf "$new"; e2e_fatal "wineboot made no prefix"; }
   touch "$new/.vexaw-ready"
+  if [ -f "$E2E_BASE_PREFIX/.vexaw-ready" ]; then
+    rm -rf "$new"  # another run made it meanwhile
+    return 0
+  fi
   rm -rf "$E2E_BASE_PREFIX"
-  mv "$new" "$E2E_BASE_PREFIX" || e2e_fatal "cannot move the new prefix into place"
+  mv -T "$new" "$E2E_BASE_PREFIX" || e2e_fatal "cannot move the new prefix into place"
 }
 
 # Each run works on its own copy of the base prefix (hard links for the big
@@ -178,6 +181,9 @@ e2e_make_base_prefix() {
 e2e_start_wine() {
   e2e_wine_env
   e2e_make_base_prefix
+  # Copies left by runs that were killed before they could clean up.
+  find "$(dirname "$E2E_BASE_PREFIX")" -maxdepth 1 -name "$(basename "$E2E_BASE_PREFIX").run.*" \
+    -mmin +720 -exec rm -rf {} + 2>/dev/null
   E2E_RUN_PREFIX=$(mktemp -d "$E2E_BASE_PREFIX.run.XXXXXX") || e2e_fatal "cannot create a run prefix"
   rmdir "$E2E_RUN_PREFIX"
   cp -al "$E2E_BASE_PREFIX" "$E2E_RUN_PREFIX" 2>/dev/null || {
