@@ -35,22 +35,15 @@ void CopyPortName(char (&out)[sizeof pcCommPort]) {
 
 // pcCommPort comes from the menu or from a hand-edited settings file and is
 // opened as a device, so only the names COM1 to COM99 (any case, no leading
-// zero, nothing after the number) are accepted. On success `out` holds the
-// name in upper case, e.g. "COM3".
-bool NormalisePortName(const char* name, char (&out)[8]) {
+// zero, nothing after the number) are accepted. The name is used as given.
+bool IsSerialPortName(const char* name) {
   size_t n = strnlen(name, sizeof pcCommPort);
   if (n < 4 || n > 5) return false;
   auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
   if (up(name[0]) != 'C' || up(name[1]) != 'O' || up(name[2]) != 'M') return false;
   for (size_t i = 3; i < n; ++i)
     if (name[i] < '0' || name[i] > '9') return false;
-  if (name[3] == '0') return false;
-  out[0] = 'C';
-  out[1] = 'O';
-  out[2] = 'M';
-  for (size_t i = 3; i < n; ++i) out[i] = name[i];
-  out[n] = '\0';
-  return true;
+  return name[3] != '0';
 }
 
 void SetPortNum(const char* text) {
@@ -60,17 +53,25 @@ void SetPortNum(const char* text) {
 }  // namespace
 
 int32_t OpenPort() {
+  // The mouse mode ends here. Shift and Ctrl it holds for the pointer (and
+  // an Alt it armed) are let go with it: nothing would release them later,
+  // and every code from the port would be typed with them.
+  if (gMouseMode) {
+    gMouseShiftOFF();
+    gMouseCtrlOFF();
+    gMouseAltOFF();
+  }
   gMouseMode = 0;
   if (!ComMode) return 0;
 
   char given[sizeof pcCommPort];
   CopyPortName(given);
-  char port[8];
-  if (!NormalisePortName(given, port)) {
+  if (!IsSerialPortName(given)) {
     PlatMessageBox(kCannotOpen, given, kBoxIconError);
     SetPortNum(kNoInput);
     return 1;
   }
+  const char* port = given;
   // The port is opened exclusively: a handle still open would keep it busy.
   ClosePort();
   if (!PlatSerialOpen(port)) {

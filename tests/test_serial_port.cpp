@@ -61,6 +61,26 @@ TEST_F(SerialPort, OpenSwitchesTheMouseModeOffAndDoesNothingWithoutComMode) {
   EXPECT_TRUE(Lines("serial ").empty());
 }
 
+// Leaving the mouse mode by opening a port lets go of the Shift and Ctrl it
+// held: the codes from the port are typed without them.
+TEST_F(SerialPort, OpenReleasesTheMouseModifiers) {
+  gMouseMode = 1;
+  gMouseShiftON();
+  gMouseCtrlON();
+  ASSERT_TRUE(SimKeyHeld(0x10));
+  ASSERT_TRUE(SimKeyHeld(0xA2));
+  EXPECT_EQ(Open("COM2"), 0);
+  EXPECT_FALSE(SimKeyHeld(0x10));
+  EXPECT_FALSE(SimKeyHeld(0xA2));
+  EXPECT_EQ(gMouseSHIFT + gMouseCtrl + gMouseAlt, 0);
+  SimClearLog();
+  uint8_t bytes[] = {1, 253};
+  SimSerialBytes(bytes, 2);
+  while (CheckCom() == 2) {
+  }
+  EXPECT_EQ(SimTypedText(SimLayout::US), "a");
+}
+
 TEST_F(SerialPort, EveryOpenFailureShowsItsBoxAndStatus) {
   struct Case {
     const char* what;
@@ -164,6 +184,7 @@ TEST_F(SerialPort, OnlyComOneToNinetyNineAreOpened) {
   EXPECT_EQ(OpenPort(), 1);
   EXPECT_TRUE(Lines("serial ").empty());
 
+  // Accepted names are opened and shown as given (device names ignore case).
   struct Good {
     const char* name;
     const char* opened;
@@ -174,8 +195,13 @@ TEST_F(SerialPort, OnlyComOneToNinetyNineAreOpened) {
     SimSetSerialDevices({"COM1", "COM7", "COM12", "COM99"});
     EXPECT_EQ(Open(g.name), 0) << g.name;
     EXPECT_EQ(Lines("serial open"), std::vector<std::string>{g.opened}) << g.name;
-    EXPECT_STREQ(PortNum, g.opened + std::strlen("serial open ")) << g.name;
+    EXPECT_STREQ(PortNum, g.name);
   }
+  Fresh();
+  SimSetSerialDevices({});
+  EXPECT_EQ(Open("com3"), 1);
+  EXPECT_EQ(Lines("box "), std::vector<std::string>{"box \"com3\" \"THIS PORT CANNOT BE OPENED "
+                                                    "!\\n\\nIt may be used by an other application.\""});
 }
 
 TEST_F(SerialPort, UnsafeNameBoxIsCaptionedWithTheNameGiven) {

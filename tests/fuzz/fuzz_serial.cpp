@@ -34,7 +34,8 @@ void CheckInvariants() {
   Check(InRange(ChordValue0, 0, 63));
   Check(InRange(MouseData, 0, 6));
   Check(MouseIRdata <= 1);
-  Check(MouseIRdata == 0 || MouseData != 0);
+  // A packet is collected exactly while the receiver passes its bytes on.
+  Check((MouseIRdata == 1) == (MouseData != 0));
   Check(QuickwordData == 0 || InRange(QuickwordData, 2, 4));
   Check(Chords2COM <= 1);
   const uint8_t down[6] = {Adown, Bdown, Cdown, Ddown, Edown, Fdown};
