@@ -81,6 +81,9 @@ step "Windows cross build"
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null &&
   make -C build-win -j"$jobs" --no-print-directory -s
 one $? "Windows cross build"
+cmake -S . -B build-win-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+  make -C build-win-i686 -j"$jobs" --no-print-directory -s vexaw
+one $? "32-bit Windows cross build"
 
 if [ -f build-win/vexaw.exe ] && [ -x tests/e2e/smoke.sh ]; then
   step "smoke test of vexaw.exe under Wine"
