@@ -17,6 +17,7 @@ uint8_t btLDownDelta = 0, btLUpDelta = 1, btRDownDelta = 0, btRUpDelta = 1;
 uint8_t gMouseSHIFT = 0, gMouseCtrl = 0, gMouseAlt = 0, gMouseScroll = 0;
 int32_t gDEFScroll = 0, gFEDScroll = 0;
 int32_t dx_now = 0, dy_now = 0;
+uint8_t gMouseDragHeld = 0;
 
 namespace {
 
@@ -79,7 +80,10 @@ int32_t ShapeHorizontal(int32_t v) {
 // ------------------------------------------------------------- primitives
 
 void LeftClickDown() { SendButtonOrWheel(kMouseLeftDown, 0); }
-void LeftClickUp() { SendButtonOrWheel(kMouseLeftUp, 0); }
+void LeftClickUp() {
+  gMouseDragHeld = 0;
+  SendButtonOrWheel(kMouseLeftUp, 0);
+}
 void RightClickDown() { SendButtonOrWheel(kMouseRightDown, 0); }
 void RightClickUp() { SendButtonOrWheel(kMouseRightUp, 0); }
 void MiddleClickDown() { SendButtonOrWheel(kMouseMiddleDown, 0); }
@@ -146,7 +150,7 @@ void gSendMouse() {
 // system until a packet without it arrives; at shut-down no packet will
 // come, so it is released here and the edge flags start over.
 void ReleasePacketButtons() {
-  if (btLDownDelta == 1) {
+  if (btLDownDelta == 1 || gMouseDragHeld == 1) {
     LeftClickUp();
     btLDownDelta = 0;
     btLUpDelta = 1;
@@ -341,7 +345,11 @@ void VEXAmouse(int32_t ref) {
       MiddleClickUp();
       gMouseScrollOFF();
       break;
-    case 34: gMouseScrollOFF(); LeftClickDown(); break;
+    case 34:
+      gMouseScrollOFF();
+      LeftClickDown();
+      gMouseDragHeld = 1;  // held until the drop chord or the program's exit
+      break;
     case 33: gMouseScrollOFF(); LeftClickUp(); break;
 
     // Fast scroll and Ctrl + wheel zoom.
@@ -382,4 +390,5 @@ void ResetMouseState() {
   gMouseSHIFT = gMouseCtrl = gMouseAlt = gMouseScroll = 0;
   gDEFScroll = gFEDScroll = 0;
   dx_now = dy_now = 0;
+  gMouseDragHeld = 0;
 }

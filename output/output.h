@@ -112,5 +112,8 @@ void gMouseScrollON();
 void gMouseScrollOFF();
 void gMouseDisplay();
 void ResetMouseState();
-// Releases the mouse buttons that pointing-device packets left down.
+// 1 while the left button is held by the mouse mode's drag chord.
+extern uint8_t gMouseDragHeld;
+// Releases the mouse buttons that pointing-device packets or a drag that was
+// never dropped left down.
 void ReleasePacketButtons();

@@ -289,6 +289,26 @@ TEST_F(MouseMode, ExitReleasesButtonsHeldByPackets) {
   EXPECT_TRUE(MouseEvents().empty());
 }
 
+// A drag started by chord and never dropped is let go at exit too; a drag
+// that was dropped is not released a second time.
+TEST_F(MouseMode, ExitReleasesADragThatWasNeverDropped) {
+  gMouseMode = 1;
+  gSK(34);  // A F: start a drag
+  SimClearLog();
+  ClearShifts();
+  EXPECT_EQ(MouseEvents(), Lines{"mouse 0x0004 0 0 0"});
+  ClearShifts();
+  EXPECT_EQ(MouseEvents().size(), 1u) << "harmless when repeated";
+
+  Fresh();
+  gMouseMode = 1;
+  gSK(34);
+  gSK(33);  // C D: drop
+  SimClearLog();
+  ClearShifts();
+  EXPECT_TRUE(MouseEvents().empty());
+}
+
 TEST_F(MouseMode, SerialLeftPressCarriesItsMoveInTheSameEvent) {
   SerialPacket(0x01, 30, 10, 0);
   EXPECT_EQ(MouseEvents(), Lines{"mouse 0x0003 30 -10 0"});
