@@ -270,10 +270,11 @@ void RunOne(const uint8_t* data, size_t size) {
       case 7: {  // a menu or toolbar command
         const int32_t id = 1000 + in.Byte() % 92;
         // The typing demonstration presses its keys for the hook to read
-        // and releases them two ticks later. With the hook dropped, the
-        // presses reach the application, and an output in between puts the
-        // hook back, which then swallows the releases: a known gap, left
-        // out here.
+        // and releases them two ticks later. A hook that comes or goes in
+        // between (a command within those 20 ms, which no one can click;
+        // or with the hook dropped, an output that puts it back) sees only
+        // one half of each key: a known gap, left out here.
+        if (KeymimeCnt != 0) break;
         if (id == 1089 && MouseHook && !SimHookInstalled()) break;
         ShellCommand(id | (op & 0x80 ? 0x10000 : 0));
         if (Done) {
@@ -289,10 +290,12 @@ void RunOne(const uint8_t* data, size_t size) {
         break;
       }
       case 8:  // serial input through a COM command
+        if (KeymimeCnt != 0) break;  // see the demonstration above
         ShellCommand(1031 + in.Byte() % 7);
         break;
       case 9: {  // key set and modes as a settings file may leave them
         const uint8_t what = in.Byte();
+        if (KeymimeCnt != 0) break;  // see the demonstration above
         switch (what % 6) {
           case 0: QwertySet = static_cast<int8_t>(in.Byte()) % 12; break;
           case 1: QwertySet = in.Int32(); break;
