@@ -106,14 +106,7 @@ void HookStateReset() {
   if (sends) InstallHook();
   // A button pressed by G or H would otherwise stay down: its key release
   // now passes to the application and never reaches the click code.
-  if (mLdown) {
-    mLdown = 0;
-    LeftClickUp();
-  }
-  if (mRdown) {
-    mRdown = 0;
-    RightClickUp();
-  }
+  ReleaseHookButtons();
   AutoRpt = 0;
   AllUp = 1;
   Adown = Bdown = Cdown = Ddown = Edown = Fdown = 0;
@@ -213,6 +206,17 @@ int32_t KeySet9(uint32_t vk, uint32_t message) {
 }
 
 }  // namespace
+
+void ReleaseHookButtons() {
+  if (mLdown) {
+    mLdown = 0;
+    LeftClickUp();
+  }
+  if (mRdown) {
+    mRdown = 0;
+    RightClickUp();
+  }
+}
 
 int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk) {
   // For the hook watchdog: the hook is alive. One clock read, nothing more.

@@ -18,6 +18,8 @@ extern uint8_t HookFailed;
 // The hook procedure: nonzero swallows the event, 0 lets it go on.
 int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk);
 void InstallHook();
+// Lets go of a mouse button that G or H holds down.
+void ReleaseHookButtons();
 void UnInstallHook();
 void ResetHookState();
 

@@ -399,14 +399,7 @@ void ClearShifts() {
   if (gMouseAlt) gMouseAltOFF();
   // A mouse button held by G or H in the keyboard hook: its key release
   // would reach no hook once the program is gone.
-  if (mLdown) {
-    mLdown = 0;
-    LeftClickUp();
-  }
-  if (mRdown) {
-    mRdown = 0;
-    RightClickUp();
-  }
+  ReleaseHookButtons();
   ReleasePacketButtons();
 }
 
