@@ -15,6 +15,12 @@
 #
 # Every process started here is recorded and stopped by its PID at exit.
 
+# Wine and the prefix cache want a home directory.
+if [ -z "${HOME:-}" ]; then
+  HOME=$(getent passwd "$(id -u)" | cut -d: -f6)
+  export HOME=${HOME:-/tmp}
+fi
+
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_WIN_BUILD=${VEXA_E2E_WIN_BUILD:-$E2E_ROOT/build-e2e-win}
 E2E_NATIVE_BUILD=${VEXA_E2E_NATIVE_BUILD:-$E2E_ROOT/build-e2e-native}
