@@ -187,6 +187,17 @@ bool Start() {
 char gDir[64];  // the program's working directory
 int gHome = -1;  // the fuzzer's own, where it keeps its corpus and findings
 
+
+// The working directory goes when the fuzzer ends normally; after a crash it
+// stays, with whatever the program had written.
+void RemoveWorkDir() {
+  if (chdir(gDir) != 0) return;
+  std::remove("vexaw.ini");
+  std::remove("vexaw.ini.tmp");
+  rmdir("vexa-shortcuts.dat");
+  if (fchdir(gHome) == 0) rmdir(gDir);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -200,6 +211,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (gHome < 0 || !mkdtemp(gDir) || chdir(gDir) != 0) std::abort();
   mkdir("vexa-shortcuts.dat", 0755);
   if (fchdir(gHome) != 0) std::abort();
+  std::atexit(RemoveWorkDir);
   return 0;
 }
 
