@@ -32,6 +32,14 @@ E2E_TMP=""        # temporary directory of this run
 E2E_VEXAW_PID=""  # the running vexaw.exe (wine loader process)
 E2E_XWIN=""       # its X window
 
+# Drops a process that has ended from the list, so that its number, which
+# the system may give to another process, is never signalled.
+e2e_forget() {
+  local keep=() p
+  for p in "${E2E_PIDS[@]}"; do [ "$p" = "$1" ] || keep+=("$p"); done
+  E2E_PIDS=("${keep[@]}")
+}
+
 e2e_say() { printf '%s\n' "$*" >&2; }
 e2e_fatal() {
   e2e_say "FAIL: $*"
@@ -93,7 +101,7 @@ e2e_build_irkbd() {
 e2e_begin() {
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vexaw-e2e.XXXXXX") || e2e_fatal "cannot create a temporary directory"
   trap e2e_end EXIT
-  trap 'exit 130' INT TERM HUP
+  trap 'e2e_say "interrupted"; exit 130' INT TERM HUP
 }
 
 e2e_end() {
@@ -295,6 +303,7 @@ e2e_stop() {
     kill "$E2E_VEXAW_PID" 2>/dev/null
   fi
   wait "$E2E_VEXAW_PID" 2>/dev/null
+  e2e_forget "$E2E_VEXAW_PID"
   E2E_VEXAW_PID=""
 }
 
@@ -369,9 +378,16 @@ e2e_chain() {
 }
 
 # Types chords (see e2e_chain) on the focused window through the X server.
+# xdotool runs in the background so that a signal stops the run at once.
 e2e_play() {
   e2e_chain "$@" || return 1
-  xdotool "${E2E_XDO[@]}"
+  xdotool "${E2E_XDO[@]}" &
+  local pid=$! rc
+  E2E_PIDS+=("$pid")
+  wait "$pid"
+  rc=$?
+  e2e_forget "$pid"
+  return $rc
 }
 
 # Splits a text into one argument per character, for e2e_play.

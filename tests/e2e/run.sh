@@ -15,6 +15,7 @@ FAILED=0
 FAILURES=()
 CASE=""
 CASE_OK=1
+CASE_PIDS=()  # helpers a case started, stopped when it ends
 
 fail() {
   e2e_say "    $CASE: $*"
@@ -74,6 +75,13 @@ run_case() {
     [ -z "$boxes" ] || e2e_say "    open message boxes: $boxes"
   fi
   e2e_stop
+  local pid
+  for pid in "${CASE_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    e2e_forget "$pid"
+  done
+  CASE_PIDS=()
   if [ $CASE_OK = 1 ]; then
     PASSED=$((PASSED + 1))
     printf 'ok    %-14s (%ds)\n' "$CASE" $((SECONDS - t0))
@@ -212,6 +220,7 @@ case_serial() {
   socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
     >"$E2E_TMP/socat.log" 2>&1 &
   E2E_PIDS+=($!)
+  CASE_PIDS+=($!)
   local i
   for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
   [ -e "$E2E_TMP/com5-tty" ] || { fail "socat made no pty pair"; return; }
@@ -235,7 +244,6 @@ case_serial() {
   e2e_focus_edit
   e2e_play o k
   expect_text "ok"
-  rm -f "$WINEPREFIX/dosdevices/com5"
 }
 
 # A port that does not exist: the error box captioned with the port name,
