@@ -218,8 +218,8 @@ e2e_start_wine() {
 # ------------------------------------------------------------------ probe
 probe() { wine "$E2E_PROBE_EXE" "$@" 2>>"$E2E_TMP/probe.log"; }
 
-# Waits up to $2 seconds (default 5) until "probe $1..." prints the expected
-# text $EXPECT; prints the last answer.
+# probe_until SECS WANT ARGS...: runs "probe ARGS..." until it prints WANT,
+# for at most SECS seconds; prints the last answer.
 probe_until() {
   local secs=$1 want=$2; shift 2
   local got end=$((SECONDS + secs))
