@@ -93,7 +93,7 @@ fi
 
 if [ -f build-win/vexaw.exe ] && [ -x tests/e2e/run.sh ]; then
   step "end to end under Wine"
-  VEXA_E2E_EXE="$root/build-win/vexaw.exe" tests/e2e/run.sh 2>&1 | tee "$log/e2e"
+  VEXA_E2E_EXE="$root/build-win/vexaw.exe" VEXA_E2E_WIN_BUILD="$root/build-win" tests/e2e/run.sh 2>&1 | tee "$log/e2e"
   from_output "$log/e2e" "${PIPESTATUS[0]}" "end-to-end tests"
 fi
 
