@@ -62,13 +62,23 @@ TEST(ScenarioParse, KeyNames) {
       {"ScrollLock", 0x91}, {"LWin", 0x5B},  {"Apps", 0x5D},    {"Pause", 0x13},
       {"PrtSc", 0x2C},   {"OEM_1", 0xBA},    {"Oem102", 0xE2},  {"OemPlus", 0xBB},
       {"NoKey", 0x99},   {"VolumeUp", 0xAF}, {"255", 255},
+      // the system's own names, the token names and other usual spellings
+      {"VK_RETURN", 0x0D}, {"vk_oem_1", 0xBA}, {"VK_A", 0x41},   {"VK_7", 0x37},
+      {"VK_F10", 0x79},  {"VK_NUMPAD3", 0x63}, {"VK_MEDIA_NEXT_TRACK", 0xB0},
+      {"VK_LAUNCH_MAIL", 0xB4}, {"VK_OEM_8", 0xDF}, {"KP7", 0x67}, {"Cancel", 0x03},
+      {"Select", 0x29},  {"Print", 0x2A},    {"Execute", 0x2B}, {"Help", 0x2F},
+      {"Sleep", 0x5F},   {"Stop", 0xB2},     {"Mail", 0xB4},    {"App2", 0xB7},
+      {"BrowserBack", 0xA6}, {"BrowserHome", 0xAC}, {"PgDown", 0x22}, {"LeftShift", 0xA0},
+      {"RightAlt", 0xA5}, {"Shift_R", 0xA1}, {"Control_L", 0xA2}, {"Caps_Lock", 0x14},
+      {",", 0xBC},       {".", 0xBE},        {"-", 0xBD},
   };
   for (const auto& g : good) {
     uint32_t vk = 1234;
     EXPECT_TRUE(ScenarioParseKey(g.word, &vk)) << g.word;
     EXPECT_EQ(vk, g.vk) << g.word;
   }
-  for (const char* bad : {"", "256", "0x100", "F0", "F25", "NumPad10", "bogus", "?", "0x", "12a", "-1"}) {
+  for (const char* bad : {"", "256", "0x100", "F0", "F25", "NumPad10", "bogus", "?", "0x", "12a", "-1",
+                          ";", "VK_", "VK_65", "VK_,", "VK_BOGUS", "KP10"}) {
     uint32_t vk = 0;
     EXPECT_FALSE(ScenarioParseKey(bad, &vk)) << bad;
   }

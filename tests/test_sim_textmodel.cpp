@@ -142,6 +142,25 @@ TEST(SimTextModel, TokensForOtherKeys) {
   CheckCases(cases, sizeof cases / sizeof cases[0]);
 }
 
+// Every key name a token shows can be written back in a scenario and names
+// the same key.
+TEST(SimTextModel, TokenNamesAreKeyNames) {
+  int named = 0;
+  for (uint32_t vk = 1; vk < 256; ++vk) {
+    SimReset();
+    SimUserKey(kWmKeyDown, vk);
+    std::string text = SimTypedText(SimLayout::US);
+    if (text.size() < 3 || text.front() != '<' || text.back() != '>') continue;
+    std::string name = text.substr(1, text.size() - 2);
+    if (name.compare(0, 3, "vk ") == 0) continue;
+    uint32_t back = 0;
+    EXPECT_TRUE(ScenarioParseKey(name, &back)) << name;
+    EXPECT_EQ(back, vk) << name;
+    ++named;
+  }
+  EXPECT_GE(named, 60);  // F1 to F24 and the other named keys that type a token
+}
+
 // The text the program's keystroke tables are meant to give (shift code 0
 // plain, 1 Shift, 2 AltGr as Ctrl + Alt, 4 plain, 8 Shift + Ctrl + Alt),
 // played as injected key events the way the synthesis sends them.

@@ -13,8 +13,10 @@
 
 namespace {
 
+const char kUsage[] = "usage: vexa-sim [--text=us|--text=fin] [scenario-file]\n";
+
 int Usage() {
-  std::fprintf(stderr, "usage: vexa-sim [--text=us|--text=fin] [scenario-file]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
       text = true;
       layout = SimLayout::FIN;
     } else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
-      Usage();
+      std::fputs(kUsage, stdout);  // asked for: the answer goes to standard output
       return 0;
     } else if (a[0] == '-' && a[1] != '\0') {
       std::fprintf(stderr, "vexa-sim: unknown option %s\n", a);

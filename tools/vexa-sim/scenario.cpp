@@ -114,7 +114,35 @@ const KeyNameEntry kKeyNames[] = {
     {"oemperiod", 0xBE}, {"oem2", 0xBF}, {"oem3", 0xC0}, {"oem4", 0xDB},
     {"oem5", 0xDC}, {"oem6", 0xDD}, {"oem7", 0xDE}, {"oem102", 0xE2},
     {"nokey", 0x99},
+    // Further names: the key names of the tokens, the rest of the system's
+    // own virtual-key names, and spellings a scenario author is likely to use.
+    {"cancel", 0x03}, {"select", 0x29}, {"print", 0x2A}, {"execute", 0x2B}, {"help", 0x2F},
+    {"sleep", 0x5F}, {"spacebar", 0x20}, {"pgdown", 0x22}, {"prtscr", 0x2C}, {"prtscn", 0x2C},
+    {"application", 0x5D}, {"contextmenu", 0x5D},
+    {"leftshift", 0xA0}, {"rightshift", 0xA1}, {"shiftl", 0xA0}, {"shiftr", 0xA1},
+    {"leftctrl", 0xA2}, {"rightctrl", 0xA3}, {"leftcontrol", 0xA2}, {"rightcontrol", 0xA3},
+    {"controll", 0xA2}, {"controlr", 0xA3},
+    {"leftalt", 0xA4}, {"rightalt", 0xA5}, {"altl", 0xA4}, {"altr", 0xA5},
+    {"leftwin", 0x5B}, {"rightwin", 0x5C},
+    {"browserback", 0xA6}, {"browserforward", 0xA7}, {"browserrefresh", 0xA8},
+    {"browserstop", 0xA9}, {"browsersearch", 0xAA}, {"browserfavorites", 0xAB},
+    {"browserhome", 0xAC},
+    {"medianexttrack", 0xB0}, {"mediaprevtrack", 0xB1}, {"stop", 0xB2},
+    {"mail", 0xB4}, {"launchmail", 0xB4}, {"mediaselect", 0xB5}, {"launchmediaselect", 0xB5},
+    {"app1", 0xB6}, {"launchapp1", 0xB6}, {"app2", 0xB7}, {"launchapp2", 0xB7},
+    {"oem8", 0xDF}, {"oemclear", 0xFE},
 };
+
+// Single punctuation characters that name the same key on the US and on the
+// Finnish/Swedish layout.
+bool PunctuationKey(char c, uint32_t* vk) {
+  switch (c) {
+    case ',': *vk = 0xBC; return true;
+    case '-': *vk = 0xBD; return true;
+    case '.': *vk = 0xBE; return true;
+    default: return false;
+  }
+}
 
 // Window parts that the fault command can make fail, by scenario name.
 bool FaultWindowPart(const std::string& name, std::string* part) {
@@ -445,12 +473,24 @@ bool ScenarioParseKey(const std::string& word, uint32_t* vk) {
       *vk = static_cast<uint32_t>(c);
       return true;
     }
-    return false;
+    return PunctuationKey(c, vk);
   }
   if (std::isdigit(static_cast<unsigned char>(word[0]))) return ScenarioParseNumber(word, 255, vk);
   std::string n;
   for (char c : Lower(word))
     if (c != '_') n += c;
+  // The system's own names: VK_RETURN, VK_OEM_1, VK_A, VK_7.
+  if (n.size() > 2 && n.compare(0, 2, "vk") == 0) {
+    std::string rest = n.substr(2);
+    if (rest.size() == 1 && !std::isalnum(static_cast<unsigned char>(rest[0]))) return false;
+    if (std::isdigit(static_cast<unsigned char>(rest[0])) && rest.size() > 1) return false;
+    return ScenarioParseKey(rest, vk);
+  }
+  // Keypad digits also as KP0 to KP9.
+  if (n.size() == 3 && n.compare(0, 2, "kp") == 0 && std::isdigit(static_cast<unsigned char>(n[2]))) {
+    *vk = 0x60 + static_cast<uint32_t>(n[2] - '0');
+    return true;
+  }
   if (n.size() >= 2 && n[0] == 'f' && std::isdigit(static_cast<unsigned char>(n[1]))) {
     uint32_t f = 0;
     if (ScenarioParseNumber(n.substr(1), 24, &f) && f >= 1) {
