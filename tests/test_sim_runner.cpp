@@ -208,6 +208,19 @@ TEST_F(Runner, KeyCommandsReachTheHookInOrder) {
   EXPECT_EQ(SimTypedText(SimLayout::US), "xy<A-a>");
 }
 
+// Keys joined by '+': `key` holds them down in order and lets go in the
+// reverse order; keydown and keyup take them one by one.
+TEST_F(Runner, KeyCombinations) {
+  ASSERT_EQ(Run("command 1031\nclearlog\nkey Ctrl+Shift+V\nkeydown LShift+b\nkeyup B+LShift\nkey c\n"), 0);
+  EXPECT_EQ(SimLogText(),
+            "pass down 0x11\npass down 0x10\npass down 0x56\npass up 0x56\npass up 0x10\npass up 0x11\n"
+            "pass down 0xA0\npass down 0x42\npass up 0x42\npass up 0xA0\n"
+            "pass down 0x43\npass up 0x43\n");
+  EXPECT_EQ(SimTypedText(SimLayout::US), "<C-S-v>Bc");
+  EXPECT_EQ(Run("key +\nkey Ctrl+\nkey +A\nkeydown Ctrl++\nkey Ctrl+Bogus\n"), 5);
+  EXPECT_NE(errors_.find("line 5: unknown key: Ctrl+Bogus"), std::string::npos) << errors_;
+}
+
 TEST_F(Runner, DirectSettings) {
   ASSERT_EQ(Run("mode simple\n"), 0);
   EXPECT_EQ(SimpleMode, 1);

@@ -296,6 +296,21 @@ std::string QuoteText(const std::string& s) {
   return out + "\"";
 }
 
+// A key word of the key commands: one key, or keys joined by '+'. A '+'
+// alone is no key name, so the word "+" and empty parts ("Ctrl+") are errors.
+bool ParseKeyGroup(const std::string& word, std::vector<uint32_t>* group) {
+  size_t start = 0;
+  while (true) {
+    size_t plus = word.find('+', start);
+    std::string part = word.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+    uint32_t vk = 0;
+    if (!ScenarioParseKey(part, &vk)) return false;
+    group->push_back(vk);
+    if (plus == std::string::npos) return true;
+    start = plus + 1;
+  }
+}
+
 // Runs one parsed command. `running` says whether the program still runs;
 // commands that need it are checked but do nothing once it has ended.
 bool RunCommand(const std::vector<std::string>& words, std::string* error) {
@@ -332,26 +347,36 @@ bool RunCommand(const std::vector<std::string>& words, std::string* error) {
   if (cmd == "keydown" || cmd == "keyup" || cmd == "syskeydown" || cmd == "syskeyup" ||
       cmd == "key") {
     if (words.size() < 2) return Fail(error, "no key given");
-    std::vector<uint32_t> vks;
+    // Each word is a key, or keys joined by '+' (Ctrl+C): `key` holds them
+    // down in the order written and lets go in the reverse order; the other
+    // commands take them one by one, as if written apart.
+    std::vector<std::vector<uint32_t>> groups;
     for (size_t i = 1; i < words.size(); ++i) {
-      uint32_t vk = 0;
-      if (!ScenarioParseKey(words[i], &vk)) return Fail(error, "unknown key: " + words[i]);
-      vks.push_back(vk);
+      std::vector<uint32_t> group;
+      if (!ParseKeyGroup(words[i], &group)) return Fail(error, "unknown key: " + words[i]);
+      groups.push_back(group);
     }
     if (!running) return true;
-    for (uint32_t vk : vks) {
+    for (const auto& group : groups) {
       if (cmd == "key") {
-        SimUserKey(kWmKeyDown, vk);
-        RunMainLoop();
-        SimUserKey(kWmKeyUp, vk);
-      } else {
-        uint32_t msg = cmd == "keydown" ? kWmKeyDown
-                       : cmd == "keyup" ? kWmKeyUp
-                       : cmd == "syskeydown" ? kWmSysKeyDown
-                                             : kWmSysKeyUp;
-        SimUserKey(msg, vk);
+        for (uint32_t vk : group) {
+          SimUserKey(kWmKeyDown, vk);
+          RunMainLoop();
+        }
+        for (size_t k = group.size(); k-- > 0;) {
+          SimUserKey(kWmKeyUp, group[k]);
+          RunMainLoop();
+        }
+        continue;
       }
-      RunMainLoop();
+      uint32_t msg = cmd == "keydown" ? kWmKeyDown
+                     : cmd == "keyup" ? kWmKeyUp
+                     : cmd == "syskeydown" ? kWmSysKeyDown
+                                           : kWmSysKeyUp;
+      for (uint32_t vk : group) {
+        SimUserKey(msg, vk);
+        RunMainLoop();
+      }
     }
     return true;
   }
