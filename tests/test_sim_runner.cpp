@@ -78,7 +78,7 @@ TEST(ScenarioParse, KeyNames) {
     EXPECT_EQ(vk, g.vk) << g.word;
   }
   for (const char* bad : {"", "256", "0x100", "F0", "F25", "NumPad10", "bogus", "?", "0x", "12a", "-1",
-                          ";", "VK_", "VK_65", "VK_,", "VK_BOGUS", "KP10"}) {
+                          ";", "VK_", "VK_65", "VK_,", "VK_BOGUS", "VK_VK_A", "KP10"}) {
     uint32_t vk = 0;
     EXPECT_FALSE(ScenarioParseKey(bad, &vk)) << bad;
   }

@@ -509,6 +509,7 @@ bool ScenarioParseKey(const std::string& word, uint32_t* vk) {
     std::string rest = n.substr(2);
     if (rest.size() == 1 && !std::isalnum(static_cast<unsigned char>(rest[0]))) return false;
     if (std::isdigit(static_cast<unsigned char>(rest[0])) && rest.size() > 1) return false;
+    if (rest.size() > 2 && rest.compare(0, 2, "vk") == 0) return false;  // one prefix only
     return ScenarioParseKey(rest, vk);
   }
   // Keypad digits also as KP0 to KP9.
