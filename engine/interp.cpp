@@ -29,6 +29,11 @@ bool SendsOutput(int32_t set) { return (set >= 1 && set <= 7) || set == 9; }
 
 void gSK1() {
   if (!SimpleMode) return;
+  // Simple mode never ends a stretch with 253, so a sequencer that Full mode
+  // left waiting at the start of a stretch would hold the next two chords
+  // back until a third one came. Nothing is held in that state: start over
+  // and let the codes pass straight through, as after a start in Simple mode.
+  if (QuickwordData == 2) QuickwordData = 0;
   gRef = KeyUpCode;
   if (TestMode && gRef > 30 && gRef != 46 && gRef != 50) {
     ChordValue = 0;
