@@ -282,13 +282,15 @@ void RunOne(const uint8_t* data, size_t size) {
       case 7: {  // a menu or toolbar command
         const int32_t id = 1000 + in.Byte() % 92;
         // The typing demonstration presses its keys for the hook to read
-        // and releases them two ticks later. A hook that comes or goes in
-        // between (a command within those 20 ms, which no one can click;
-        // or with the hook dropped, an output that puts it back) sees only
-        // one half of each key: a known gap, left out here.
-        if (KeymimeCnt != 0) break;
+        // and releases them two ticks later. When the hook or the way it
+        // takes keys changes in between (a command, a mode change, an Esc
+        // within those 20 ms; or, with the hook dropped, an output that
+        // puts it back), it sees only one half of each key and the
+        // application keeps a key down: a known gap, kept out here by
+        // letting the demonstration end before anything else happens.
         if (id == 1089 && MouseHook && !SimHookInstalled()) break;
         ShellCommand(id | (op & 0x80 ? 0x10000 : 0));
+        if (id == 1089) Ticks(2);
         if (Done) {
           // Exit: the program ends, and is started again.
           CheckShutDown();
@@ -302,12 +304,10 @@ void RunOne(const uint8_t* data, size_t size) {
         break;
       }
       case 8:  // serial input through a COM command
-        if (KeymimeCnt != 0) break;  // see the demonstration above
         ShellCommand(1031 + in.Byte() % 7);
         break;
       case 9: {  // key set and modes as a settings file may leave them
         const uint8_t what = in.Byte();
-        if (KeymimeCnt != 0) break;  // see the demonstration above
         switch (what % 6) {
           case 0: QwertySet = static_cast<int8_t>(in.Byte()) % 12; break;
           case 1: QwertySet = in.Int32(); break;
@@ -325,9 +325,7 @@ void RunOne(const uint8_t* data, size_t size) {
       case 10: {  // the system misbehaves
         const uint8_t what = in.Byte();
         switch (what % 7) {
-          case 0:
-            if (KeymimeCnt == 0) SimRemoveHookSilently();  // see the demonstration above
-            break;
+          case 0: SimRemoveHookSilently(); break;
           case 1: SimFailHookInstall((what >> 3) & 1); break;
           case 2: SimSerialVanish((what >> 3) & 1); break;
           case 3: SimFailSerialReadOnce(); break;
