@@ -122,10 +122,11 @@ void WriteSettings(Input& in) {
   FILE* f = std::fopen("vexaw.ini", "w");
   if (!f) return;
   const uint8_t flags = in.Byte();
-  std::fprintf(f, "Params: COM%d 1 1 1 %d %d %d %d 0 0 0 0 %d %d 20061115 0 0 0 0 %d %d %d",
-               in.Byte() % 9, in.Byte() % 6, static_cast<int8_t>(in.Byte()), in.Byte() % 12,
-               in.Byte() % 6, in.Byte() % 3, in.Byte() % 3, flags & 1, (flags >> 1) & 1,
-               (flags >> 2) & 1);
+  const int port = in.Byte() % 9, language = in.Byte() % 6;
+  const int set = static_cast<int8_t>(in.Byte()), layout = in.Byte() % 12;
+  const int native = in.Byte() % 6, x = in.Byte() % 3, y = in.Byte() % 3;
+  std::fprintf(f, "Params: COM%d 1 1 1 %d %d %d %d 0 0 0 0 %d %d 20061115 0 0 0 0 %d %d %d", port,
+               language, set, layout, native, x, y, flags & 1, (flags >> 1) & 1, (flags >> 2) & 1);
   for (int k = 0; k < 6; ++k) std::fprintf(f, " %d", in.Byte());
   std::fprintf(f, " %d %d 0 0 0\n", (flags >> 3) & 1, (flags >> 4) & 1);
   std::fclose(f);
@@ -186,7 +187,6 @@ bool Start() {
 
 char gDir[64];  // the program's working directory
 int gHome = -1;  // the fuzzer's own, where it keeps its corpus and findings
-
 
 // The working directory goes when the fuzzer ends normally; after a crash it
 // stays, with whatever the program had written.
