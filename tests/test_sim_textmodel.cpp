@@ -43,8 +43,12 @@ struct Case {
 void CheckCases(const Case* cases, size_t n) {
   for (size_t i = 0; i < n; ++i) {
     const Case& c = cases[i];
-    if (c.us) EXPECT_EQ(Typed(SimLayout::US, c.keys), c.us) << "US: " << c.keys;
-    if (c.fin) EXPECT_EQ(Typed(SimLayout::FIN, c.keys), c.fin) << "FIN: " << c.keys;
+    if (c.us) {
+      EXPECT_EQ(Typed(SimLayout::US, c.keys), c.us) << "US: " << c.keys;
+    }
+    if (c.fin) {
+      EXPECT_EQ(Typed(SimLayout::FIN, c.keys), c.fin) << "FIN: " << c.keys;
+    }
   }
 }
 
