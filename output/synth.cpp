@@ -75,13 +75,17 @@ void SetLock(int32_t vk, int32_t on) {
 }
 
 void TypeWordChord(int32_t ref) {
+  // Called inside the interpreter's own output, which has the hook out
+  // already and puts it back at its end: the hook goes back in here only if
+  // it was in, or the keys the output types after the word would reach it.
+  const bool hooked = MouseHook != 0;
   UnInstallHook();
   for (const auto& w : kWordChords) {
     if (w.ref != ref) continue;
     for (int32_t i = 0; i < w.n; ++i) gSK(w.refs[i]);
     break;
   }
-  InstallHook();
+  if (hooked) InstallHook();
 }
 
 }  // namespace
