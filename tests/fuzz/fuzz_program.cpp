@@ -147,7 +147,7 @@ void CheckShutDown() {
   ShellShutdown();
   for (int vk = 0; vk < 256; ++vk) {
     if (SimProgramHeld(static_cast<uint8_t>(vk)) && std::getenv("FUZZ_PROGRAM_DEBUG"))
-      std::fprintf(stderr, "key 0x%02X still held by the program\n", vk);
+      std::fprintf(stderr, "%skey 0x%02X still held by the program\n", SimLogText().c_str(), vk);
     Check(!SimProgramHeld(static_cast<uint8_t>(vk)));
   }
 }
@@ -221,7 +221,8 @@ void RunOne(const uint8_t* data, size_t size) {
   if (size > 4096) size = 4096;
   Input in{data, size, 0};
   SimReset();
-  SimSetRecording(false);
+  // With FUZZ_PROGRAM_DEBUG set, a key left held prints the event log.
+  SimSetRecording(std::getenv("FUZZ_PROGRAM_DEBUG") != nullptr);
   ResetAllState();
   std::remove("vexaw.ini");
 
