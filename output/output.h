@@ -17,6 +17,11 @@ void gPressKey(int32_t vk);
 void gPressKey1();
 void pcKeyDown(int32_t vk);
 void pcKeyUp(int32_t vk);
+// Per physical key, the code of a press the program sent and has not
+// released yet (0 when it holds nothing there).
+extern uint8_t gKeyHeld[256];
+// Releases every key the program pressed and still holds down.
+void ReleaseHeldKeys();
 void SetCapsLock(int32_t on);
 void SetNumLock(int32_t on);
 void SetScroll(int32_t on);

@@ -401,6 +401,10 @@ void ClearShifts() {
   // would reach no hook once the program is gone.
   ReleaseHookButtons();
   ReleasePacketButtons();
+  // Last, any key the program pressed and a state change forgot to let go
+  // (the left Ctrl pressed at each auto-repeated key, for one, when the Ctrl
+  // chord disarms Ctrl before the repeat has ended).
+  ReleaseHeldKeys();
 }
 
 void ResetShiftState() {

@@ -14,6 +14,8 @@ int32_t XShifts = 0;
 uint8_t Painting = 0;
 uint8_t AccentedVovelsTEMP = 1, AccentedVovels = 1, AccentedVovelsSPACE = 1;
 
+uint8_t gKeyHeld[256];
+
 namespace {
 
 constexpr int32_t kVkShift = 0x10;
@@ -55,7 +57,19 @@ bool IsNavigation(int32_t ref) {
   }
 }
 
+// The generic Shift, Ctrl and Alt codes press the left keys.
+uint8_t PhysicalKey(uint8_t vk) {
+  switch (vk) {
+    case 0x10: return 0xA0;
+    case 0x11: return 0xA2;
+    case 0x12: return 0xA4;
+    default: return vk;
+  }
+}
+
 void KeyEvent(int32_t vk, uint8_t scan, uint32_t flags) {
+  uint8_t key = PhysicalKey(static_cast<uint8_t>(vk));
+  gKeyHeld[key] = (flags & kKeyEventUp) ? 0 : static_cast<uint8_t>(vk);
   bVk = static_cast<uint8_t>(vk);
   bScan = scan;
   dwFlags = flags;
@@ -176,6 +190,11 @@ void pcKeyDown(int32_t vk) { KeyEvent(vk, 0, 0); }
 
 void pcKeyUp(int32_t vk) { KeyEvent(vk, 0, kKeyEventUp); }
 
+void ReleaseHeldKeys() {
+  for (int32_t key = 0; key < 256; ++key)
+    if (gKeyHeld[key]) pcKeyUp(gKeyHeld[key]);
+}
+
 void SetCapsLock(int32_t on) { SetLock(kVkCapital, on); }
 void SetNumLock(int32_t on) { SetLock(kVkNumLock, on); }
 void SetScroll(int32_t on) { SetLock(kVkScroll, on); }
@@ -187,4 +206,5 @@ void ResetSynthState() {
   XShifts = 0;
   Painting = 0;
   AccentedVovelsTEMP = AccentedVovels = AccentedVovelsSPACE = 1;
+  for (auto& k : gKeyHeld) k = 0;
 }
