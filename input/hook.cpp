@@ -72,10 +72,9 @@ int32_t UserChordKeyOf(uint32_t vk) {
 // would stay down in the chord state and no stretch would ever end. The
 // event is always swallowed.
 int32_t ChordKeyEvent(int32_t key, uint32_t message) {
-  static uint8_t* const kDown[6] = {&Adown, &Bdown, &Cdown, &Ddown, &Edown, &Fdown};
   if (message == kWmKeyDown)
     gKeyPressStep(key);
-  else if (message == kWmKeyUp || (message == kWmSysKeyUp && *kDown[key]))
+  else if (message == kWmKeyUp || (message == kWmSysKeyUp && (gChordNow() & (1 << key))))
     gKeyReleaseStep(key);
   return 1;
 }

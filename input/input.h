@@ -35,7 +35,6 @@ extern uint32_t gHookPlacedMs;    // the hook last put in place
 extern int32_t gWatchdogTicks;    // ticks since the last check
 extern uint32_t gWatchdogFixMs;   // time of the watchdog's last reinstall
 extern int32_t gWatchdogStrikes;  // reinstalls in a row that the hook saw nothing after
-extern uint8_t gWatchdogFixed;    // the watchdog has reinstalled the hook this run
 extern uint32_t gWatchdogRestarts;  // reinstalls so far, for the tests
 
 constexpr int32_t kWatchdogPeriodTicks = 100;  // one check a second

@@ -64,14 +64,13 @@ int32_t OpenPort() {
   gMouseMode = 0;
   if (!ComMode) return 0;
 
-  char given[sizeof pcCommPort];
-  CopyPortName(given);
-  if (!IsSerialPortName(given)) {
-    PlatMessageBox(kCannotOpen, given, kBoxIconError);
+  char port[sizeof pcCommPort];
+  CopyPortName(port);
+  if (!IsSerialPortName(port)) {
+    PlatMessageBox(kCannotOpen, port, kBoxIconError);
     SetPortNum(kNoInput);
     return 1;
   }
-  const char* port = given;
   // The port is opened exclusively: a handle still open would keep it busy.
   ClosePort();
   if (!PlatSerialOpen(port)) {
@@ -137,7 +136,7 @@ void gCheckComInput(int32_t b) {
       // interpreter still waits for the rest of it. Nothing would ever
       // complete it (the bytes below are dropped while it waits), so every
       // later code would be lost: the packet is abandoned instead.
-      if (MouseData != 0) MouseData = 0;
+      MouseData = 0;
     }
     return;
   }

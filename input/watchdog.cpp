@@ -25,7 +25,6 @@ uint32_t gHookPlacedMs = 0;
 int32_t gWatchdogTicks = 0;
 uint32_t gWatchdogFixMs = 0;
 int32_t gWatchdogStrikes = 0;
-uint8_t gWatchdogFixed = 0;
 uint32_t gWatchdogRestarts = 0;
 
 namespace {
@@ -46,7 +45,7 @@ void HookWatchdogTick() {
   if (!MouseHook || ComMode || HookFailed) return;
 
   // The hook saw a key after the last reinstall: it works, no back-off.
-  if (gWatchdogFixed && Later(gHookEventMs, gWatchdogFixMs)) gWatchdogStrikes = 0;
+  if (gWatchdogStrikes > 0 && Later(gHookEventMs, gWatchdogFixMs)) gWatchdogStrikes = 0;
 
   uint32_t input = 0;
   if (!PlatLastSystemInputMs(&input)) return;
@@ -54,11 +53,10 @@ void HookWatchdogTick() {
   if (static_cast<int32_t>(input - seen) <= kWatchdogMarginMs) return;
 
   const uint32_t now = PlatNowMs();
-  if (gWatchdogFixed && gWatchdogStrikes > 0) {
+  if (gWatchdogStrikes > 0) {
     const uint32_t wait = kWatchdogWaitMs << (gWatchdogStrikes - 1);
     if (now - gWatchdogFixMs < wait) return;
   }
-  gWatchdogFixed = 1;
   gWatchdogFixMs = now;
   if (gWatchdogStrikes < kWatchdogMaxStrikes) ++gWatchdogStrikes;
   ++gWatchdogRestarts;
@@ -75,6 +73,5 @@ void ResetWatchdogState() {
   gWatchdogTicks = 0;
   gWatchdogFixMs = 0;
   gWatchdogStrikes = 0;
-  gWatchdogFixed = 0;
   gWatchdogRestarts = 0;
 }
