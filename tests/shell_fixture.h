@@ -4,6 +4,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -29,6 +31,7 @@ class ShellTest : public ::testing::Test {
     ResetAllState();
   }
   void TearDown() override {
+    LiftFileSizeLimit();
     ASSERT_EQ(chdir(oldDir_.c_str()), 0);
     std::string cmd = "rm -rf '" + dir_ + "'";
     (void)std::system(cmd.c_str());
@@ -58,12 +61,34 @@ class ShellTest : public ::testing::Test {
     }
     return out;
   }
-  static bool LogHas(const std::string& line) {
+  static bool LogHas(const std::string& line) { return LogCount(line) > 0; }
+  static size_t LogCount(const std::string& line) {
+    size_t n = 0;
     for (size_t i = 0; i < SimLogSize(); ++i)
-      if (SimLogLine(i) == line) return true;
-    return false;
+      if (SimLogLine(i) == line) ++n;
+    return n;
+  }
+
+  // Files may grow to `bytes` only: every write past that fails as on a
+  // full disk. Lifted by LiftFileSizeLimit, at the latest when the test ends.
+  void LimitFileSize(rlim_t bytes) {
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &sizeLimit_), 0);
+    struct rlimit small = sizeLimit_;
+    small.rlim_cur = bytes;
+    sizeSignal_ = signal(SIGXFSZ, SIG_IGN);
+    sizeLimited_ = true;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  }
+  void LiftFileSizeLimit() {
+    if (!sizeLimited_) return;
+    setrlimit(RLIMIT_FSIZE, &sizeLimit_);
+    signal(SIGXFSZ, sizeSignal_);
+    sizeLimited_ = false;
   }
 
   std::string oldDir_;
   std::string dir_;
+  struct rlimit sizeLimit_ {};
+  sighandler_t sizeSignal_ = SIG_DFL;
+  bool sizeLimited_ = false;
 };

@@ -3,8 +3,6 @@
 // the program keeps running and types, and what it saves reads back.
 #include "shell_fixture.h"
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "engine/engine.h"
@@ -88,19 +86,13 @@ TEST_F(FileFaults, FullDiskLeavesBothOldFilesIntactUntilThereIsRoomAgain) {
   WriteFile("vexa-shortcuts.dat", kOldDat);
   // Files may grow to 64 bytes only: every write of either file runs out
   // of room, from the start of the program to its end.
-  struct rlimit old {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  struct rlimit small = old;
-  small.rlim_cur = 64;
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ASSERT_NO_FATAL_FAILURE(LimitFileSize(64));
   const int32_t created = ShellCreate();
   ChordA();
   const std::string typed = Text();
   const int32_t saved = gSaveParams();
   ShellShutdown();
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  LiftFileSizeLimit();
 
   EXPECT_EQ(created, 0);
   EXPECT_EQ(typed, "a");

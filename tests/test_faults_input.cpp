@@ -41,13 +41,6 @@ std::vector<int32_t> Drain() {
 
 std::string Text() { return SimTypedText(SimLayout::FIN); }
 
-size_t Count(const std::string& line) {
-  size_t n = 0;
-  for (size_t i = 0; i < SimLogSize(); ++i)
-    if (SimLogLine(i) == line) ++n;
-  return n;
-}
-
 class InputFaults : public ShellTest {
  protected:
   void TearDown() override {
@@ -77,8 +70,8 @@ TEST_F(InputFaults, HookRefusedAtStartIsReportedOnceAndSerialInputStillTypes) {
   for (int i = 0; i < 300; ++i) gTick();
   EXPECT_EQ(Text(), "fhi");
   EXPECT_FALSE(SimHookInstalled());
-  EXPECT_EQ(Count("hook failed"), 1u);
-  EXPECT_EQ(Count(kHookBox), 1u);
+  EXPECT_EQ(LogCount("hook failed"), 1u);
+  EXPECT_EQ(LogCount(kHookBox), 1u);
 }
 
 TEST_F(InputFaults, PortVanishingMidStreamLosesNothingOnceItIsBack) {
@@ -115,11 +108,11 @@ TEST_F(InputFaults, ReadErrorLosesOnlyItsByteAndTheLoopGoesOnAtOnce) {
   const uint32_t slept = SimSleptMs();
   EXPECT_EQ(MainLoopSerialPass(), 1);  // the code of e is lost
   EXPECT_EQ(SimSleptMs(), slept);      // no sleep after an error
-  EXPECT_EQ(Count(kReadBox), 1u);
+  EXPECT_EQ(LogCount(kReadBox), 1u);
   const std::vector<int32_t> rest = Drain();
   EXPECT_EQ(rest.size(), 8u);  // seven bytes, then nothing waiting
   EXPECT_EQ(Text(), "hllo");
-  EXPECT_EQ(Count(kReadBox), 1u);
+  EXPECT_EQ(LogCount(kReadBox), 1u);
 }
 
 }  // namespace

@@ -47,11 +47,13 @@ class Watchdog : public ShellTest {
     Ticks(3);
   }
   static std::string Text() { return SimTypedText(SimLayout::FIN); }
-  static size_t Count(const std::string& line) {
-    size_t n = 0;
-    for (size_t i = 0; i < SimLogSize(); ++i)
-      if (SimLogLine(i) == line) ++n;
-    return n;
+  // The user types Q once a second, `n` times.
+  static void QEverySecond(int n) {
+    for (int i = 0; i < n; ++i) {
+      SimUserKey(kWmKeyDown, 'Q');
+      SimUserKey(kWmKeyUp, 'Q');
+      Ticks(100);
+    }
   }
 };
 
@@ -117,27 +119,19 @@ TEST_F(Watchdog, NoReinstallInSerialModeOrAfterAFailedInstallation) {
   Start();
   ShellCommand(1031);
   SimClearLog();
-  for (int i = 0; i < 10; ++i) {
-    SimUserKey(kWmKeyDown, 'Q');
-    SimUserKey(kWmKeyUp, 'Q');
-    Ticks(100);
-  }
+  QEverySecond(10);
   EXPECT_EQ(gWatchdogRestarts, 0u);
-  EXPECT_EQ(Count("hook on"), 0u);
+  EXPECT_EQ(LogCount("hook on"), 0u);
 
   // The installation failed at start-up: it is never tried again.
   SimReset();
   ResetAllState();
   SimFailHookInstall(true);
   Start();
-  for (int i = 0; i < 10; ++i) {
-    SimUserKey(kWmKeyDown, 'Q');
-    SimUserKey(kWmKeyUp, 'Q');
-    Ticks(100);
-  }
+  QEverySecond(10);
   EXPECT_EQ(gWatchdogRestarts, 0u);
-  EXPECT_EQ(Count("hook failed"), 1u);
-  EXPECT_EQ(Count(kHookBox), 1u);
+  EXPECT_EQ(LogCount("hook failed"), 1u);
+  EXPECT_EQ(LogCount(kHookBox), 1u);
 }
 
 TEST_F(Watchdog, ReinstallThatIsRefusedCountsAsAFailedInstallation) {
@@ -150,7 +144,7 @@ TEST_F(Watchdog, ReinstallThatIsRefusedCountsAsAFailedInstallation) {
   EXPECT_EQ(gWatchdogRestarts, 1u);
   EXPECT_EQ(HookFailed, 1);
   EXPECT_EQ(MouseHook, 0);
-  EXPECT_EQ(Count(kHookBox), 1u);
+  EXPECT_EQ(LogCount(kHookBox), 1u);
   // The system would take it now, but a failed installation is final.
   SimFailHookInstall(false);
   for (int i = 0; i < 5; ++i) {
@@ -158,8 +152,8 @@ TEST_F(Watchdog, ReinstallThatIsRefusedCountsAsAFailedInstallation) {
     Ticks(100);
   }
   EXPECT_FALSE(SimHookInstalled());
-  EXPECT_EQ(Count("hook failed"), 1u);
-  EXPECT_EQ(Count(kHookBox), 1u);
+  EXPECT_EQ(LogCount("hook failed"), 1u);
+  EXPECT_EQ(LogCount(kHookBox), 1u);
   EXPECT_EQ(gWatchdogRestarts, 1u);
 
   // Serial input still types.

@@ -2,8 +2,6 @@
 // input, the written file, and files that are damaged or cannot be written.
 #include "shell_fixture.h"
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <map>
@@ -319,15 +317,9 @@ TEST_F(ShellTest, FullDiskWhileSavingLeavesTheOldFileIntact) {
   ASSERT_EQ(ShellCreate(), 0);
   WriteFile("vexaw.ini", "old contents\n");
   // Files may grow to 16 bytes only: the write runs out of room.
-  struct rlimit old {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  struct rlimit small = old;
-  small.rlim_cur = 16;
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ASSERT_NO_FATAL_FAILURE(LimitFileSize(16));
   int32_t result = gSaveParams();
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  LiftFileSizeLimit();
   EXPECT_EQ(result, 1);
   EXPECT_EQ(ReadFile("vexaw.ini"), "old contents\n");
   EXPECT_FALSE(Exists("vexaw.ini.tmp"));
