@@ -28,16 +28,9 @@
 #include "platform/sim/sim.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
+#include "tests/fuzz/fuzz_checks.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-bool Ended(const char* text, size_t size) { return std::memchr(text, 0, size) != nullptr; }
-bool Flag(uint8_t f) { return f == 0 || f == 1; }
 
 // The input, read front to back; zero bytes once it is used up.
 struct Input {
@@ -64,15 +57,7 @@ void Ticks(int n) {
 }
 
 void CheckState() {
-  const int32_t timers[6] = {TimerA, TimerB, TimerC, TimerD, TimerE, TimerF};
-  for (int32_t t : timers) Check(InRange(t, 0, 256));
-  Check(InRange(gMaximumTimer, 0, 256));
-  Check(InRange(ChordValue, 0, 63));
-  Check(InRange(ChordValue0, 0, 63));
-  Check(InRange(ChordValue1, 0, 63));
-  Check(InRange(ChordValue2, 0, 63));
-  const uint8_t down[6] = {Adown, Bdown, Cdown, Ddown, Edown, Fdown};
-  for (uint8_t d : down) Check(Flag(d));
+  CheckChordState();
   Check(Ended(PortNum, sizeof PortNum));
   Check(Ended(pcCommPort, sizeof pcCommPort));
   Check(Ended(tempstring, sizeof tempstring));

@@ -17,29 +17,18 @@
 #include "platform/sim/sim.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
+#include "tests/fuzz/fuzz_checks.h"
 
 namespace {
 
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
 void CheckInvariants() {
-  const int32_t timers[6] = {TimerA, TimerB, TimerC, TimerD, TimerE, TimerF};
-  for (int32_t t : timers) Check(InRange(t, 0, 256));
-  Check(InRange(gMaximumTimer, 0, 256));
-  Check(InRange(ChordValue, 0, 63));
-  Check(InRange(ChordValue0, 0, 63));
+  CheckChordState();
   Check(InRange(MouseData, 0, 6));
   Check(MouseIRdata <= 1);
   // A packet is collected exactly while the receiver passes its bytes on.
   Check((MouseIRdata == 1) == (MouseData != 0));
   Check(QuickwordData == 0 || InRange(QuickwordData, 2, 4));
   Check(Chords2COM <= 1);
-  const uint8_t down[6] = {Adown, Bdown, Cdown, Ddown, Edown, Fdown};
-  for (uint8_t d : down) Check(d <= 1);
 }
 
 void Byte(int b) {

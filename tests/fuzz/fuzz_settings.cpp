@@ -10,16 +10,9 @@
 #include "input/input.h"
 #include "platform/sim/sim.h"
 #include "shell/shell.h"
+#include "tests/fuzz/fuzz_checks.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-bool Ended(const char* text, size_t size) { return std::memchr(text, 0, size) != nullptr; }
-
-bool Flag(uint8_t f) { return f == 0 || f == 1; }
 
 void CheckValid() {
   Check(Ended(PortNum, sizeof PortNum));

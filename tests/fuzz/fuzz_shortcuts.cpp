@@ -10,14 +10,11 @@
 #include <string>
 
 #include "tables/tables.h"
+#include "tests/fuzz/fuzz_checks.h"
 
 namespace {
 
 char gEn[802][33], gFi[802][33], gXx[802][33], gYy[802][33], gLabel[802][5];
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 // The expected entry of a field: at most `max` bytes, up to a zero byte.
 std::string Field(const std::string& f, size_t max) {
