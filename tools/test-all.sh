@@ -22,7 +22,7 @@ count() { passed=$((passed + $1)); failed=$((failed + $2)); }
 one() { if [ "$1" -eq 0 ]; then count 1 0; else count 0 1; echo "FAILED: $2"; fi; }
 # Adds the last "N passed, N failed"-style figures of a test runner's output.
 from_output() {
-  local out=$1 rc=$2 what=$3 p f
+  local out=$1 rc=$2 what=$3 p f t
   if grep -qE "tests passed, [0-9]+ tests failed out of [0-9]+" "$out"; then
     f=$(grep -oE "[0-9]+ tests failed out of [0-9]+" "$out" | tail -1 | awk '{print $1}')
     t=$(grep -oE "[0-9]+ tests failed out of [0-9]+" "$out" | tail -1 | awk '{print $6}')
