@@ -66,6 +66,8 @@ void gSK2(int32_t ref) {
 }
 
 int32_t gCheckInput(int32_t code) {
+  // Whatever this code types or moves goes to the system as one batch.
+  OutputBegin();
   if (MouseData >= 2 && MouseData <= 5) MouseByte[MouseData - 1] = code;
   if (MouseData >= 6) {
     if (code == kMouseEnd) gSendMouse();
@@ -75,7 +77,6 @@ int32_t gCheckInput(int32_t code) {
   if (code == kMouseStart) MouseData = 1;
 
   if (MouseData == 0) {
-    UnInstallHook();
     if (QuickwordData == 2) QuickwordByte[1] = code;
     if (QuickwordData == 3) {
       QuickwordByte[2] = code;
@@ -103,10 +104,10 @@ int32_t gCheckInput(int32_t code) {
     }
     if (QuickwordData == 0) gSK(code);
     if (QuickwordData != 0) ++QuickwordData;
-    InstallHook();
   }
 
   if (MouseData != 0) ++MouseData;
+  OutputEnd();
   return 0;
 }
 

@@ -35,9 +35,13 @@ constexpr int32_t kRepeatInterval = 5;
 // References above this one are never repeated.
 constexpr int32_t kLastRepeatable = 52;
 
-void KeymimeRelease() {
+// The demonstration's keys carry the read-back mark: the program's own hook
+// reads them as chord keys, as it would a user's.
+void KeymimeKeys(uint32_t flags) {
+  OutputBegin();
   for (int32_t k = 0; k < 6; ++k)
-    if (*kKeymimeFlag[k] == 1) PlatKeyEvent(kKeymimeVk[k], 0, kKeyEventUp);
+    if (*kKeymimeFlag[k] == 1) InjectKey(kKeymimeVk[k], 0, flags, kReadBackMark);
+  OutputEnd();
 }
 
 }  // namespace
@@ -50,8 +54,7 @@ void gKeymime() {
 
 void gKeymimeSub() {
   KeymimeCnt = 2;
-  for (int32_t k = 0; k < 6; ++k)
-    if (*kKeymimeFlag[k] == 1) PlatKeyEvent(kKeymimeVk[k], 0, 0);
+  KeymimeKeys(0);
 }
 
 void gTick() {
@@ -60,7 +63,7 @@ void gTick() {
 
   if (KeymimeCnt != 0) {
     --KeymimeCnt;
-    if (KeymimeCnt == 0) KeymimeRelease();
+    if (KeymimeCnt == 0) KeymimeKeys(kKeyEventUp);
   }
 
   // Auto-repeat count: only while the previous tick saw a key down.
@@ -95,15 +98,11 @@ void gTick() {
   if (AnyUp == 1) {
     AutoRptCnt = AutoRptDelay;
     if (AutoShiftsCleared == 0) {
-      // Ending an armed Ctrl or Alt sends its key release. Like all output
-      // it goes out with the hook taken out: the hook would read the
-      // program's own release as a key of the user's (in key set 1 the off
-      // switch).
-      const bool sends = gCtrl == 1 || gAlt == 1;
-      if (sends) UnInstallHook();
+      // Ending an armed Ctrl or Alt sends its key release: one batch.
+      OutputBegin();
       gShiftsOFF();
+      OutputEnd();
       AutoShiftsCleared = 1;
-      if (sends) InstallHook();
     }
     if (AutoRpt == 1) AutoRpt = 0;
   }

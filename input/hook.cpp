@@ -79,51 +79,14 @@ int32_t ChordKeyEvent(int32_t key, uint32_t message) {
   return 1;
 }
 
-// Drops the keys that are down without evaluating them, and lets go of the
-// mouse-mode modifiers and of a mouse button held by G or H.
-void HookStateReset() {
-  // The dropped keys never send their releases, so do here what the tick
-  // does after a release. The repeat count starts afresh; otherwise the
-  // first chord after Esc would count out early and type nothing. A chord
-  // held past the repeat delay leaves the armed Ctrl (and, with the FIN/SWE
-  // tables, Alt) down between its repeats: end the shifts.
-  AutoRptCnt = AutoRptDelay;
-  // Keys go out with the hook taken out, as all output does, so that the
-  // hook does not read the program's own releases as typed keys. Only the
-  // armed Ctrl and Alt and the mouse-mode modifiers send keys here; with
-  // none of them down the hook stays in.
-  const bool sends = (AutoShiftsCleared == 0 && (gCtrl || gAlt)) || gMouseSHIFT || gMouseCtrl ||
-                     gMouseAlt;
-  if (sends) UnInstallHook();
-  if (AutoShiftsCleared == 0) {
-    AutoShiftsCleared = 1;
-    gShiftsOFF();
-  }
-  gMouseShiftOFF();
-  gMouseCtrlOFF();
-  gMouseAltOFF();
-  if (sends) InstallHook();
-  // A button pressed by G or H would otherwise stay down: its key release
-  // now passes to the application and never reaches the click code.
-  ReleaseHookButtons();
-  AutoRpt = 0;
-  AllUp = 1;
-  Adown = Bdown = Cdown = Ddown = Edown = Fdown = 0;
-  // The hold times of the dropped keys go with them. A released key's timer
-  // keeps its hold until the next evaluation; left standing, the first chord
-  // after Esc would be judged together with the keys dropped here (and in
-  // key sets 2 to 4 the dropped key's own release would type it after all).
-  ClearTimers();
-}
-
 // Chord input off; Q with the set's HQ key down enters HQ mode. The key
 // still reaches the application.
 int32_t OffSwitch(uint32_t vk, uint8_t hqKeyDown) {
   VexaON = 0;
   if (vk == kVkQ && hqKeyDown) HQ = 1;
-  HookStateReset();
-  PlatStatusText(0, "   VEXA is OFF   ");
-  PlatStatusText(1, "  Press Esc key! ");
+  DropHeldKeys();
+  StatusText(0, "   VEXA is OFF   ");
+  StatusText(1, "  Press Esc key! ");
   return 0;
 }
 
@@ -204,24 +167,9 @@ int32_t KeySet9(uint32_t vk, uint32_t message) {
   return OffSwitch(vk, Cdown);
 }
 
-}  // namespace
-
-void ReleaseHookButtons() {
-  if (mLdown) {
-    mLdown = 0;
-    LeftClickUp();
-  }
-  if (mRdown) {
-    mRdown = 0;
-    RightClickUp();
-  }
-}
-
-int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk) {
-  // For the hook watchdog: the hook is alive. One clock read, nothing more.
-  gHookEventMs = PlatNowMs();
-  if (code != 0) return PlatHookCallNext(code, message, vk);
-
+// What the hook does with an event of the user's (or of the typing
+// demonstration): 1 swallows it, 0 lets it go on.
+int32_t HookDecide(uint32_t message, uint32_t vk) {
   // Esc switches chord input back on in every key set and mode, and
   // reaches the application too.
   if (vk == kVkEsc) {
@@ -236,8 +184,8 @@ int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk) {
 
   if (HQ) {
     VexaON = 0;
-    HookStateReset();
-    PlatStatusText(1, "HQ L mode - Esc!");
+    DropHeldKeys();
+    StatusText(1, "HQ L mode - Esc!");
     return 0;
   }
 
@@ -250,12 +198,74 @@ int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk) {
     case 6: return KeySet6(vk, message);
     case 7: return KeySet7(vk, message);
     case 9: return KeySet9(vk, message);
-    default: return PlatHookCallNext(code, message, vk);
+    default: return 0;
   }
 }
 
+}  // namespace
+
+void DropHeldKeys() {
+  // The dropped keys never send their releases, so do here what the tick
+  // does after a release. The repeat count starts afresh; otherwise the
+  // first chord after Esc would count out early and type nothing. A chord
+  // held past the repeat delay leaves the armed Ctrl (and, with the FIN/SWE
+  // tables, Alt) down between its repeats: end the shifts.
+  AutoRptCnt = AutoRptDelay;
+  OutputBegin();
+  if (AutoShiftsCleared == 0) {
+    AutoShiftsCleared = 1;
+    gShiftsOFF();
+  }
+  gMouseShiftOFF();
+  gMouseCtrlOFF();
+  gMouseAltOFF();
+  // A button pressed by G or H would otherwise stay down: its key release
+  // now passes to the application and never reaches the click code.
+  ReleaseHookButtons();
+  OutputEnd();
+  AutoRpt = 0;
+  AllUp = 1;
+  Adown = Bdown = Cdown = Ddown = Edown = Fdown = 0;
+  // The keys gathered for the Simple mode's chord go with them.
+  ChordValue = 0;
+  // The hold times of the dropped keys go with them. A released key's timer
+  // keeps its hold until the next evaluation; left standing, the first chord
+  // after Esc would be judged together with the keys dropped here (and in
+  // key sets 2 to 4 the dropped key's own release would type it after all).
+  ClearTimers();
+}
+
+void ReleaseHookButtons() {
+  if (mLdown) {
+    mLdown = 0;
+    LeftClickUp();
+  }
+  if (mRdown) {
+    mRdown = 0;
+    RightClickUp();
+  }
+}
+
+int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk, uint32_t flags,
+                             uintptr_t extra) {
+  // For the hook watchdog: the hook is alive. One clock read, nothing more.
+  gHookEventMs = PlatNowMs();
+  // The program's own output goes on untouched. So do keys that another
+  // program injected: read as chord keys, they would let a program of
+  // lower privilege type at this program's level. The typing
+  // demonstration's keys are read as the user's.
+  const bool own = extra == kOwnInputMark;
+  const bool foreign = (flags & kHookEventInjected) != 0 && extra != kReadBackMark;
+  if (code != 0 || own || foreign || HookDecide(message, vk) == 0)
+    return PlatHookCallNext(code, message, vk);
+  return 1;
+}
+
 void InstallHook() {
-  if (ComMode || MouseHook || HookFailed) return;
+  // Out while the serial port is open: the PC keyboard is then no chord
+  // source. When the port could not be opened the hook stays in, so that
+  // the PC keys still work.
+  if (MouseHook || HookFailed || (ComMode && PlatSerialIsOpen())) return;
   if (PlatHookInstall()) {
     MouseHook = 1;
     // Whatever was typed before (the program's own output included) is
@@ -271,7 +281,6 @@ void InstallHook() {
 }
 
 void UnInstallHook() {
-  if (ComMode) return;
   if (MouseHook) PlatHookRemove();
   MouseHook = 0;
 }

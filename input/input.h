@@ -15,9 +15,24 @@ extern uint8_t mLdown, mRdown;
 extern uint8_t MouseHook;   // 1 while the hook is installed
 extern uint8_t HookFailed;
 
-// The hook procedure: nonzero swallows the event, 0 lets it go on.
-int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk);
+// The extra information of every key and pointer event the program injects:
+// the hook lets such events go on untouched, so the program never reads its
+// own output as chord keys.
+constexpr uintptr_t kOwnInputMark = 0x56455841;  // "VEXA"
+// The typing demonstration's keys: the hook reads them as chord keys.
+constexpr uintptr_t kReadBackMark = 0x56455842;
+
+// The hook procedure: nonzero swallows the event; an event that goes on is
+// handed to the next hook (CallNextHookEx) and its answer returned. `flags`
+// are the event's flags (kHookEventInjected), `extra` its extra information.
+int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk, uint32_t flags = 0,
+                             uintptr_t extra = 0);
 void InstallHook();
+// Drops every chord key held down, its hold time and any auto-repeat without
+// typing anything, and lets go of the shifts, mouse-mode modifiers and G/H
+// buttons the program holds for it: the off switch, and every loss of the
+// source that would have reported the keys' releases.
+void DropHeldKeys();
 // Lets go of a mouse button that G or H holds down.
 void ReleaseHookButtons();
 void UnInstallHook();
@@ -25,11 +40,11 @@ void ResetHookState();
 
 // ------------------------------------------------------- hook watchdog
 // The system may take a low-level hook out without notice (a callback that
-// took too long). The hook procedure notes when it last saw an event and
-// InstallHook when it last put the hook in (which every output does after
-// its keys); the watchdog compares that with the system's last input at a
-// low rate and puts the hook back when the system saw input that the hook
-// did not.
+// took too long). The hook procedure notes when it last saw an event (the
+// program's own injected keys pass through it too) and InstallHook when it
+// last put the hook in; the watchdog compares that with the system's last
+// input at a low rate and puts the hook back when the system saw input that
+// the hook did not.
 extern uint32_t gHookEventMs;     // the hook procedure's last event
 extern uint32_t gHookPlacedMs;    // the hook last put in place
 extern int32_t gWatchdogTicks;    // ticks since the last check

@@ -190,7 +190,7 @@ int32_t gUpdateVEXAstatus(int32_t keys) {
   if (SimpleMode) {
     SimpleMode = 0;
     std::snprintf(tempstring, sizeof tempstring, "Input: %s Full mode", PortNum);
-    PlatStatusText(2, tempstring);
+    StatusText(2, tempstring);
   }
   if (released) gSK1();
 

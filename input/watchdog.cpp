@@ -5,8 +5,8 @@
 // and tells no one: the chord keys then reach the application as letters.
 // Once a second (every kWatchdogPeriodTicks ticks) the watchdog compares
 // the system's last input with the later of the hook's last event and the
-// time the hook was last put in place (every output ends by putting it back,
-// so the program's own keys count as seen). Input more than
+// time the hook was last put in place (the program's own keys pass through
+// the hook, so they count as seen). Input more than
 // kWatchdogMarginMs after that, while the hook is meant to be in, means the
 // hook no longer sees what is typed: it is taken out and installed again.
 //

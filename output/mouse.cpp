@@ -8,6 +8,7 @@
 #include "output/output.h"
 
 #include "engine/engine.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 
@@ -41,8 +42,8 @@ void SendButtonOrWheel(uint32_t flags, int32_t data) {
   dx = 0;
   dy = 0;
   dwData = data;
-  dwMExtraInfo = 0;
-  PlatMouseEvent(dwMFlags, dx, dy, dwData);
+  dwMExtraInfo = static_cast<int32_t>(kOwnInputMark);
+  InjectMouse(dwMFlags, dx, dy, dwData);
 }
 
 // One pointer step made by a chord: sign-and-magnitude packet, wheel 0.
@@ -142,8 +143,8 @@ void gSendMouse() {
     dx = dx_now;
     dy = dy_now;
   }
-  dwMExtraInfo = 0;
-  PlatMouseEvent(dwMFlags, dx, dy, dwData);
+  dwMExtraInfo = static_cast<int32_t>(kOwnInputMark);
+  InjectMouse(dwMFlags, dx, dy, dwData);
 }
 
 // A button that a packet of the pointing device pressed stays down in the
@@ -239,7 +240,7 @@ void gMouseDisplay() {
     else
       text = gMouseAlt ? " Mouse: Alt " : "Mode: VEXA Mouse ";
   }
-  PlatStatusText(0, text);
+  StatusText(0, text);
 }
 
 // ------------------------------------------------------------ the chords

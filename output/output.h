@@ -4,6 +4,23 @@
 
 #include <cstdint>
 
+// ---------------------------------------------------------- injection
+// Every event injected between OutputBegin and the matching OutputEnd goes
+// to the system in one call at the outermost OutputEnd (they nest); outside
+// them each event goes at once. One output (a reference, a Quickword, a
+// mouse action) is one such batch.
+void OutputBegin();
+void OutputEnd();
+// One key event; `mark` is kOwnInputMark, or kReadBackMark for the typing
+// demonstration's keys, which the hook reads as chord keys.
+void InjectKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t mark);
+// One pointer event: relative move, buttons and wheel.
+void InjectMouse(uint32_t flags, int32_t dx, int32_t dy, int32_t data);
+// The system's keyboard state, with the lock keys pressed in the waiting
+// batch already counted in their toggle bits.
+void ReadKeyboardState(uint8_t state[256]);
+void ResetInjectState();
+
 // --------------------------------------------------- keystroke synthesis
 extern uint8_t bVk, bScan;
 extern uint32_t dwFlags, dwExtraInfo;

@@ -375,7 +375,7 @@ void gSendSC_PgUp2() {
     return;
   }
   RunPageCommand(*c);
-  if (c->status) PlatStatusText(0, c->status);
+  if (c->status) StatusText(0, c->status);
 }
 
 void gSendSC_PgDn2() {
@@ -388,7 +388,7 @@ void gSendSC_PgDn2() {
   RunPageCommand(*c);
   if (c->first == 3) gSK(gScroll == 0 ? 124 : 252);
   if (c->first == 14) gSK(gNumLock == 0 ? 120 : 248);
-  if (c->status) PlatStatusText(0, c->status);
+  if (c->status) StatusText(0, c->status);
 }
 
 // ------------------------------------------------------------------ sender
@@ -491,7 +491,7 @@ void SENDCHAR(const char* ch) {
   switch (ref) {
     case 38:  // /
       g123abc = 1;
-      PlatStatusText(0, " Mode: 123>Space  ");
+      StatusText(0, " Mode: 123>Space  ");
       break;
     case 74: gSK(188); break;  // # SHIFT
     case 76: gSK(62); break;   // & Ctrl
@@ -508,10 +508,10 @@ void SENDCHAR(const char* ch) {
     case 91: gSK(AccentedVovels == 0 ? 1 : 29); break;  // ] a or a-umlaut
     case 94:                   // : AltGr for the next key
       XShifts = 2;
-      PlatStatusText(0, " Shift: AltGr  ");
+      StatusText(0, " Shift: AltGr  ");
       break;
     case 95:                   // ; SHIFT and AltGr for the next key
-      PlatStatusText(0, " Shift: SHIFT+AltGr ");
+      StatusText(0, " Shift: SHIFT+AltGr ");
       gShift = 1;
       XShifts = 2;
       break;

@@ -33,7 +33,7 @@ constexpr int32_t kChartMouse = 6;
 
 constexpr int32_t kTableSize = 260;
 
-void Show(const char* text) { PlatStatusText(0, text); }
+void Show(const char* text) { StatusText(0, text); }
 void Restore() { SetPCkeyboard(PCkeyboard); }
 void Tap(int32_t vk) {
   pcKeyDown(vk);
@@ -380,6 +380,7 @@ void gShiftsOFF() {
 }
 
 void ClearShifts() {
+  OutputBegin();
   if (gShift == 1) gShiftOFF();
   if (gCtrl == 1) {
     gCtrl = 0;
@@ -405,6 +406,7 @@ void ClearShifts() {
   // (the left Ctrl pressed at each auto-repeated key, for one, when the Ctrl
   // chord disarms Ctrl before the repeat has ended).
   ReleaseHeldKeys();
+  OutputEnd();
 }
 
 void ResetShiftState() {

@@ -73,14 +73,14 @@ void KeyEvent(int32_t vk, uint8_t scan, uint32_t flags) {
   bVk = static_cast<uint8_t>(vk);
   bScan = scan;
   dwFlags = flags;
-  dwExtraInfo = 0;
-  PlatKeyEvent(bVk, bScan, dwFlags);
+  dwExtraInfo = static_cast<uint32_t>(kOwnInputMark);
+  InjectKey(bVk, bScan, dwFlags, kOwnInputMark);
 }
 
 // Brings the toggle of a lock key to `on` with an extended press and release.
 void SetLock(int32_t vk, int32_t on) {
   uint8_t state[256];
-  PlatGetKeyboardState(state);
+  ReadKeyboardState(state);
   const bool toggled = (state[vk] & 1) != 0;
   if ((on != 0) != toggled) {
     KeyEvent(vk, kLockScan, kKeyEventExtended);
@@ -89,17 +89,11 @@ void SetLock(int32_t vk, int32_t on) {
 }
 
 void TypeWordChord(int32_t ref) {
-  // Called inside the interpreter's own output, which has the hook out
-  // already and puts it back at its end: the hook goes back in here only if
-  // it was in, or the keys the output types after the word would reach it.
-  const bool hooked = MouseHook != 0;
-  UnInstallHook();
   for (const auto& w : kWordChords) {
     if (w.ref != ref) continue;
     for (int32_t i = 0; i < w.n; ++i) gSK(w.refs[i]);
     break;
   }
-  if (hooked) InstallHook();
 }
 
 }  // namespace
@@ -191,8 +185,10 @@ void pcKeyDown(int32_t vk) { KeyEvent(vk, 0, 0); }
 void pcKeyUp(int32_t vk) { KeyEvent(vk, 0, kKeyEventUp); }
 
 void ReleaseHeldKeys() {
+  OutputBegin();
   for (int32_t key = 0; key < 256; ++key)
     if (gKeyHeld[key]) pcKeyUp(gKeyHeld[key]);
+  OutputEnd();
 }
 
 void SetCapsLock(int32_t on) { SetLock(kVkCapital, on); }
@@ -203,6 +199,7 @@ void ResetSynthState() {
   bVk = bScan = 0;
   dwFlags = dwExtraInfo = 0;
   pcKeyCode = 0;
+  ResetInjectState();
   XShifts = 0;
   Painting = 0;
   AccentedVovelsTEMP = AccentedVovels = AccentedVovelsSPACE = 1;

@@ -7,6 +7,7 @@
 // mouse injection, status texts) are void.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ---------------------------------------------------------------- messages
@@ -19,6 +20,10 @@ constexpr uint32_t kWmSysKeyUp = 0x0105;
 // Key event flags.
 constexpr uint32_t kKeyEventExtended = 1;  // KEYEVENTF_EXTENDEDKEY
 constexpr uint32_t kKeyEventUp = 2;        // KEYEVENTF_KEYUP
+
+// Flag of a key event the hook receives: it was injected by a program
+// (LLKHF_INJECTED), not typed.
+constexpr uint32_t kHookEventInjected = 0x10;
 
 // Mouse event flags.
 constexpr uint32_t kMouseMove = 0x0001;
@@ -37,17 +42,26 @@ constexpr uint32_t kBoxIconWarning = 0x00000030;
 constexpr uint32_t kBoxIconInfo = 0x00000040;
 
 // ---------------------------------------------------------------- input out
-// One key event into the system's input stream (keybd_event).
-void PlatKeyEvent(uint8_t vk, uint8_t scan, uint32_t flags);
-// One pointer event: relative move, buttons and wheel (mouse_event).
-void PlatMouseEvent(uint32_t flags, int32_t dx, int32_t dy, int32_t data);
+// One injected input event (an INPUT record): a key event, or a pointer
+// event with its relative move, buttons and wheel.
+struct PlatInputEvent {
+  bool mouse;       // false: key event (vk, scan); true: pointer event (dx, dy, data)
+  uint8_t vk;
+  uint8_t scan;
+  uint32_t flags;   // KEYEVENTF_* or MOUSEEVENTF_*
+  int32_t dx, dy, data;
+  uintptr_t extra;  // the event's extra information, which low-level hooks see
+};
+// Hands `n` events to the system's input stream in one call (SendInput):
+// they arrive in this order, and no other input falls between them.
+void PlatSendInput(const PlatInputEvent* events, size_t n);
 // The thread's 256-byte keyboard state; the low bit of an entry is the
 // toggle state of that key (GetKeyboardState).
 void PlatGetKeyboardState(uint8_t state[256]);
 
 // ---------------------------------------------------------------- hook
 // Installs the system-wide low-level keyboard hook whose events go to
-// LowLevelKeyboardProc (input/hook.h). Returns false when the system refuses.
+// LowLevelKeyboardProc (input/input.h). Returns false when the system refuses.
 bool PlatHookInstall();
 // Removes the hook installed by PlatHookInstall.
 void PlatHookRemove();

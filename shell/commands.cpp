@@ -105,7 +105,7 @@ void SerialInput(int32_t port) {
   OpenPort();
   std::snprintf(tempstring, sizeof tempstring, "Input: %s%s", PortNum,
                 SimpleMode ? " Simple" : " Full mode");
-  PlatStatusText(2, tempstring);
+  StatusText(2, tempstring);
 }
 
 void KeyboardInput(const KeyboardCommand& k) {
@@ -114,7 +114,7 @@ void KeyboardInput(const KeyboardCommand& k) {
   InstallHook();
   QwertySet = k.qwertySet;
   PlatMessageBox(k.text, k.caption, kBoxIconInfo);
-  PlatStatusText(2, k.status);
+  StatusText(2, k.status);
   AutoRptDelay = k.delay;
   SimpleMode = k.simple;
   QwertyMode = k.qwerty;

@@ -142,7 +142,7 @@ void ParseParams() {
 
 void SetInputCase(int32_t delay, const char* text) {
   AutoRptDelay = delay;
-  PlatStatusText(2, text);
+  StatusText(2, text);
 }
 
 // Opens the saved serial port or takes the saved key set, and shows it.
@@ -155,7 +155,7 @@ void ApplyParams() {
     OpenPort();
     std::snprintf(tempstring, sizeof tempstring, "Input: %s%s", PortNum,
                   SimpleMode ? " Simple" : " Full mode");
-    PlatStatusText(2, tempstring);
+    StatusText(2, tempstring);
     return;
   }
   if (!SimpleMode && QwertySet == 1) SetInputCase(AutoRptDelayF, "Input: QWERTY Full");

@@ -53,6 +53,12 @@ size_t gFormatParams(char* out, size_t cap);
 extern uint8_t USmode;
 extern char tempstring[80];
 
+// Sets the text of status part 0, 1 or 2; a text the part already shows is
+// not sent again.
+void StatusText(int32_t part, const char* text);
+// Forgets what the parts show (a new status bar shows nothing yet).
+void ForgetStatusTexts();
+
 void SetLanguage(int32_t language);
 void SetPCkeyboard(int32_t layout);
 

@@ -1,9 +1,39 @@
 // The status line: the permanent texts of parts 0 and 1.
+#include <cstring>
+
 #include "platform/platform.h"
 #include "shell/shell.h"
 
 uint8_t USmode = 1;
 char tempstring[80];
+
+namespace {
+
+constexpr int32_t kParts = 3;
+// What each part shows, as last sent; longer texts than any of the
+// program's are always sent.
+constexpr size_t kShownRoom = 96;
+char gShown[kParts][kShownRoom];
+bool gShownKnown[kParts];
+
+}  // namespace
+
+void StatusText(int32_t part, const char* text) {
+  if (!text) text = "";
+  if (part < 0 || part >= kParts) {
+    PlatStatusText(part, text);
+    return;
+  }
+  const size_t n = std::strlen(text);
+  if (gShownKnown[part] && n < kShownRoom && std::memcmp(gShown[part], text, n + 1) == 0) return;
+  gShownKnown[part] = n < kShownRoom;
+  if (gShownKnown[part]) std::memcpy(gShown[part], text, n + 1);
+  PlatStatusText(part, text);
+}
+
+void ForgetStatusTexts() {
+  for (bool& k : gShownKnown) k = false;
+}
 
 void SetLanguage(int32_t language) {
   const char* text = " Lang: English";
@@ -13,7 +43,7 @@ void SetLanguage(int32_t language) {
     case 4: text = " Lang: German"; break;
     default: break;
   }
-  PlatStatusText(1, text);
+  StatusText(1, text);
 }
 
 void SetPCkeyboard(int32_t layout) {
@@ -21,15 +51,15 @@ void SetPCkeyboard(int32_t layout) {
     case 2:
     case 3:
       USmode = 0;
-      PlatStatusText(0, " PC kbd: FIN/SWE");
+      StatusText(0, " PC kbd: FIN/SWE");
       break;
     case 4:
       USmode = 0;
-      PlatStatusText(0, " PC kbd: GERMAN");
+      StatusText(0, " PC kbd: GERMAN");
       break;
     default:
       USmode = 1;
-      PlatStatusText(0, " PC kbd: US/UK");
+      StatusText(0, " PC kbd: US/UK");
       break;
   }
 }

@@ -53,9 +53,10 @@ int32_t ShellCreate() {
     ErrorBox("Failed To Create The Status Bar");
     return 0;
   }
-  PlatStatusText(0, "PC Kbd: FIN/SWE");
-  PlatStatusText(1, "Lang: English");
-  PlatStatusText(2, SimpleMode ? "Input: QWERTY  Simple" : "Input: QWERTY Full mode");
+  ForgetStatusTexts();
+  StatusText(0, "PC Kbd: FIN/SWE");
+  StatusText(1, "Lang: English");
+  StatusText(2, SimpleMode ? "Input: QWERTY  Simple" : "Input: QWERTY Full mode");
 
   if (!PlatCreateToolBar()) {
     ErrorBox("Tool Bar Failed.");
@@ -129,4 +130,5 @@ void ResetShellState() {
   PCkeyboard = 2;
   USmode = 1;
   tempstring[0] = 0;
+  ForgetStatusTexts();
 }

@@ -62,12 +62,11 @@ class HookTest : public ::testing::Test {
     Ticks(3);
   }
 
-  // A reference typed the way the interpreter types it: hook out, gSK,
-  // hook back.
+  // A reference typed the way the interpreter types it: one batch.
   static void Type(int32_t ref) {
-    UnInstallHook();
+    OutputBegin();
     gSK(ref);
-    InstallHook();
+    OutputEnd();
   }
 
   // The log lines that start with `prefix` ("keybd", "mouse", "status 0").

@@ -123,13 +123,18 @@ TEST_F(EngineTest, EmptyStretchesHoldTheAllKeysUpCode) {
   EXPECT_EQ(QuickwordData, 2);
 }
 
-TEST_F(EngineTest, OutputRunsWithTheHookOut) {
+TEST_F(EngineTest, OutputGoesOutInOneCallPastTheHookInPlace) {
   InstallHook();
   SimClearLog();
+  const SimCallCounts before = SimCounts();
   gCheckInput(3);
-  const std::string log = SimLogText();
-  EXPECT_EQ(log, "hook off\nkeybd 0x43 0x00 0\nkeybd 0x43 0x00 2\nhook on\n");
+  EXPECT_EQ(SimLogText(), "keybd 0x43 0x00 0\nkeybd 0x43 0x00 2\n");
+  EXPECT_EQ(SimTypedText(SimLayout::US), "c");
   EXPECT_TRUE(SimHookInstalled());
+  const SimCallCounts after = SimCounts();
+  EXPECT_EQ(after.injections - before.injections, 1u);
+  EXPECT_EQ(after.hookInstalls - before.hookInstalls, 0u);
+  EXPECT_EQ(after.hookRemovals - before.hookRemovals, 0u);
 }
 
 // --------------------------------------------------- QWERTY replacement

@@ -156,7 +156,7 @@ TEST_F(HookSet1, OffSwitchReleasesMouseModifiers) {
 
 // Key set 2 reads every other key as the off switch: the releases the off
 // switch itself sends must not come back into the hook.
-TEST_F(HookTest, OffSwitchSendsItsReleasesWithTheHookOut) {
+TEST_F(HookTest, OffSwitchSendsItsReleasesInOneCallThatTheHookLetsPass) {
   Chord(kChordShift);
   Chord(kChord123);
   Chord(kChordShift);
@@ -164,18 +164,19 @@ TEST_F(HookTest, OffSwitchSendsItsReleasesWithTheHookOut) {
   ASSERT_TRUE(SimKeyHeld(0x10));
   QwertySet = 2;
   SimClearLog();
+  const size_t calls = SimCounts().injections;
   Down('A');
   EXPECT_EQ(SimLogText(),
-            "hook off\n"
-            "keybd 0x10 0x00 2\n"
             "status 0 \" Mouse: Alt \"\n"
+            "status 0 \"Mode: VEXA Mouse \"\n"
+            "keybd 0x10 0x00 2\n"
             "keybd 0x12 0x00 0\n"
             "keybd 0x12 0x00 2\n"
-            "status 0 \"Mode: VEXA Mouse \"\n"
-            "hook on\n"
             "status 0 \"   VEXA is OFF   \"\n"
             "status 1 \"  Press Esc key! \"\n"
             "pass down 0x41\n");
+  EXPECT_EQ(SimCounts().injections - calls, 1u);
+  EXPECT_TRUE(SimHookInstalled());
   ExpectNoModifierHeld();
 }
 
@@ -379,15 +380,18 @@ TEST(HookInstall, InstallRemoveAndSerialInput) {
   EXPECT_EQ(SimLogText(), "hook on\nhook off\n");
   EXPECT_EQ(MouseHook, 0);
 
+  // Serial input with its port open: the PC keyboard is no chord source.
   ComMode = 1;
+  ASSERT_TRUE(PlatSerialOpen("COM1"));
   InstallHook();
   EXPECT_FALSE(SimHookInstalled());
-  ComMode = 0;
+  // No port open (it could not be opened): the PC keys still work.
+  PlatSerialClose();
   InstallHook();
-  ComMode = 1;
-  UnInstallHook();  // serial input selected: left alone
   EXPECT_TRUE(SimHookInstalled());
   EXPECT_EQ(MouseHook, 1);
+  UnInstallHook();
+  EXPECT_FALSE(SimHookInstalled());
 }
 
 }  // namespace

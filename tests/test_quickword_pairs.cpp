@@ -331,9 +331,9 @@ TEST_F(Quickword, SpecialPairsSendTheirReferences) {
     std::vector<int32_t> refs = c.refs;
     if (refs.empty()) refs = {c.first, c.second, 253};
     Start();
-    UnInstallHook();
+    OutputBegin();
     for (int32_t r : refs) gSK(r);
-    InstallHook();
+    OutputEnd();
     std::vector<std::string> expected = Keys();
     Start();
     Pair(c.first, c.second);

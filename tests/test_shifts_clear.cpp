@@ -17,8 +17,7 @@ TEST_F(Clear, ReleasesArmedCtrlAndAltAndRestoresTheStatus) {
   SimClearLog();
   ClearShifts();
   const std::string layout = std::string("status 0 \"") + kLayoutText + "\"";
-  EXPECT_EQ(SimLogText(), layout + "\n" + layout + "\nkeybd 0xA2 0x00 2\n" + layout +
-                              "\nkeybd 0x12 0x00 2\n");
+  EXPECT_EQ(SimLogText(), layout + "\nkeybd 0xA2 0x00 2\nkeybd 0x12 0x00 2\n");
   EXPECT_EQ(gShift + gCtrl + gAlt, 0);
   ExpectNoModifierHeld();
   SimClearLog();
@@ -133,9 +132,9 @@ TEST(ClearRandom, NoModifierHeldAfterAnySequence) {
           if (mask & (1 << k)) SimUserKey(kWmKeyUp, kSet1Vk[k]);
         for (int t = 0; t < 3; ++t) gTick();
       } else if (pick < 17) {
-        UnInstallHook();
+        OutputBegin();
         gSK(refs[rng() % (sizeof refs / sizeof refs[0])]);
-        InstallHook();
+        OutputEnd();
       } else if (pick < 19) {
         SimUserKey(kWmKeyDown, 27);
         SimUserKey(kWmKeyUp, 27);

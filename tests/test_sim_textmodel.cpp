@@ -178,19 +178,19 @@ std::string Inject(SimLayout layout, const TableRow& r) {
   SimReset();
   bool s = r.shift == 1 || r.shift == 8;
   bool altgr = r.shift == 2 || r.shift == 8;
-  if (s) PlatKeyEvent(0x10, 0, 0);
+  if (s) SimInjectKey(0x10, 0, 0);
   if (altgr) {
-    PlatKeyEvent(0x11, 0, 0);
-    PlatKeyEvent(0x12, 0, 0);
+    SimInjectKey(0x11, 0, 0);
+    SimInjectKey(0x12, 0, 0);
   }
-  PlatKeyEvent(r.vk, 0, 0);
-  PlatKeyEvent(r.vk, 0, kKeyEventUp);
+  SimInjectKey(r.vk, 0, 0);
+  SimInjectKey(r.vk, 0, kKeyEventUp);
   if (altgr) {
-    PlatKeyEvent(0x11, 0, kKeyEventUp);
-    PlatKeyEvent(0x12, 0, kKeyEventUp);
+    SimInjectKey(0x11, 0, kKeyEventUp);
+    SimInjectKey(0x12, 0, kKeyEventUp);
   }
-  if (s) PlatKeyEvent(0x10, 0, kKeyEventUp);
-  PlatKeyEvent(0x20, 0, 0);  // a space shows a dead key's accent
+  if (s) SimInjectKey(0x10, 0, kKeyEventUp);
+  SimInjectKey(0x20, 0, 0);  // a space shows a dead key's accent
   return SimTypedText(layout);
 }
 
@@ -223,13 +223,13 @@ TEST(SimTextModel, KeystrokeTableCharacters) {
 // left press, and the key state follows.
 TEST(SimTextModel, GenericAndLeftModifiersAreOneKey) {
   SimReset();
-  PlatKeyEvent(0xA2, 0, 0);
+  SimInjectKey(0xA2, 0, 0);
   EXPECT_TRUE(SimKeyHeld(0x11));
-  PlatKeyEvent(0x11, 0, 0);
-  PlatKeyEvent(0x11, 0, kKeyEventUp);
+  SimInjectKey(0x11, 0, 0);
+  SimInjectKey(0x11, 0, kKeyEventUp);
   EXPECT_FALSE(SimKeyHeld(0xA2));
   EXPECT_FALSE(SimKeyHeld(0x11));
-  PlatKeyEvent(0x43, 0, 0);
+  SimInjectKey(0x43, 0, 0);
   EXPECT_EQ(SimTypedText(SimLayout::US), "c");
 }
 
@@ -238,13 +238,13 @@ TEST(SimTextModel, GenericAndLeftModifiersAreOneKey) {
 // counts from then on.
 TEST(SimTextModel, CapsLockFollowsToggleState) {
   SimReset();
-  PlatKeyEvent(0x14, 0x45, kKeyEventExtended);
-  PlatKeyEvent(0x14, 0x45, kKeyEventExtended);  // a repeat: no second flip
-  PlatKeyEvent(0x14, 0x45, kKeyEventExtended | kKeyEventUp);
+  SimInjectKey(0x14, 0x45, kKeyEventExtended);
+  SimInjectKey(0x14, 0x45, kKeyEventExtended);  // a repeat: no second flip
+  SimInjectKey(0x14, 0x45, kKeyEventExtended | kKeyEventUp);
   EXPECT_TRUE(SimToggle(0x14));
-  PlatKeyEvent(0x41, 0, 0);
+  SimInjectKey(0x41, 0, 0);
   SimSetToggle(0x14, false);
-  PlatKeyEvent(0x41, 0, 0);
+  SimInjectKey(0x41, 0, 0);
   EXPECT_EQ(SimTypedText(SimLayout::FIN), "Aa");
 }
 

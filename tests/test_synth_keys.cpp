@@ -6,11 +6,11 @@ namespace {
 
 class Synth : public EngineTest {
  protected:
-  // Types a reference the way the interpreter does: hook out, gSK, hook back.
+  // Types a reference the way the interpreter does: one batch.
   static void Type(int32_t ref) {
-    UnInstallHook();
+    OutputBegin();
     gSK(ref);
-    InstallHook();
+    OutputEnd();
   }
   static void UseUs() {
     PCkeyboard = 0;
@@ -181,6 +181,7 @@ TEST_P(WordChords, EnglishOnEitherLayout) {
   Language = 1;
   for (int us = 0; us <= 1; ++us) {
     SimReset();
+    UnInstallHook();  // the program's record of the hook that SimReset took out
     InstallHook();
     if (us)
       UseUs();
@@ -214,15 +215,17 @@ TEST_P(WordChords, NationalLetterOtherwise) {
 INSTANTIATE_TEST_SUITE_P(Cases, WordChords, ::testing::ValuesIn(kWords),
                          [](const auto& info) { return "ref" + std::to_string(info.param.ref); });
 
-TEST_F(Synth, WordChordEventsFollowOneAnother) {
+TEST_F(Synth, WordChordEventsFollowOneAnotherInOneCall) {
   Language = 1;
   UseUs();
   InstallHook();
   SimClearLog();
+  const size_t calls = SimCounts().injections;
   Type(29);
   EXPECT_EQ(Keys(), "d54 u54 d48 u48 d45 u45 d20 u20");
-  EXPECT_EQ(SimLogLine(0), "hook off");
-  EXPECT_EQ(SimLogLine(SimLogSize() - 1), "hook on");
+  EXPECT_EQ(SimCounts().injections - calls, 1u);
+  EXPECT_TRUE(SimHookInstalled());
+  EXPECT_EQ(SimTypedText(SimLayout::US), "the ");
 }
 
 // ------------------------------------------------------------ vowel harmony
@@ -317,7 +320,7 @@ TEST_F(Synth, PrimitivesFillTheEventRecord) {
   EXPECT_EQ(bVk, 0x41);
   EXPECT_EQ(bScan, 0);
   EXPECT_EQ(dwFlags, 0u);
-  EXPECT_EQ(dwExtraInfo, 0u);
+  EXPECT_EQ(dwExtraInfo, kOwnInputMark);
   pcKeyUp(0x41);
   EXPECT_EQ(dwFlags, 2u);
   pcKeyCode = 0x42;

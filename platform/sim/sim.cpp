@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/input.h"
@@ -39,6 +40,8 @@ struct SimState {
   bool failReadOnce = false, vanished = false;
   PlatSerialSettings settings = {};
   std::vector<std::string> failCreate;
+  SimCallCounts counts;
+  std::vector<std::pair<uint32_t, uint32_t>> keysDuringOutput;  // message, vk
 };
 
 SimState& S() {
@@ -164,9 +167,11 @@ void SimUserKey(uint32_t message, uint32_t vk) {
   int32_t swallowed = 0;
   if (S().hookInstalled) swallowed = LowLevelKeyboardProc(0, message, vk);
   if (swallowed) return;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "pass %s 0x%02X", up ? "up" : "down", static_cast<unsigned>(vk));
-  if (Recording()) Record(buf);
+  if (Recording()) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "pass %s 0x%02X", up ? "up" : "down", static_cast<unsigned>(vk));
+    Record(buf);
+  }
   Deliver(static_cast<uint8_t>(vk), up);
 }
 
@@ -224,31 +229,77 @@ void SimFailCreate(const std::string& what, bool fail) {
 
 const std::vector<SimAppKey>& SimAppKeys() { return S().appKeys; }
 
+SimCallCounts SimCounts() { return S().counts; }
+
 // ------------------------------------------------------------ services
 
-void PlatKeyEvent(uint8_t vk, uint8_t scan, uint32_t flags) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "keybd 0x%02X 0x%02X %u", vk, scan, flags);
-  if (Recording()) Record(buf);
+namespace {
+
+// One injected key event: logged, offered to the installed hook as an
+// injected event with its extra information, delivered unless swallowed.
+void InjectedKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t extra) {
+  if (Recording()) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "keybd 0x%02X 0x%02X %u", vk, scan, flags);
+    Record(buf);
+  }
   bool up = (flags & kKeyEventUp) != 0;
   SimNoteInput(true);
   if (S().hookInstalled) {
-    if (LowLevelKeyboardProc(0, InjectedMessage(vk, up), vk)) return;
+    if (LowLevelKeyboardProc(0, InjectedMessage(vk, up), vk, kHookEventInjected, extra)) return;
   }
   Deliver(vk, up, true);
 }
 
-void PlatMouseEvent(uint32_t flags, int32_t dx, int32_t dy, int32_t data) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "mouse 0x%04X %d %d %d", flags, dx, dy, data);
-  if (Recording()) Record(buf);
+void InjectedMouse(uint32_t flags, int32_t dx, int32_t dy, int32_t data) {
+  if (Recording()) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "mouse 0x%04X %d %d %d", flags, dx, dy, data);
+    Record(buf);
+  }
   SimNoteInput(false);
 }
 
-void PlatGetKeyboardState(uint8_t state[256]) { std::memcpy(state, S().keys, 256); }
+}  // namespace
+
+void PlatSendInput(const PlatInputEvent* events, size_t n) {
+  ++S().counts.injections;
+  S().counts.injectedEvents += n;
+  for (size_t i = 0; i < n; ++i) {
+    const PlatInputEvent& e = events[i];
+    if (e.mouse)
+      InjectedMouse(e.flags, e.dx, e.dy, e.data);
+    else
+      InjectedKey(e.vk, e.scan, e.flags, e.extra);
+  }
+  // The user's keys of that moment come after the whole call.
+  std::vector<std::pair<uint32_t, uint32_t>> keys;
+  keys.swap(S().keysDuringOutput);
+  for (const auto& k : keys) SimUserKey(k.first, k.second);
+}
+
+void SimUserKeyDuringNextOutput(uint32_t message, uint32_t vk) {
+  S().keysDuringOutput.emplace_back(message, vk);
+}
+
+void SimInjectKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t extra) {
+  PlatInputEvent e{};
+  e.vk = vk;
+  e.scan = scan;
+  e.flags = flags;
+  e.extra = extra;
+  PlatSendInput(&e, 1);
+}
+
+void PlatGetKeyboardState(uint8_t state[256]) {
+  ++S().counts.keyboardStateReads;
+  std::memcpy(state, S().keys, 256);
+}
 
 bool PlatHookInstall() {
   SimState& s = S();
+  if (s.hookInstalled) return true;
+  ++s.counts.hookInstalls;
   if (s.hookFails) {
     if (Recording()) Record("hook failed");
     return false;
@@ -263,14 +314,19 @@ bool PlatHookInstall() {
 void PlatHookRemove() {
   SimState& s = S();
   if (s.hookInstalled) {
+    ++s.counts.hookRemovals;
     s.hookInstalled = false;
     if (Recording()) Record("hook off");
   }
 }
 
-int32_t PlatHookCallNext(int32_t, uint32_t, uint32_t) { return 0; }
+int32_t PlatHookCallNext(int32_t, uint32_t, uint32_t) {
+  ++S().counts.hookCallNext;
+  return 0;
+}
 
 void PlatStatusText(int32_t part, const char* text) {
+  ++S().counts.statusTexts;
   if (part >= 0 && part < 3) S().status[part] = text ? text : "";
   if (Recording()) Record("status " + std::to_string(part) + " " + Quote(text));
 }
@@ -346,20 +402,24 @@ bool PlatSerialGetState(PlatSerialSettings* settings) {
   return true;
 }
 bool PlatSerialSetState(const PlatSerialSettings& st) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "serial state %u %u %u %u %u %u %u", st.baudRate, st.byteSize,
-                st.parity, st.stopBits, st.fBinary, st.fDtrControl, st.fRtsControl);
-  if (Recording()) Record(buf);
+  if (Recording()) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "serial state %u %u %u %u %u %u %u", st.baudRate, st.byteSize,
+                  st.parity, st.stopBits, st.fBinary, st.fDtrControl, st.fRtsControl);
+    Record(buf);
+  }
   if (S().failSet) return false;
   S().settings = st;
   return true;
 }
 bool PlatSerialSetTimeouts(const PlatSerialTimeouts& t) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "serial timeouts %u %u %u %u %u", t.readInterval,
-                t.readTotalMultiplier, t.readTotalConstant, t.writeTotalMultiplier,
-                t.writeTotalConstant);
-  if (Recording()) Record(buf);
+  if (Recording()) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "serial timeouts %u %u %u %u %u", t.readInterval,
+                  t.readTotalMultiplier, t.readTotalConstant, t.writeTotalMultiplier,
+                  t.writeTotalConstant);
+    Record(buf);
+  }
   return !S().failTimeouts;
 }
 bool PlatSerialQueueStatus(uint32_t* waiting) {

@@ -39,11 +39,33 @@ void SimClearLog();
 // use this; recording allocates). The key and toggle state is still kept.
 void SimSetRecording(bool on);
 
+// ------------------------------------------------------------ call counts
+// How often the program called the system's services since SimReset: what
+// the real program pays per chord or word.
+struct SimCallCounts {
+  size_t injections = 0;      // SendInput calls
+  size_t injectedEvents = 0;  // events in them
+  size_t hookInstalls = 0;    // SetWindowsHookEx calls
+  size_t hookRemovals = 0;    // UnhookWindowsHookEx calls
+  size_t hookCallNext = 0;    // CallNextHookEx calls
+  size_t statusTexts = 0;     // status-bar texts sent
+  size_t keyboardStateReads = 0;
+};
+SimCallCounts SimCounts();
+
 // ---------------------------------------------------------------- input in
 // A PC key event (message kWmKeyDown, kWmKeyUp, kWmSysKeyDown, kWmSysKeyUp)
 // as the user types it: offered to the installed hook; when the hook lets it
 // go on, it reaches the application ("pass down"/"pass up" in the log).
 void SimUserKey(uint32_t message, uint32_t vk);
+// A key event injected by another program (flagged injected; `extra` is
+// its extra information): it goes to the installed hook like the program's
+// own injected events.
+void SimInjectKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t extra = 0);
+// A PC key event the user makes while the program is sending its next
+// output: it reaches the system right after that injection call's events
+// (one call is never split), through the hook as SimUserKey.
+void SimUserKeyDuringNextOutput(uint32_t message, uint32_t vk);
 // Bytes arriving at the serial port (queued until read).
 void SimSerialBytes(const uint8_t* bytes, size_t n);
 size_t SimSerialPending();

@@ -24,8 +24,7 @@ constexpr UINT_PTR kTickTimer = 1;
 HHOOK gHook = nullptr;
 // The event the hook procedure is handling now, for CallNextHookEx.
 KBDLLHOOKSTRUCT* gHookEvent = nullptr;
-// Set when the program's hook procedure asked the next hook, with its answer.
-bool gHookNextCalled = false;
+// What the next hook answered about it.
 LRESULT gHookNextResult = 0;
 
 bool gTimerRunning = false;
@@ -36,24 +35,25 @@ DCB dcb = {};
 bool gDcbRead = false;
 
 // The system's low-level keyboard hook procedure: hands the hook code, the
-// message and the virtual-key code to the program's LowLevelKeyboardProc.
-// A nonzero answer swallows the event (1), zero lets it go on to the
-// application (0); where the program asked the next hook, its answer is
-// passed back unchanged.
+// message and the event's virtual-key code, flags and extra information to
+// the program's LowLevelKeyboardProc, whose answer it returns (nonzero
+// swallows the event; for an event that goes on, the program has asked the
+// next hook and passes its answer back).
 LRESULT CALLBACK Win32KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam) {
   KBDLLHOOKSTRUCT* event = reinterpret_cast<KBDLLHOOKSTRUCT*>(lParam);
-  KBDLLHOOKSTRUCT* outer = gHookEvent;  // the program may inject keys from inside
-  const bool outerCalled = gHookNextCalled;
-  const LRESULT outerResult = gHookNextResult;
+  KBDLLHOOKSTRUCT* outer = gHookEvent;  // the program injects keys from inside
+  const LRESULT outerNext = gHookNextResult;
   gHookEvent = event;
-  gHookNextCalled = false;
+  gHookNextResult = 0;
   const uint32_t vk = event ? static_cast<uint32_t>(event->vkCode) : 0;
-  const int32_t result = LowLevelKeyboardProc(nCode, static_cast<uint32_t>(wParam), vk);
-  LRESULT answer = result != 0 ? 1 : 0;
-  if (gHookNextCalled && static_cast<int32_t>(gHookNextResult) == result) answer = gHookNextResult;
+  const uint32_t flags = event ? static_cast<uint32_t>(event->flags) : 0;
+  const uintptr_t extra = event ? static_cast<uintptr_t>(event->dwExtraInfo) : 0;
+  const int32_t result =
+      LowLevelKeyboardProc(nCode, static_cast<uint32_t>(wParam), vk, flags, extra);
+  // The next hook's answer in full, where the program passed it on.
+  const LRESULT answer = result == 1 ? 1 : gHookNextResult;
   gHookEvent = outer;
-  gHookNextCalled = outerCalled;
-  gHookNextResult = outerResult;
+  gHookNextResult = outerNext;
   return answer;
 }
 
@@ -129,12 +129,35 @@ bool StartWindowTimer(UINT ms) {
 
 // ------------------------------------------------------------ input out
 
-void PlatKeyEvent(uint8_t vk, uint8_t scan, uint32_t flags) {
-  keybd_event(vk, scan, flags, 0);
-}
-
-void PlatMouseEvent(uint32_t flags, int32_t dx, int32_t dy, int32_t data) {
-  mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), static_cast<DWORD>(data), 0);
+void PlatSendInput(const PlatInputEvent* events, size_t n) {
+  if (!events || n == 0) return;
+  constexpr size_t kRoom = 512;
+  INPUT inputs[kRoom];
+  while (n > 0) {
+    const size_t part = n < kRoom ? n : kRoom;
+    for (size_t i = 0; i < part; ++i) {
+      const PlatInputEvent& e = events[i];
+      INPUT& in = inputs[i];
+      in = INPUT{};
+      if (e.mouse) {
+        in.type = INPUT_MOUSE;
+        in.mi.dx = e.dx;
+        in.mi.dy = e.dy;
+        in.mi.mouseData = static_cast<DWORD>(e.data);
+        in.mi.dwFlags = e.flags;
+        in.mi.dwExtraInfo = static_cast<ULONG_PTR>(e.extra);
+      } else {
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = e.vk;
+        in.ki.wScan = e.scan;
+        in.ki.dwFlags = e.flags;
+        in.ki.dwExtraInfo = static_cast<ULONG_PTR>(e.extra);
+      }
+    }
+    SendInput(static_cast<UINT>(part), inputs, sizeof(INPUT));
+    events += part;
+    n -= part;
+  }
 }
 
 void PlatGetKeyboardState(uint8_t state[256]) {
@@ -159,9 +182,9 @@ int32_t PlatHookCallNext(int32_t code, uint32_t message, uint32_t vk) {
   own.vkCode = vk;
   KBDLLHOOKSTRUCT* event = gHookEvent ? gHookEvent : &own;
   LRESULT r = CallNextHookEx(gHook, code, message, reinterpret_cast<LPARAM>(event));
-  gHookNextCalled = true;
   gHookNextResult = r;
-  return static_cast<int32_t>(r);
+  // The program reads a nonzero answer as swallowed.
+  return r == 0 ? 0 : (r == 1 ? 1 : 2);
 }
 
 // ---------------------------------------------------------------- window

@@ -86,14 +86,14 @@ void BM_ChordOverlapped(benchmark::State& state) {
 }
 BENCHMARK(BM_ChordOverlapped);
 
-// One reference typed, as the interpreter types it (hook out and back).
+// One reference typed, as the interpreter types it (one batch).
 void BM_TypeReference(benchmark::State& state) {
   const int32_t ref = static_cast<int32_t>(state.range(0));
   StartEngine();
   for (auto _ : state) {
-    UnInstallHook();
+    OutputBegin();
     gSK(ref);
-    InstallHook();
+    OutputEnd();
   }
   state.SetItemsProcessed(state.iterations());
   Stop();
@@ -101,5 +101,23 @@ void BM_TypeReference(benchmark::State& state) {
 // a letter, a Shift symbol, an AltGr symbol (FIN tables off: US in use),
 // and a Shift+AltGr form with its double presses
 BENCHMARK(BM_TypeReference)->Arg(1)->Arg(33)->Arg(83)->Arg(85);
+
+// The longest Quickword output: hyphen then the fourth Quickword chord in
+// English on the US/UK tables, 32 characters, 64 key events in one batch,
+// through the interpreter as chord recognition hands the pair on.
+void BM_QuickwordLongest(benchmark::State& state) {
+  StartEngine();
+  Language = 1;
+  PCkeyboard = 1;
+  SetPCkeyboard(PCkeyboard);
+  for (auto _ : state) {
+    gSK2(46);
+    gSK2(30);
+    gCheckInput(253);
+  }
+  state.SetItemsProcessed(state.iterations());
+  Stop();
+}
+BENCHMARK(BM_QuickwordLongest);
 
 }  // namespace

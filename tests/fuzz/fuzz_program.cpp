@@ -270,8 +270,8 @@ void RunOne(const uint8_t* data, size_t size) {
         // The typing demonstration presses its keys for the hook to read
         // and releases them two ticks later. When the hook or the way it
         // takes keys changes in between (a command, a mode change, an Esc
-        // within those 20 ms; or, with the hook dropped, an output that
-        // puts it back), it sees only one half of each key and the
+        // within those 20 ms; or a hook the system dropped and the watchdog
+        // puts back), it sees only one half of each key and the
         // application keeps a key down: a known gap, kept out here by
         // letting the demonstration end before anything else happens.
         if (id == 1089 && MouseHook && !SimHookInstalled()) break;

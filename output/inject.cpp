@@ -1,0 +1,91 @@
+// Injected input in batches: every key and pointer event of one output (one
+// reference, one Quickword, one mouse action) goes to the system in one
+// call, so that no key the user types can fall between its events.
+//
+// The keyboard hook stays installed while the program types. Every event
+// carries the program's mark in its extra information, and the hook lets
+// marked events go on untouched; the typing demonstration's keys carry the
+// read-back mark instead, which the hook reads as chord keys.
+#include "output/output.h"
+
+#include <cstring>
+
+#include "input/input.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Room for the longest output: a Quickword of 32 characters, each with
+// Shift and AltGr pressed twice, and the armed modifiers around it. A batch
+// that would grow beyond it goes out in parts.
+constexpr size_t kBatchRoom = 512;
+
+PlatInputEvent gBatch[kBatchRoom];
+size_t gBatchLength = 0;
+int32_t gBatchDepth = 0;
+
+constexpr uint8_t kVkCapital = 0x14;
+constexpr uint8_t kVkNumLock = 0x90;
+constexpr uint8_t kVkScroll = 0x91;
+
+// The events waiting so far go out in one call. The batch is emptied first,
+// since the hook may start an output of its own while they are delivered.
+void Flush() {
+  const size_t n = gBatchLength;
+  if (n == 0) return;
+  PlatInputEvent events[kBatchRoom];
+  std::memcpy(events, gBatch, n * sizeof events[0]);
+  gBatchLength = 0;
+  PlatSendInput(events, n);
+}
+
+void Add(const PlatInputEvent& event) {
+  if (gBatchLength == kBatchRoom) Flush();
+  gBatch[gBatchLength++] = event;
+  if (gBatchDepth == 0) Flush();
+}
+
+}  // namespace
+
+void OutputBegin() { ++gBatchDepth; }
+
+void OutputEnd() {
+  if (gBatchDepth > 0) --gBatchDepth;
+  if (gBatchDepth == 0) Flush();
+}
+
+void InjectKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t mark) {
+  PlatInputEvent e{};
+  e.vk = vk;
+  e.scan = scan;
+  e.flags = flags;
+  e.extra = mark;
+  Add(e);
+}
+
+void InjectMouse(uint32_t flags, int32_t dx, int32_t dy, int32_t data) {
+  PlatInputEvent e{};
+  e.mouse = true;
+  e.flags = flags;
+  e.dx = dx;
+  e.dy = dy;
+  e.data = data;
+  e.extra = kOwnInputMark;
+  Add(e);
+}
+
+void ReadKeyboardState(uint8_t state[256]) {
+  PlatGetKeyboardState(state);
+  // A lock key pressed earlier in this output has not reached the system
+  // yet; its toggle is counted as if it had, as the lock setters decide by it.
+  for (size_t i = 0; i < gBatchLength; ++i) {
+    const PlatInputEvent& e = gBatch[i];
+    if (e.mouse || (e.flags & kKeyEventUp)) continue;
+    if (e.vk == kVkCapital || e.vk == kVkNumLock || e.vk == kVkScroll) state[e.vk] ^= 1;
+  }
+}
+
+void ResetInjectState() {
+  gBatchLength = 0;
+  gBatchDepth = 0;
+}
