@@ -145,3 +145,44 @@ bool PlatSerialQueueStatus(uint32_t* waiting);
 // Reads exactly one byte; false on a read error.
 bool PlatSerialReadByte(uint8_t* byte);
 void PlatSerialClose();
+
+// ---------------------------------------------------------------- layouts
+// A keyboard layout of the system, as an opaque id: on Windows the low 32
+// bits of the layout handle (HKL), whose low word is the layout's language
+// id. 0: no layout could be found.
+using PlatLayoutId = uint32_t;
+inline uint16_t PlatLayoutLanguage(PlatLayoutId layout) { return static_cast<uint16_t>(layout & 0xFFFF); }
+
+// Modifier bits of a key stroke on a layout; AltGr is Ctrl + Alt.
+constexpr uint8_t kLayoutShift = 1;
+constexpr uint8_t kLayoutCtrl = 2;
+constexpr uint8_t kLayoutAlt = 4;
+constexpr uint8_t kLayoutAltGr = kLayoutCtrl | kLayoutAlt;
+
+// One key of a layout with the modifiers held around it.
+struct PlatKeyStroke {
+  uint8_t vk;
+  uint8_t mods;  // kLayoutShift, kLayoutCtrl, kLayoutAlt
+};
+// How a character is typed on a layout: count 1, the key keys[0] types it;
+// count 2, keys[0] is a dead key and keys[1] the key after it: the base
+// letter it composes with, or Space where the layout has the character only
+// as the dead key's accent.
+struct PlatCharKeys {
+  uint8_t count;
+  PlatKeyStroke keys[2];
+};
+
+// The layout of the window that has the keyboard focus now (the layout of
+// its thread), or 0 when there is no such window.
+PlatLayoutId PlatFocusedLayout();
+// How `ch` (a Unicode code point) is typed on `layout`. False when the
+// layout has no key for it. Answers are kept per layout: after the first
+// question about a layout no call allocates, and the common answers cost a
+// table look-up.
+bool PlatLayoutCharKeys(PlatLayoutId layout, uint32_t ch, PlatCharKeys* keys);
+// The layout the system gives a new window at start (the default input
+// layout), and the language of the user's interface (a Windows language id,
+// such as 0x040B Finnish).
+PlatLayoutId PlatSystemLayout();
+uint16_t PlatUserLanguage();

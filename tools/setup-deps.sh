@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need (only those
 # missing). Safe to run again.
 set -euo pipefail
-pkgs=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev
+pkgs=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+      xkb-data libx11-data libxkbcommon-dev
       clang libclang-rt-14-dev
       mingw-w64 wine wine64 xvfb xdotool socat imagemagick x11-utils)
 missing=()

@@ -116,6 +116,16 @@ void Deliver(uint8_t vk, bool up, bool injected = false) {
   if (s.recording) s.appKeys.push_back(SimAppKey{vk, up, (s.keys[0x14] & 0x01) != 0});
 }
 
+}  // namespace
+
+void SimDeliverUnicode(char32_t ch, bool up) {
+  SimState& s = S();
+  SimNoteInput(true);
+  if (s.recording) s.appKeys.push_back(SimAppKey{0xE7, up, (s.keys[0x14] & 0x01) != 0, ch});
+}
+
+namespace {
+
 bool IsAltKey(uint8_t vk) { return vk == 0x12 || vk == 0xA4 || vk == 0xA5; }
 bool IsCtrlKey(uint8_t vk) { return vk == 0x11 || vk == 0xA2 || vk == 0xA3; }
 
@@ -145,6 +155,7 @@ void SimReset() {
   s = SimState();
   DefaultDevices(s);
   SimResetClock();
+  SimResetLayouts();
 }
 
 std::string SimLogText() {

@@ -129,10 +129,31 @@ void SimRemoveHookSilently();
 bool SimProgramHeld(uint8_t vk);
 
 // ------------------------------------------------------------ typed text
-// Layout models for the text the focused application shows.
-enum class SimLayout { US, FIN };
+// Layout models for the text the focused application shows: US and
+// Finnish/Swedish (the simulator's own), and German, French, Finnish and US
+// generated from the X keyboard database.
+enum class SimLayout { US, FIN, DE, FR, FI, US_XKB };
 // Runs every key event that reached the application (injected events that
 // no hook swallowed, and user keys that the hook passed) through the layout
 // model and an edit-box model, and returns the resulting text. Keys that an
 // edit box does not turn into text appear as tokens such as <Up>, <C-c>.
 std::string SimTypedText(SimLayout layout);
+
+// The layout of a name as the command line and scenarios give it: "us",
+// "fin", "de", "fr", "fi", "us-xkb". False for any other name.
+bool SimLayoutFromName(const std::string& name, SimLayout* layout);
+const char* SimLayoutName(SimLayout layout);
+
+// ------------------------------------------------------- system layouts
+// The layout of the window that has the focus (PlatFocusedLayout), from now
+// on; US after SimReset.
+void SimSetFocusedLayout(SimLayout layout);
+SimLayout SimFocusedLayout();
+// No window has the focus: PlatFocusedLayout answers 0 (until the next
+// SimSetFocusedLayout).
+void SimSetNoFocus(bool none);
+// The system's layout at start (PlatSystemLayout); US after SimReset.
+void SimSetStartLayout(SimLayout layout);
+// The user's interface language (PlatUserLanguage); 0, the default, is the
+// language of the layout at start.
+void SimSetUserLanguage(uint16_t language);

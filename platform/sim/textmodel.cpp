@@ -1,7 +1,7 @@
-// Layout models: what the focused application shows for the key events it
-// received. A Windows keyboard layout (US, or Finnish/Swedish) turns key
-// presses into characters, with Shift, Caps Lock, AltGr (Ctrl + Alt) and the
-// dead keys of the Finnish/Swedish layout; an edit box applies the editing
+// Text model: what the focused application shows for the key events it
+// received. A keyboard layout (layouts.h) turns key presses into characters,
+// with Shift, Caps Lock, AltGr (Ctrl + Alt) and its dead keys; Unicode
+// character events type their character; an edit box applies the editing
 // keys to its text. Keys that an edit box does not turn into text become
 // tokens such as <Up> or <C-c>, written into the text at the cursor.
 // docs/simulator.md lists every rule and token.
@@ -9,116 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/layouts.h"
 #include "platform/sim/sim.h"
 #include "platform/sim/sim_internal.h"
 
 namespace {
-
-// What one key gives on a layout: the plain, Shift and AltGr characters
-// (0 for none). `dead` has bit 0 set when the plain character is a dead key,
-// bit 1 for the Shift character, bit 2 for the AltGr one. `caps` marks keys
-// whose plain and Shift characters swap while Caps Lock is on.
-struct KeyChars {
-  char32_t normal = 0, shift = 0, altgr = 0;
-  uint8_t dead = 0;
-  bool caps = false;
-};
-
-struct Layout {
-  KeyChars keys[256];
-};
-
-void SetKey(Layout& l, uint8_t vk, char32_t normal, char32_t shift, char32_t altgr = 0,
-            uint8_t dead = 0, bool caps = false) {
-  l.keys[vk] = KeyChars{normal, shift, altgr, dead, caps};
-}
-
-void CommonKeys(Layout& l, char32_t decimal) {
-  for (int i = 0; i < 26; ++i)
-    SetKey(l, static_cast<uint8_t>(0x41 + i), U'a' + i, U'A' + i, 0, 0, true);
-  SetKey(l, 0x20, U' ', U' ');
-  for (int i = 0; i < 10; ++i) SetKey(l, static_cast<uint8_t>(0x60 + i), U'0' + i, U'0' + i);
-  SetKey(l, 0x6A, U'*', U'*');
-  SetKey(l, 0x6B, U'+', U'+');
-  SetKey(l, 0x6D, U'-', U'-');
-  SetKey(l, 0x6E, decimal, decimal);
-  SetKey(l, 0x6F, U'/', U'/');
-}
-
-Layout MakeUs() {
-  Layout l;
-  CommonKeys(l, U'.');
-  const char32_t* shifted = U")!@#$%^&*(";
-  for (int i = 0; i < 10; ++i) SetKey(l, static_cast<uint8_t>(0x30 + i), U'0' + i, shifted[i]);
-  SetKey(l, 0xBA, U';', U':');
-  SetKey(l, 0xBB, U'=', U'+');
-  SetKey(l, 0xBC, U',', U'<');
-  SetKey(l, 0xBD, U'-', U'_');
-  SetKey(l, 0xBE, U'.', U'>');
-  SetKey(l, 0xBF, U'/', U'?');
-  SetKey(l, 0xC0, U'`', U'~');
-  SetKey(l, 0xDB, U'[', U'{');
-  SetKey(l, 0xDC, U'\\', U'|');
-  SetKey(l, 0xDD, U']', U'}');
-  SetKey(l, 0xDE, U'\'', U'"');
-  SetKey(l, 0xE2, U'\\', U'|');
-  return l;
-}
-
-Layout MakeFin() {
-  Layout l;
-  CommonKeys(l, U',');
-  l.keys[0x45].altgr = U'€';
-  l.keys[0x4D].altgr = U'µ';
-  const char32_t* shifted = U"=!\"#¤%&/()";
-  const char32_t altgr[10] = {U'}', 0, U'@', U'£', U'$', U'€', 0, U'{', U'[', U']'};
-  for (int i = 0; i < 10; ++i)
-    SetKey(l, static_cast<uint8_t>(0x30 + i), U'0' + i, shifted[i], altgr[i]);
-  SetKey(l, 0xBA, U'¨', U'^', U'~', 7);  // all three are dead keys
-  SetKey(l, 0xBB, U'+', U'?', U'\\');
-  SetKey(l, 0xBC, U',', U';');
-  SetKey(l, 0xBD, U'-', U'_');
-  SetKey(l, 0xBE, U'.', U':');
-  SetKey(l, 0xBF, U'\'', U'*');
-  SetKey(l, 0xC0, U'ö', U'Ö', 0, 0, true);
-  SetKey(l, 0xDB, U'´', U'`', 0, 3);  // acute and grave, dead keys
-  SetKey(l, 0xDC, U'§', U'½');
-  SetKey(l, 0xDD, U'å', U'Å', 0, 0, true);
-  SetKey(l, 0xDE, U'ä', U'Ä', 0, 0, true);
-  SetKey(l, 0xE2, U'<', U'>', U'|');
-  return l;
-}
-
-const Layout& LayoutFor(SimLayout which) {
-  static const Layout us = MakeUs();
-  static const Layout fin = MakeFin();
-  return which == SimLayout::US ? us : fin;
-}
-
-// Dead key compositions: accent, then base letter -> composed character.
-// A space after a dead key gives the accent itself.
-struct Compose {
-  char32_t accent;
-  const char32_t* bases;
-  const char32_t* results;
-};
-const Compose kCompose[] = {
-    {U'¨', U"aeiouyAEIOU", U"äëïöüÿÄËÏÖÜ"},
-    {U'^', U"aeiouAEIOU", U"âêîôûÂÊÎÔÛ"},
-    {U'~', U"aonAON", U"ãõñÃÕÑ"},
-    {U'´', U"aeiouyAEIOUY", U"áéíóúýÁÉÍÓÚÝ"},
-    {U'`', U"aeiouAEIOU", U"àèìòùÀÈÌÒÙ"},
-};
-
-char32_t Composed(char32_t accent, char32_t base) {
-  if (base == U' ') return accent;
-  for (const auto& c : kCompose) {
-    if (c.accent != accent) continue;
-    for (int i = 0; c.bases[i]; ++i)
-      if (c.bases[i] == base) return c.results[i];
-  }
-  return 0;
-}
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -191,7 +86,7 @@ const char* KeyName(uint8_t vk) {
   }
 }
 
-std::string TokenKeyName(uint8_t vk, const KeyChars& kc) {
+std::string TokenKeyName(uint8_t vk, const SimKeyChars& kc) {
   if (vk >= 0x70 && vk <= 0x87) return "F" + std::to_string(vk - 0x6F);
   if (vk >= 0x60 && vk <= 0x69) return "NumPad" + std::to_string(vk - 0x60);
   switch (vk) {
@@ -226,7 +121,7 @@ bool IsEditKey(uint8_t vk) {
 // Windows application (the character keys, Enter, Tab, Backspace and Esc,
 // also with modifiers). Navigation, function, lock and other keys leave the
 // dead key pending.
-bool EndsDeadKey(uint8_t vk, const KeyChars& kc) {
+bool EndsDeadKey(uint8_t vk, const SimKeyChars& kc) {
   return kc.normal != 0 || vk == 0x0D || vk == 0x09 || vk == 0x08 || vk == 0x1B;
 }
 
@@ -310,13 +205,20 @@ struct Editor {
 }  // namespace
 
 std::string SimTypedText(SimLayout which) {
-  const Layout& layout = LayoutFor(which);
-  const bool fin = which == SimLayout::FIN;
+  const SimLayoutModel& layout = SimModel(which);
   bool held[256] = {};
   char32_t dead = 0;  // pending dead key accent
   Editor ed;
 
   for (const SimAppKey& ev : SimAppKeys()) {
+    if (ev.unicode) {
+      // A Unicode character event: its character, after a pending accent.
+      if (ev.up || ev.unicode < 0x20) continue;
+      if (dead) ed.Insert(dead);
+      dead = 0;
+      ed.Insert(ev.unicode);
+      continue;
+    }
     uint8_t vk = ev.vk;
     held[SimPhysicalKey(vk)] = !ev.up;
     if (ev.up || vk == 0 || vk == 0x99 || IsModifier(vk) || IsLock(vk)) continue;
@@ -324,17 +226,21 @@ std::string SimTypedText(SimLayout which) {
     bool shift = held[0xA0] || held[0xA1];
     bool ctrl = held[0xA2] || held[0xA3];
     bool alt = held[0xA4] || held[0xA5];
-    // On the Finnish/Swedish layout the right Alt key is AltGr.
-    bool altgr = fin && ((ctrl && alt) || held[0xA5]);
+    // On a layout with AltGr the right Alt key is AltGr.
+    bool altgr = layout.altgr && ((ctrl && alt) || held[0xA5]);
     if (altgr) ctrl = alt = true;
-    const KeyChars& kc = layout.keys[vk];
+    const SimKeyChars& kc = layout.keys[vk];
 
-    // A character of the layout (plain, Shift, Caps Lock or AltGr).
+    // A character of the layout (plain, Shift, Caps Lock, AltGr or
+    // Shift+AltGr).
     char32_t ch = 0;
     bool isDead = false;
     if (kc.normal && altgr && !shift) {
       ch = kc.altgr;
       isDead = (kc.dead & 4) != 0;
+    } else if (kc.normal && altgr && shift) {
+      ch = kc.shiftAltgr;
+      isDead = (kc.dead & 8) != 0;
     } else if (kc.normal && !ctrl && !alt) {
       bool upper = shift != (kc.caps && ev.caps);
       ch = upper ? kc.shift : kc.normal;
@@ -353,7 +259,7 @@ std::string SimTypedText(SimLayout which) {
         continue;
       }
       if (dead) {
-        char32_t c = Composed(dead, ch);
+        char32_t c = SimCompose(layout, dead, ch);
         if (c) {
           ed.Insert(c);
         } else {

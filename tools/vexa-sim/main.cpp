@@ -1,6 +1,6 @@
 // vexa-sim: runs a scenario against the program on the simulated system and
-// prints the event log, or the text the injected keys type (--text=us or
-// --text=fin). See docs/simulator.md.
+// prints the event log, or the text the injected keys type on a layout
+// (--text=us, --text=fin, ...). See docs/simulator.md.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -13,7 +13,9 @@
 
 namespace {
 
-const char kUsage[] = "usage: vexa-sim [--text=us|--text=fin] [scenario-file]\n";
+const char kUsage[] =
+    "usage: vexa-sim [--text=us|--text=fin|--text=de|--text=fr|--text=fi|--text=us-xkb]\n"
+    "                [--system-layout=NAME] [scenario-file]\n";
 
 int Usage() {
   std::fputs(kUsage, stderr);
@@ -34,6 +36,15 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(a, "--text=fin") == 0) {
       text = true;
       layout = SimLayout::FIN;
+    } else if (std::strncmp(a, "--text=", 7) == 0 && SimLayoutFromName(a + 7, &layout)) {
+      text = true;
+    } else if (std::strncmp(a, "--system-layout=", 16) == 0) {
+      SimLayout system = SimLayout::US;
+      if (!SimLayoutFromName(a + 16, &system)) {
+        std::fprintf(stderr, "vexa-sim: unknown layout %s\n", a + 16);
+        return Usage();
+      }
+      ScenarioSetSystemLayout(system);
     } else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
       std::fputs(kUsage, stdout);  // asked for: the answer goes to standard output
       return 0;

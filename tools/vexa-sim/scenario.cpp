@@ -153,7 +153,12 @@ bool FaultWindowPart(const std::string& name, std::string* part) {
   return false;
 }
 
-bool IsStartupCommand(const std::string& cmd) { return cmd == "fault" || cmd == "devices"; }
+bool IsStartupCommand(const std::string& cmd) {
+  return cmd == "fault" || cmd == "devices" || cmd == "system-layout" || cmd == "user-language";
+}
+
+// The system layout given on the command line, for every run.
+SimLayout gScnSystemLayout = SimLayout::US;
 
 // Runs the main loop for as long as it has work without the next tick: while
 // serial input is selected and the port has bytes, one byte per pass.
@@ -167,6 +172,8 @@ void RunMainLoop() {
 
 void ResetRunner() {
   SimReset();
+  SimSetStartLayout(gScnSystemLayout);
+  SimSetFocusedLayout(gScnSystemLayout);
   ResetAllState();
   gScnStarted = false;
   gScnCreated = false;
@@ -444,6 +451,27 @@ bool RunCommand(const std::vector<std::string>& words, std::string* error) {
     SimSetSerialDevices(names);
     return true;
   }
+  if (cmd == "system-layout") {
+    SimLayout layout = SimLayout::US;
+    if (words.size() != 2) return Fail(error, "usage: system-layout NAME");
+    if (Lower(words[1]) == "none") {
+      SimSetNoFocus(true);
+      return true;
+    }
+    if (!SimLayoutFromName(Lower(words[1]), &layout))
+      return Fail(error, "unknown layout: " + words[1] + " (us, fin, de, fr, fi, us-xkb, none)");
+    // Before start-up it is also the system's layout at start.
+    if (!gScnStarted) SimSetStartLayout(layout);
+    SimSetFocusedLayout(layout);
+    return true;
+  }
+  if (cmd == "user-language") {
+    uint32_t lang = 0;
+    if (words.size() != 2 || !ScenarioParseNumber(words[1], 0xFFFF, &lang))
+      return Fail(error, "usage: user-language LANGID");
+    SimSetUserLanguage(static_cast<uint16_t>(lang));
+    return true;
+  }
   if (cmd == "clearlog") {
     if (!noArgs()) return Fail(error, "usage: clearlog");
     SimClearLog();
@@ -537,6 +565,8 @@ bool ScenarioParseKey(const std::string& word, uint32_t* vk) {
   }
   return false;
 }
+
+void ScenarioSetSystemLayout(SimLayout layout) { gScnSystemLayout = layout; }
 
 int ScenarioExpectFailures() { return gScnExpectFailures; }
 

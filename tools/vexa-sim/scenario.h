@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/sim/sim.h"
+
 // Starts the program as window creation does (on the simulated system):
 // SimReset(), ResetAllState(), then the window creation ShellCreate(), then
 // the first pass of the main loop.
@@ -22,6 +24,11 @@ int ScenarioRun(const std::string& text, std::string* errors);
 int ScenarioExpectFailures();
 // Whether the program is running: started, window created, Done not set.
 bool ScenarioProgramRunning();
+
+// The simulated system's keyboard layout for every run from now on: the
+// layout at start and that of the focused window (--system-layout). A
+// system-layout line of a scenario overrides it.
+void ScenarioSetSystemLayout(SimLayout layout);
 
 // Parsing helpers, shared with the tests.
 // A virtual key as a scenario names it: a key name, a single letter or
