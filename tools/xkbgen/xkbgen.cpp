@@ -215,9 +215,12 @@ bool Generate(FILE* out) {
         lv.sym = sym;
         if (IsDead(sym)) {
           // the dead key's own accent: what it gives when pressed twice
-          // (a combining mark is no accent of its own: such a key is left out)
+          // (a combining mark, or a plain sign that is no accent, such as the
+          // / and , of the stroke and comma-below keys, is no accent of its
+          // own: such a key is left out)
           lv.ch = Compose(compose, sym, sym);
           if (lv.ch >= 0x0300 && lv.ch <= 0x036F) lv.ch = 0;
+          if (lv.ch < 0x80 && !std::strchr("^`~'\"", static_cast<int>(lv.ch))) lv.ch = 0;
           lv.dead = lv.ch != 0;
           if (!lv.dead) lv.sym = 0;
         } else {
