@@ -181,6 +181,9 @@ PlatLayoutId PlatFocusedLayout();
 // question about a layout no call allocates, and the common answers cost a
 // table look-up.
 bool PlatLayoutCharKeys(PlatLayoutId layout, uint32_t ch, PlatCharKeys* keys);
+// The dead key of `layout` whose accent is `accent` (such as the key of ^,
+// which puts a circumflex on the next letter). False when it has none.
+bool PlatLayoutDeadKey(PlatLayoutId layout, uint32_t accent, PlatKeyStroke* key);
 // The layout the system gives a new window at start (the default input
 // layout), and the language of the user's interface (a Windows language id,
 // such as 0x040B Finnish).

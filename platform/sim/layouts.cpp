@@ -292,6 +292,20 @@ bool PlatLayoutCharKeys(PlatLayoutId layout, uint32_t ch, PlatCharKeys* keys) {
   return false;
 }
 
+bool PlatLayoutDeadKey(PlatLayoutId layout, uint32_t accent, PlatKeyStroke* key) {
+  for (int i = 0; i < kLayoutCount; ++i) {
+    const SimLayoutModel& m = SimModel(static_cast<SimLayout>(i));
+    if (m.id != layout || accent == 0) continue;
+    for (int level = 0; level < (m.altgr ? 4 : 2); ++level)
+      for (int vk = 1; vk < 256; ++vk)
+        if ((m.keys[vk].dead & (1u << level)) && LevelChar(m.keys[vk], level) == accent) {
+          *key = PlatKeyStroke{static_cast<uint8_t>(vk), kLevelMods[level]};
+          return true;
+        }
+  }
+  return false;
+}
+
 PlatLayoutId PlatSystemLayout() { return SimModel(gLayouts.start).id; }
 
 uint16_t PlatUserLanguage() {
