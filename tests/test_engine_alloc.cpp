@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine_fixture.h"
+#include "output/layoutkeys.h"
+#include "tables/refchars.h"
 
 namespace {
 bool gCounting = false;
@@ -119,6 +121,28 @@ TEST_F(Allocation, ChordsTicksAndKeystrokesAllocateNothing) {
   SetCapsLock(1);
   SetCapsLock(0);
 
+  gCounting = false;
+  EXPECT_EQ(gAllocations, 0u);
+}
+
+// Looking up the keys of characters on the focused window's layout: after
+// the first use of a layout, no character allocates, whether the layout has
+// a key, a dead key or nothing for it.
+TEST_F(Allocation, CharactersOnALayoutAllocateNothing) {
+  const SimLayout layouts[] = {SimLayout::US, SimLayout::FIN, SimLayout::DE, SimLayout::FR, SimLayout::FI};
+  CharStrokes s;
+  for (SimLayout layout : layouts) {  // first use of each layout
+    SimSetFocusedLayout(layout);
+    PlanCharacterFocused(U'a', false, &s);
+  }
+  gAllocations = 0;
+  gCounting = true;
+  for (SimLayout layout : layouts) {
+    SimSetFocusedLayout(layout);
+    for (int32_t ref = 0; ref < 260; ++ref)
+      PlanCharacterFocused(RefCharacter(ref), RefCharacterKind(ref) == kRefAccent, &s);
+    for (uint32_t ch = 0; ch < 0x800; ++ch) PlanCharacterFocused(ch, false, &s);
+  }
   gCounting = false;
   EXPECT_EQ(gAllocations, 0u);
 }

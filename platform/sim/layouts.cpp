@@ -145,10 +145,17 @@ struct CharEntry {
   PlatCharKeys keys;
 };
 constexpr size_t kMaxEntries = 2048;
+constexpr size_t kMaxDead = 32;
+struct DeadEntry {
+  char32_t accent;
+  PlatKeyStroke key;
+};
 struct CharTable {
   bool built = false;
   size_t n = 0;
   CharEntry entries[kMaxEntries];
+  size_t nDead = 0;
+  DeadEntry dead[kMaxDead];  // the first dead key of each accent
 };
 
 CharTable gCharTables[kLayoutCount];
@@ -203,6 +210,9 @@ void Build(CharTable& t, const SimLayoutModel& m) {
       char32_t accent = LevelChar(k, level);
       if (!accent || !(k.dead & (1u << level))) continue;
       const PlatKeyStroke dead{static_cast<uint8_t>(vk), kLevelMods[level]};
+      bool known = false;
+      for (size_t d = 0; d < t.nDead; ++d) known = known || t.dead[d].accent == accent;
+      if (!known && t.nDead < kMaxDead) t.dead[t.nDead++] = DeadEntry{accent, dead};
       Add(t, accent, PlatCharKeys{2, {dead, {0x20, 0}}});
       for (size_t i = 0; i < m.ncompose; ++i) {
         const SimModelCompose& c = m.compose[i];
@@ -278,31 +288,38 @@ void SimResetLayouts() { gLayouts = LayoutState(); }
 
 PlatLayoutId PlatFocusedLayout() { return gLayouts.noFocus ? 0 : SimModel(gLayouts.focused).id; }
 
-bool PlatLayoutCharKeys(PlatLayoutId layout, uint32_t ch, PlatCharKeys* keys) {
+namespace {
+
+// The look-up table of a layout id, built at its first use; null for an id
+// of no model.
+const CharTable* TableOf(PlatLayoutId layout) {
   for (int i = 0; i < kLayoutCount; ++i) {
     const SimLayoutModel& m = SimModel(static_cast<SimLayout>(i));
     if (m.id != layout) continue;
     CharTable& t = gCharTables[i];
     if (!t.built) Build(t, m);
-    const CharEntry* e = Find(t, static_cast<char32_t>(ch));
-    if (!e) return false;
-    *keys = e->keys;
-    return true;
+    return &t;
   }
-  return false;
+  return nullptr;
+}
+
+}  // namespace
+
+bool PlatLayoutCharKeys(PlatLayoutId layout, uint32_t ch, PlatCharKeys* keys) {
+  const CharTable* t = TableOf(layout);
+  const CharEntry* e = t ? Find(*t, static_cast<char32_t>(ch)) : nullptr;
+  if (!e) return false;
+  *keys = e->keys;
+  return true;
 }
 
 bool PlatLayoutDeadKey(PlatLayoutId layout, uint32_t accent, PlatKeyStroke* key) {
-  for (int i = 0; i < kLayoutCount; ++i) {
-    const SimLayoutModel& m = SimModel(static_cast<SimLayout>(i));
-    if (m.id != layout || accent == 0) continue;
-    for (int level = 0; level < (m.altgr ? 4 : 2); ++level)
-      for (int vk = 1; vk < 256; ++vk)
-        if ((m.keys[vk].dead & (1u << level)) && LevelChar(m.keys[vk], level) == accent) {
-          *key = PlatKeyStroke{static_cast<uint8_t>(vk), kLevelMods[level]};
-          return true;
-        }
-  }
+  const CharTable* t = TableOf(layout);
+  for (size_t d = 0; t && accent && d < t->nDead; ++d)
+    if (t->dead[d].accent == accent) {
+      *key = t->dead[d].key;
+      return true;
+    }
   return false;
 }
 

@@ -1,0 +1,92 @@
+// Cost of finding the keys of one typed reference: through the keystroke
+// tables (the FIN/SWE and US/UK choices), and through the character table and
+// the focused window's layout ("follow the layout"), for a sentence of
+// letters, digits, punctuation and symbols and for accented letters that
+// need dead keys or Unicode events. The look-up tables of the simulated
+// layouts are built before timing starts, as the real program keeps its
+// answers per layout after the first use.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "output/layoutkeys.h"
+#include "platform/platform.h"
+#include "platform/sim/sim.h"
+#include "shell/shell.h"
+#include "tables/refchars.h"
+#include "tables/tables.h"
+
+namespace {
+
+// The references that type a text (lower case; the first reference of each
+// character).
+std::vector<int32_t> RefsOf(const char32_t* text) {
+  std::vector<int32_t> refs;
+  for (const char32_t* p = text; *p; ++p)
+    for (int32_t r = 1; r < 260; ++r)
+      if (RefCharacter(r) == static_cast<uint32_t>(*p)) {
+        refs.push_back(r);
+        break;
+      }
+  return refs;
+}
+
+const char32_t kSentence[] = U"hello, world! 1+2=3? (a/b) \"q\" 50% #1 @home";
+const char32_t kAccented[] = U"äöåéèç€µ§~^`´¨";
+
+void BM_KeysOfReferenceFromTable(benchmark::State& state) {
+  SetTables();
+  const std::vector<int32_t> refs = RefsOf(kSentence);
+  USmode = static_cast<uint8_t>(state.range(0));
+  size_t i = 0;
+  for (auto _ : state) {
+    const int32_t ref = refs[i];
+    i = i + 1 == refs.size() ? 0 : i + 1;
+    const int32_t vk = USmode ? iCharUS[ref] : iChar[ref];
+    const int32_t shift = USmode ? iShiftsUS[ref] : iShifts[ref];
+    benchmark::DoNotOptimize(vk);
+    benchmark::DoNotOptimize(shift);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_KeysOfReferenceFromTable)->Arg(0)->Arg(1);
+
+void KeysOnLayout(benchmark::State& state, SimLayout layout, const char32_t* text) {
+  SimReset();
+  SimSetFocusedLayout(layout);
+  const std::vector<int32_t> refs = RefsOf(text);
+  CharStrokes s;
+  for (int32_t ref : refs) PlanCharacterFocused(RefCharacter(ref), false, &s);  // first use of the layout
+  size_t i = 0;
+  for (auto _ : state) {
+    const int32_t ref = refs[i];
+    i = i + 1 == refs.size() ? 0 : i + 1;
+    PlanCharacterFocused(RefCharacter(ref), RefCharacterKind(ref) == kRefAccent, &s);
+    benchmark::DoNotOptimize(s);
+  }
+  state.SetItemsProcessed(state.iterations());
+  SimReset();
+}
+
+void BM_KeysOfReferenceOnLayout_Sentence_US(benchmark::State& state) {
+  KeysOnLayout(state, SimLayout::US, kSentence);
+}
+void BM_KeysOfReferenceOnLayout_Sentence_German(benchmark::State& state) {
+  KeysOnLayout(state, SimLayout::DE, kSentence);
+}
+void BM_KeysOfReferenceOnLayout_Sentence_French(benchmark::State& state) {
+  KeysOnLayout(state, SimLayout::FR, kSentence);
+}
+void BM_KeysOfReferenceOnLayout_Accented_US(benchmark::State& state) {
+  KeysOnLayout(state, SimLayout::US, kAccented);
+}
+void BM_KeysOfReferenceOnLayout_Accented_French(benchmark::State& state) {
+  KeysOnLayout(state, SimLayout::FR, kAccented);
+}
+BENCHMARK(BM_KeysOfReferenceOnLayout_Sentence_US);
+BENCHMARK(BM_KeysOfReferenceOnLayout_Sentence_German);
+BENCHMARK(BM_KeysOfReferenceOnLayout_Sentence_French);
+BENCHMARK(BM_KeysOfReferenceOnLayout_Accented_US);
+BENCHMARK(BM_KeysOfReferenceOnLayout_Accented_French);
+
+}  // namespace
