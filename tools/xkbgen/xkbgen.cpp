@@ -24,7 +24,7 @@
 
 namespace {
 
-struct LayoutSpec {
+struct LayoutSource {
   const char* name;      // the model's name in the simulator
   const char* xkb;       // xkb layout
   const char* variant;   // xkb variant ("" for the default)
@@ -33,7 +33,7 @@ struct LayoutSpec {
   int column;            // column in kPositions
 };
 
-const LayoutSpec kLayouts[] = {
+const LayoutSource kLayouts[] = {
     {"us", "us", "", "US (xkb us)", 0x0409, 0},
     {"de", "de", "", "German (xkb de)", 0x0407, 1},
     {"fr", "fr", "", "French (xkb fr)", 0x040C, 2},
@@ -169,11 +169,11 @@ bool Generate(FILE* out) {
                "// Keys: {vk, {plain, Shift, AltGr, Shift+AltGr}, dead levels (bit 0 plain ...\n"
                "// bit 3 Shift+AltGr; the character is then the dead key's accent), Caps Lock\n"
                "// acts as Shift}. Compose: {accent, base, result}.\n");
-  for (const LayoutSpec& spec : kLayouts) {
-    xkb_rule_names names = {"evdev", "pc105", spec.xkb, spec.variant, ""};
+  for (const LayoutSource& layout : kLayouts) {
+    xkb_rule_names names = {"evdev", "pc105", layout.xkb, layout.variant, ""};
     xkb_keymap* km = xkb_keymap_new_from_names(ctx, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
     if (!km) {
-      std::fprintf(stderr, "xkbgen: cannot compile layout %s(%s)\n", spec.xkb, spec.variant);
+      std::fprintf(stderr, "xkbgen: cannot compile layout %s(%s)\n", layout.xkb, layout.variant);
       return false;
     }
     const xkb_mod_index_t shift = xkb_keymap_mod_get_index(km, XKB_MOD_NAME_SHIFT);
@@ -197,7 +197,7 @@ bool Generate(FILE* out) {
     std::vector<KeyOut> keys;
     for (const Position& pos : kPositions) {
       xkb_keycode_t kc = xkb_keymap_key_by_name(km, pos.key);
-      KeyOut k{pos.vk[spec.column], {}, false};
+      KeyOut k{pos.vk[layout.column], {}, false};
       if (kc == XKB_KEYCODE_INVALID) {
         keys.push_back(k);
         continue;
@@ -259,7 +259,7 @@ bool Generate(FILE* out) {
         if (r && r != base) composeLines.push_back("{" + Hex(accent) + ", " + Hex(base) + ", " + Hex(r) + "}");
       }
 
-    std::fprintf(out, "\n// %s\nconst SimModelKey kModelKeys_%s[] = {\n", spec.title, spec.name);
+    std::fprintf(out, "\n// %s\nconst SimModelKey kModelKeys_%s[] = {\n", layout.title, layout.name);
     for (const KeyOut& k : keys) {
       unsigned dead = 0;
       for (int l = 0; l < 4; ++l)
@@ -268,7 +268,7 @@ bool Generate(FILE* out) {
                    Hex(k.lv[1].ch).c_str(), Hex(k.lv[2].ch).c_str(), Hex(k.lv[3].ch).c_str(), dead,
                    k.caps ? 1 : 0);
     }
-    std::fprintf(out, "};\nconst SimModelCompose kModelCompose_%s[] = {\n", spec.name);
+    std::fprintf(out, "};\nconst SimModelCompose kModelCompose_%s[] = {\n", layout.name);
     for (const auto& l : composeLines) std::fprintf(out, "    %s,\n", l.c_str());
     if (composeLines.empty()) std::fprintf(out, "    {0, 0, 0},\n");
     std::fprintf(out, "};\n");
@@ -276,8 +276,8 @@ bool Generate(FILE* out) {
                  "const SimModelLayout kModel_%s = {\"%s\", 0x%04X, %s, kModelKeys_%s,\n"
                  "    sizeof kModelKeys_%s / sizeof kModelKeys_%s[0], kModelCompose_%s,\n"
                  "    sizeof kModelCompose_%s / sizeof kModelCompose_%s[0]};\n",
-                 spec.name, spec.name, spec.langId, Hex(decimal).c_str(), spec.name, spec.name,
-                 spec.name, spec.name, spec.name, spec.name);
+                 layout.name, layout.name, layout.langId, Hex(decimal).c_str(), layout.name, layout.name,
+                 layout.name, layout.name, layout.name, layout.name);
     xkb_state_unref(st);
     xkb_keymap_unref(km);
   }
