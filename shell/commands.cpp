@@ -173,8 +173,9 @@ void ShellCommand(int32_t command) {
       SetLanguageCommand(id - 1051);
       break;
     case 1061:
-      PlatMessageBox("VEXA Monitor/Driver\n\n - Version 0.71 - \n\n22 April 2008", "About...",
-                     kBoxOk);
+      // VEXA_VERSION is the release version, from the file VERSION
+      PlatMessageBox("VEXA Monitor/Driver\n\n - Version " VEXA_VERSION " - \n\n22 April 2008",
+                     "About...", kBoxOk);
       break;
     case 1089:
       gKeymime();
