@@ -5,7 +5,8 @@ set -euo pipefail
 pkgs=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       xkb-data libx11-data libxkbcommon-dev
       clang libclang-rt-14-dev
-      mingw-w64 wine wine64 xvfb xdotool socat imagemagick x11-utils)
+      mingw-w64 wine wine64 xvfb xdotool socat imagemagick x11-utils
+      nsis cmark-gfm zip unzip)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,8 +2,9 @@
 # Builds everything and runs every test: the native unit and simulator
 # tests, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # short fuzzing runs, the Windows cross build, a smoke test of vexaw.exe
-# under Wine and the end-to-end tests. Ends with one "N passed, N failed"
-# line over all of them.
+# under Wine, the end-to-end tests, and the release: tools/package.sh builds
+# the zips and the installer, tests/e2e/release.sh uses them under Wine.
+# Ends with one "N passed, N failed" line over all of them.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -95,6 +96,17 @@ if [ -f build-win/vexaw.exe ] && [ -x tests/e2e/run.sh ]; then
   step "end to end under Wine"
   VEXA_E2E_EXE="$root/build-win/vexaw.exe" VEXA_E2E_WIN_BUILD="$root/build-win" tests/e2e/run.sh 2>&1 | tee "$log/e2e"
   from_output "$log/e2e" "${PIPESTATUS[0]}" "end-to-end tests"
+fi
+
+step "release packages and their checks under Wine"
+VEXA_RELEASE_DIR="$root/out/release" VEXA_RELEASE_BUILD="$root/build-release" \
+  tools/package.sh 2>&1 | tee "$log/package"
+package_rc=${PIPESTATUS[0]}
+one "$package_rc" "tools/package.sh"
+if [ "$package_rc" -eq 0 ] && [ -x tests/e2e/release.sh ] && [ -f build-win/vexaprobe.exe ]; then
+  VEXA_RELEASE_DIR="$root/out/release" VEXA_RELEASE_BUILD="$root/build-release" \
+    VEXA_E2E_WIN_BUILD="$root/build-win" tests/e2e/release.sh 2>&1 | tee "$log/release"
+  from_output "$log/release" "${PIPESTATUS[0]}" "release checks"
 fi
 
 echo

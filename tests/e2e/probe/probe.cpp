@@ -18,16 +18,31 @@
 //   vexaprobe setcursor X Y      move the pointer
 //   vexaprobe noaccel            turn pointer acceleration off, saved
 //
+// and, for the release checks, about files rather than the window:
+//   vexaprobe folder NAME        a folder of the user: appdata, localappdata,
+//                                programs (Start menu), startup
+//   vexaprobe shortcut LNK       the shortcut's "target=", "dir=" (working
+//                                folder) and "args=" lines, as Windows reads it
+//   vexaprobe version EXE        "file=" and "product=" version numbers, then
+//                                the "FileVersion=" and "ProductVersion=" texts
+//   vexaprobe manifest EXE       the application manifest built into EXE
+//   vexaprobe apptext TITLE      text of the edit control of another program's
+//                                window titled TITLE (escaped), e.g. Notepad's
+//
 // Texts are printed on one line as UTF-8 with \r \n \t \\ and \xNN escapes,
-// so that the shell can compare them exactly. Exit code 0 on success, 1 when
-// the thing looked for is not there, 2 on a usage error.
+// so that the shell can compare them exactly; folder, shortcut, version and
+// manifest print plain UTF-8 lines. Exit code 0 on success, 1 when the thing
+// looked for is not there, 2 on a usage error.
 #include <windows.h>
 #include <commctrl.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <string>
 #include <fcntl.h>
 #include <io.h>
 
@@ -196,8 +211,117 @@ double Seconds(const char* s) { return s ? atof(s) : 10.0; }
 int Usage() {
   fputs("usage: vexaprobe wait|gone SECS | text | edits | editpos | clear | status N |\n"
         "       command ID | close | box CAPTION SECS | dismiss CAPTION | boxes |\n"
-        "       windows | cursor | setcursor X Y | noaccel\n", stderr);
+        "       windows | cursor | setcursor X Y | noaccel | folder NAME |\n"
+        "       shortcut LNK | version EXE | manifest EXE | apptext TITLE\n", stderr);
   return 2;
+}
+
+void PrintUtf8Line(const char* label, const wchar_t* w) {
+  char utf8[4096];
+  if (WideCharToMultiByte(CP_UTF8, 0, w, -1, utf8, sizeof utf8, nullptr, nullptr) <= 0) utf8[0] = 0;
+  printf("%s%s\n", label, utf8);
+}
+
+std::wstring Wide(const char* s) {
+  int n = MultiByteToWideChar(CP_UTF8, 0, s, -1, nullptr, 0);
+  std::wstring w(n > 0 ? n : 1, L'\0');
+  if (n > 0) MultiByteToWideChar(CP_UTF8, 0, s, -1, &w[0], n);
+  w.resize(wcslen(w.c_str()));
+  return w;
+}
+
+int KnownFolder(const char* name) {
+  struct Known {
+    const char* name;
+    int csidl;
+  } const known[] = {{"appdata", CSIDL_APPDATA},
+                     {"localappdata", CSIDL_LOCAL_APPDATA},
+                     {"programs", CSIDL_PROGRAMS},
+                     {"startup", CSIDL_STARTUP}};
+  for (const Known& k : known) {
+    if (strcmp(name, k.name) != 0) continue;
+    wchar_t path[MAX_PATH];
+    if (FAILED(SHGetFolderPathW(nullptr, k.csidl, nullptr, SHGFP_TYPE_CURRENT, path))) return 1;
+    PrintUtf8Line("", path);
+    return 0;
+  }
+  return Usage();
+}
+
+// Reads a shortcut through the shell's own link object, as Explorer and the
+// Start menu do when they start it.
+int Shortcut(const char* lnk) {
+  if (FAILED(CoInitialize(nullptr))) return 1;
+  IShellLinkW* link = nullptr;
+  IPersistFile* file = nullptr;
+  int rc = 1;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                 reinterpret_cast<void**>(&link))) &&
+      SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+      SUCCEEDED(file->Load(Wide(lnk).c_str(), STGM_READ))) {
+    wchar_t target[MAX_PATH] = L"", dir[MAX_PATH] = L"", args[1024] = L"";
+    link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH);
+    link->GetWorkingDirectory(dir, MAX_PATH);
+    link->GetArguments(args, 1024);
+    PrintUtf8Line("target=", target);
+    PrintUtf8Line("dir=", dir);
+    PrintUtf8Line("args=", args);
+    rc = 0;
+  } else {
+    fprintf(stderr, "vexaprobe: cannot read the shortcut %s\n", lnk);
+  }
+  if (file) file->Release();
+  if (link) link->Release();
+  CoUninitialize();
+  return rc;
+}
+
+int Version(const char* exe) {
+  std::wstring path = Wide(exe);
+  DWORD handle = 0;
+  DWORD size = GetFileVersionInfoSizeW(path.c_str(), &handle);
+  if (size == 0) {
+    fprintf(stderr, "vexaprobe: %s has no version resource\n", exe);
+    return 1;
+  }
+  std::wstring data(size / sizeof(wchar_t) + 1, L'\0');
+  if (!GetFileVersionInfoW(path.c_str(), 0, size, &data[0])) return 1;
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT len = 0;
+  if (!VerQueryValueW(&data[0], L"\\", reinterpret_cast<void**>(&fixed), &len) || !fixed) return 1;
+  auto four = [](const char* label, DWORD ms, DWORD ls) {
+    printf("%s=%u.%u.%u.%u\n", label, unsigned{HIWORD(ms)}, unsigned{LOWORD(ms)},
+           unsigned{HIWORD(ls)}, unsigned{LOWORD(ls)});
+  };
+  four("file", fixed->dwFileVersionMS, fixed->dwFileVersionLS);
+  four("product", fixed->dwProductVersionMS, fixed->dwProductVersionLS);
+  for (const wchar_t* name : {L"FileVersion", L"ProductVersion"}) {
+    std::wstring key = std::wstring(L"\\StringFileInfo\\040904E4\\") + name;
+    wchar_t* text = nullptr;
+    if (!VerQueryValueW(&data[0], key.c_str(), reinterpret_cast<void**>(&text), &len) || !text)
+      text = const_cast<wchar_t*>(L"");
+    std::string label;
+    for (const wchar_t* c = name; *c; ++c) label += static_cast<char>(*c);
+    label += '=';
+    PrintUtf8Line(label.c_str(), text);
+  }
+  return 0;
+}
+
+int Manifest(const char* exe) {
+  HMODULE m = LoadLibraryExW(Wide(exe).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!m) return 1;
+  int rc = 1;
+  HRSRC r = FindResourceW(m, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  if (HGLOBAL g = r ? LoadResource(m, r) : nullptr) {
+    fwrite(LockResource(g), 1, SizeofResource(m, r), stdout);
+    fputc('\n', stdout);
+    rc = 0;
+  } else {
+    fprintf(stderr, "vexaprobe: %s has no manifest\n", exe);
+  }
+  FreeLibrary(m);
+  return rc;
 }
 
 }  // namespace
@@ -311,6 +435,23 @@ int main(int argc, char** argv) {
   if (!strcmp(cmd, "setcursor")) {
     if (argc < 4) return Usage();
     return SetCursorPos(atoi(argv[2]), atoi(argv[3])) ? 0 : 1;
+  }
+  if (!strcmp(cmd, "folder")) return arg ? KnownFolder(arg) : Usage();
+  if (!strcmp(cmd, "shortcut")) return arg ? Shortcut(arg) : Usage();
+  if (!strcmp(cmd, "version")) return arg ? Version(arg) : Usage();
+  if (!strcmp(cmd, "manifest")) return arg ? Manifest(arg) : Usage();
+  if (!strcmp(cmd, "apptext")) {
+    if (!arg) return Usage();
+    HWND top = FindWindowA(nullptr, arg);
+    HWND edit = top ? FindWindowExA(top, nullptr, "Edit", nullptr) : nullptr;
+    if (!edit) {
+      fprintf(stderr, "vexaprobe: no window \"%s\" with an edit control\n", arg);
+      return 1;
+    }
+    static wchar_t buf[65536];
+    if (!WindowText(edit, buf, 65536)) return 1;
+    PrintEscaped(buf);
+    return 0;
   }
   if (!strcmp(cmd, "noaccel")) {
     int off[3] = {0, 0, 0};
