@@ -323,9 +323,13 @@ case_uninstall() {
   ini_sum=$(md5sum <"$SETTINGS/vexaw.ini")
   usr_sum=$(md5sum <"$SETTINGS/vexa-shortcuts.usr" 2>/dev/null)
   wine "$INSTDIR_W\\uninstall.exe" /S >>"$E2E_TMP/setup.log" 2>&1 || fail "the uninstaller ended with exit status $?"
-  # the uninstaller runs on from a copy of itself, so its end is awaited
+  # the uninstaller runs on from a copy of itself, so its end is awaited:
+  # the output copy of the word tables is the last file it deletes
   local i
-  for i in $(seq 100); do [ -e "$INSTDIR" ] || [ -e "$MENU_LNK" ] || break; sleep 0.2; done
+  for i in $(seq 100); do
+    [ -e "$INSTDIR" ] || [ -e "$MENU_LNK" ] || [ -e "$STARTUP_LNK" ] || [ -e "$SETTINGS/vexa-shortcuts.dat" ] || break
+    sleep 0.2
+  done
   [ ! -e "$INSTDIR" ] || fail "the program folder is still there: $(files_in "$INSTDIR")"
   [ ! -e "$MENU_LNK" ] || fail "the Start-menu shortcut is still there"
   [ ! -e "$STARTUP_LNK" ] || fail "the sign-in shortcut is still there"
