@@ -1,0 +1,18 @@
+// Start-up and reset of the learning aids.
+#include "learn/learn_internal.h"
+#include "learn/options.h"
+
+void LearnStart() {
+  LearnBuildIndex();
+  ReadOptions();
+  gHintsOn = OptionInt("hints", 0) != 0 ? 1 : 0;
+}
+
+void ResetLearnState() {
+  ResetHintState();
+  ResetPracticeState();
+  ResetProgressState();
+  ResetLessonState();
+  ResetOptionsState();
+  gLearnIndexBuilt = 0;
+}

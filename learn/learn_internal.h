@@ -1,0 +1,93 @@
+// Shared by the files of the learning aids; not for other subsystems.
+#pragma once
+
+#include <cstdint>
+
+#include "learn/learn.h"
+
+// The character model of a PC keyboard layout: 0 US/UK, 1 FIN/SWE, 2 German.
+constexpr int32_t kLayouts = 3;
+inline int32_t LearnLayoutOf(int32_t pcKeyboard) {
+  return pcKeyboard == 2 || pcKeyboard == 3 ? 1 : pcKeyboard == 4 ? 2 : 0;
+}
+// Whether the layout types through the US/UK keystroke tables.
+inline bool LearnUsTables(int32_t layout) { return layout == 0; }
+inline bool LearnEnglish(int32_t language) { return language != 2 && language != 3 && language != 4; }
+// The word chords of English: the references that type words.
+bool LearnIsWordChordRef(int32_t ref);
+// The text a word chord types, without the space after it ("the").
+const char* LearnWordChordText(int32_t ref);
+
+// The character (cp1252) reference `ref` types on a layout with nothing
+// armed, 0 for none; *dead set when it is a dead key.
+uint8_t LearnRefChar(int32_t layout, int32_t ref, bool* dead);
+// The chord of a letters-plane reference, or of the letters-plane reference
+// a plane reference (64..104) comes from; 0 when no chord gives it.
+int32_t LearnChordOfRef(int32_t ref);
+
+// What a reference typed as a key means to the word being typed, by
+// language (English or not) and layout: a letter of a word (its key letter,
+// 0x60 and above), or one of these.
+enum LearnRefClass : uint8_t {
+  kRefNothing = 0,    // types nothing, or only arms a state (SHIFT, SYMB, 123)
+  kRefEnd = 1,        // ends a word: a blank, Enter, Tab, punctuation, brackets
+  kRefBreak = 2,      // a shortcut, a cursor move, a digit or another sign: no word
+  kRefBackspace = 3,
+  kRefApostrophe = 4,
+  kRefTh = 5,         // English: the word chord th, which runs on into the word
+  kRefWordChord = 6,  // English: a word chord typing its word and a space
+};
+constexpr int32_t kLearnRefs = 260;
+extern uint8_t gLearnRefClass[2][kLayouts][kLearnRefs];
+
+// Appends the chords of one character to seq, keeping track of the numbers
+// plane (on while *numbers is set). False when the character has no chord
+// on this layout and language (seq unchanged then) or seq is full.
+bool LearnSeqAddChar(LearnSeq* seq, uint8_t ch, int32_t language, int32_t layout, bool* numbers);
+// Leaves the numbers plane if it is on.
+bool LearnSeqEnd(LearnSeq* seq, bool* numbers);
+bool LearnSeqAdd(LearnSeq* seq, int32_t chord, int32_t ref, uint8_t flags);
+
+// Word keys: the stored writing of the word tables, small letters, with
+// { } ~ ` for a-ring, a-umlaut, o-umlaut and u-umlaut. Maps one character of
+// the user's text (cp1252, any case) into that alphabet.
+uint8_t LearnKeyChar(uint8_t ch);
+// And a key character back to what the user sees.
+uint8_t LearnShownChar(uint8_t key);
+// cp1252 case.
+uint8_t LearnLower(uint8_t ch);
+uint8_t LearnUpper(uint8_t ch);
+bool LearnIsLetter(uint8_t ch);
+
+// Words the word sender typed while the lesson runs.
+extern int32_t gPracticeQuickwords;
+
+// The language and layout the lessons were built for.
+int32_t LearnLessonLanguage();
+int32_t LearnLessonPcKeyboard();
+
+void LearnBuildCharTables();
+void ResetHintState();
+void ResetPracticeState();
+void ResetProgressState();
+void ResetLessonState();
+
+// Index of the word entry of (language, slot), -1 when the slot's text is
+// no word; of the word key in a language, -1 when it has none.
+int32_t LearnEntryOfSlot(int32_t language, int32_t slot);
+int32_t LearnEntryTwinOfSlot(int32_t language, int32_t slot);
+int32_t LearnFindEntry(const char* key, int32_t language);
+bool LearnEntryIsEnding(int32_t entry);
+constexpr int32_t kLearnMaxEntries = 4 * 781 * 2 + 8;
+int32_t LearnEntryCount();
+// Fills a result for word entry i.
+void LearnEntryResult(int32_t entry, LearnResult* out);
+// The key, language and first slot of entry i.
+const char* LearnEntryKey(int32_t entry);
+int32_t LearnEntryLanguage(int32_t entry);
+int32_t LearnEntrySlot(int32_t entry);
+int32_t LearnEntryWordChord(int32_t entry);
+
+// Writes the display form of a word key (with a capital first letter when
+// capital is set) into out (at least 34 bytes).
+void LearnShownWord(const char* key, bool capital, char* out);

@@ -1,0 +1,242 @@
+// A practice lesson in progress: the target line, what the user has typed
+// into the practice box (fed whole after every change, with the time), and
+// the score.
+//
+// Every position of the box is judged at its first attempt: a character
+// typed wrong and then corrected counts against the accuracy but is marked
+// corrected. Speed counts the right characters from the first to the last
+// one typed; a word is five characters.
+#include <cstdio>
+#include <cstring>
+
+#include "learn/learn_internal.h"
+
+int32_t gPracticeLesson = -1;
+char gPracticeTarget[kLearnTargetMax + 1];
+int32_t gPracticeQuickwords = 0;
+
+namespace {
+
+// Positions followed: the target's and as many typed beyond it.
+constexpr int32_t kTrack = kLearnTargetMax * 2;
+
+char gText[kTrack + 1];
+int32_t gTextLen = 0;
+int32_t gTargetLen = 0;
+uint8_t gTried[kTrack];
+uint8_t gFirstRight[kTrack];
+uint32_t gTime[kTrack];
+bool gStarted = false;
+uint32_t gStartMs = 0;
+
+struct Tally {
+  char text[34];
+  int32_t misses;
+  int32_t totalMs;
+  int32_t timed;
+  int32_t order;  // first position, to keep equal ones in target order
+};
+
+int32_t AvgMs(const Tally& t) { return t.timed ? t.totalMs / t.timed : 0; }
+
+// Most missed first, then the slowest; equal ones in the order of the target.
+bool Worse(const Tally& a, const Tally& b) {
+  if (a.misses != b.misses) return a.misses > b.misses;
+  if (AvgMs(a) != AvgMs(b)) return AvgMs(a) > AvgMs(b);
+  return a.order < b.order;
+}
+
+// The chords of a trouble entry: the character's, or the word's Quickword.
+void TroubleChords(LearnTrouble* t, bool word) {
+  static LearnResult r;
+  t->nChords = 0;
+  const int32_t found = word ? LearnLookupWord(t->text, LearnLessonLanguage(), LearnLessonPcKeyboard(), &r)
+                             : LearnLookupChar(static_cast<uint8_t>(t->text[0]), LearnLessonLanguage(),
+                                               LearnLessonPcKeyboard(), &r);
+  if (!found) return;
+  for (int32_t i = 0; i < r.seq.n && i < 4; ++i) t->chord[t->nChords++] = r.seq.step[i];
+}
+
+// Adds one position's result to the tally of its character or word.
+void Count(Tally* tallies, int32_t* n, int32_t cap, const char* text, int32_t pos, bool missed, int32_t ms,
+           bool timed) {
+  int32_t i = 0;
+  while (i < *n && std::strcmp(tallies[i].text, text) != 0) ++i;
+  if (i == *n) {
+    if (*n >= cap) return;
+    Tally& t = tallies[(*n)++];
+    std::memset(&t, 0, sizeof t);
+    std::snprintf(t.text, sizeof t.text, "%s", text);
+    t.order = pos;
+  }
+  Tally& t = tallies[i];
+  if (missed) ++t.misses;
+  if (timed) {
+    t.totalMs += ms;
+    ++t.timed;
+  }
+}
+
+}  // namespace
+
+int32_t LearnPracticeStart(int32_t lesson, int32_t round) {
+  char target[kLearnTargetMax + 1];
+  if (LearnLessonTarget(lesson, round, target, sizeof target) <= 0) return 0;
+  return LearnPracticeStartText(lesson, target);
+}
+
+int32_t LearnPracticeStartText(int32_t lesson, const char* target) {
+  if (lesson < 0 || lesson >= gLessonCount || !target || !*target) return 0;
+  const size_t n = std::strlen(target);
+  if (n > static_cast<size_t>(kLearnTargetMax)) return 0;
+  ResetPracticeState();
+  gPracticeLesson = lesson;
+  std::memcpy(gPracticeTarget, target, n + 1);
+  gTargetLen = static_cast<int32_t>(n);
+  return 1;
+}
+
+void LearnPracticeInput(const char* text, uint32_t nowMs) {
+  if (gPracticeLesson < 0 || !text) return;
+  int32_t n = 0;
+  while (n < kTrack && text[n]) ++n;
+  int32_t p = 0;
+  while (p < n && p < gTextLen && text[p] == gText[p]) ++p;
+  for (int32_t i = p; i < n; ++i) {
+    // Blanks typed after the end of the target are no errors.
+    const bool extraBlank = i >= gTargetLen && text[i] == ' ';
+    if (!gTried[i] && !extraBlank) {
+      gTried[i] = 1;
+      gFirstRight[i] = i < gTargetLen && text[i] == gPracticeTarget[i];
+    }
+    gTime[i] = nowMs;
+  }
+  if (n > p) {
+    if (!gStarted) {
+      gStarted = true;
+      gStartMs = nowMs;
+    }
+  }
+  std::memcpy(gText, text, static_cast<size_t>(n));
+  gText[n] = '\0';
+  gTextLen = n;
+}
+
+void LearnPracticeScore(LearnScore* out) {
+  std::memset(out, 0, sizeof *out);
+  if (gPracticeLesson < 0) return;
+  const LearnLesson& lesson = gLessons[gPracticeLesson];
+  out->length = gTargetLen;
+  out->typed = gTextLen;
+  out->quickwords = gPracticeQuickwords;
+  int32_t right = 0;
+  bool complete = gTextLen >= gTargetLen;
+  for (int32_t i = 0; i < kTrack; ++i) {
+    out->tried += gTried[i];
+    out->firstRight += gFirstRight[i];
+  }
+  for (int32_t i = 0; i < gTargetLen; ++i) {
+    uint8_t m = kMarkNone;
+    if (i < gTextLen) m = gText[i] != gPracticeTarget[i] ? kMarkWrong : gFirstRight[i] ? kMarkRight : kMarkCorrected;
+    out->mark[i] = m;
+    if (m == kMarkRight || m == kMarkCorrected)
+      ++right;
+    else
+      complete = false;
+  }
+  for (int32_t i = gTargetLen; i < gTextLen; ++i)
+    if (gText[i] != ' ') complete = false;
+  out->accuracy = out->tried ? out->firstRight * 100 / out->tried : 0;
+  // From the first character to the last one of the target: what is typed
+  // past its end is no progress.
+  uint32_t last = gStartMs;
+  for (int32_t i = 0; i < gTargetLen && i < gTextLen; ++i)
+    if (static_cast<int32_t>(gTime[i] - last) > 0) last = gTime[i];
+  if (right >= 2 && last != gStartMs) {
+    const uint64_t ms = static_cast<uint32_t>(last - gStartMs);
+    out->cpm = static_cast<int32_t>(static_cast<uint64_t>(right - 1) * 60000u / ms);
+  }
+  out->wpm = out->cpm / 5;
+  for (int32_t i = 0; i < gTargetLen; ++i)
+    if (gPracticeTarget[i] != ' ' && (i == 0 || gPracticeTarget[i - 1] == ' ')) ++out->words;
+  out->complete = complete;
+  out->passed = complete && out->accuracy >= lesson.minAccuracy && out->cpm >= lesson.minCpm &&
+                out->quickwords * 100 >= lesson.minQuickwords * out->words;
+
+  // The trouble list: per character, or per word in a Quickword lesson,
+  // where the word arrives all at once and its letters have no times.
+  const bool byWord = lesson.kind == kLessonQuickwords;
+  static Tally tallies[kLearnTargetMax];
+  int32_t n = 0;
+  if (byWord) {
+    int32_t start = 0;
+    while (start < gTargetLen) {
+      while (start < gTargetLen && gPracticeTarget[start] == ' ') ++start;
+      int32_t end = start;
+      while (end < gTargetLen && gPracticeTarget[end] != ' ') ++end;
+      if (end == start) break;
+      char word[34];
+      const int32_t len = end - start < 33 ? end - start : 33;
+      std::memcpy(word, gPracticeTarget + start, static_cast<size_t>(len));
+      word[len] = '\0';
+      bool missed = false, typed = true;
+      for (int32_t i = start; i < end; ++i) {
+        if (gTried[i] && !gFirstRight[i]) missed = true;
+        if (!gTried[i]) typed = false;
+      }
+      // From the last character before the word to its last one.
+      const bool timed = typed && start > 0 && gTried[start - 1];
+      const int32_t ms = timed ? static_cast<int32_t>(gTime[end - 1] - gTime[start - 1]) : 0;
+      if (typed || missed) Count(tallies, &n, kLearnTargetMax, word, start, missed, ms, timed);
+      start = end;
+    }
+  } else {
+    for (int32_t i = 0; i < gTargetLen; ++i) {
+      if (!gTried[i]) continue;
+      const char one[2] = {gPracticeTarget[i], 0};
+      const bool timed = i > 0 && gTried[i - 1];
+      const int32_t ms = timed ? static_cast<int32_t>(gTime[i] - gTime[i - 1]) : 0;
+      Count(tallies, &n, kLearnTargetMax, one, i, !gFirstRight[i], ms, timed);
+    }
+  }
+  // The five worst, by selection: at most 64 entries.
+  for (int32_t k = 0; k < kLearnTroubleMax && k < n; ++k) {
+    int32_t worst = k;
+    for (int32_t i = k + 1; i < n; ++i)
+      if (Worse(tallies[i], tallies[worst])) worst = i;
+    const Tally t = tallies[worst];
+    tallies[worst] = tallies[k];
+    tallies[k] = t;
+    if (t.misses == 0 && t.timed == 0) break;
+    LearnTrouble& out1 = out->trouble[out->nTrouble++];
+    std::snprintf(out1.text, sizeof out1.text, "%s", t.text);
+    out1.misses = t.misses;
+    out1.avgMs = AvgMs(t);
+    TroubleChords(&out1, byWord);
+  }
+}
+
+int32_t LearnPracticeFinish(LearnScore* out) {
+  static LearnScore local;
+  LearnScore* score = out ? out : &local;
+  LearnPracticeScore(score);
+  if (gPracticeLesson < 0) return 0;
+  LearnRecordProgress(gLessons[gPracticeLesson].id, *score);
+  LearnSaveProgress();
+  gPracticeLesson = -1;
+  return score->passed;
+}
+
+void ResetPracticeState() {
+  gPracticeLesson = -1;
+  gPracticeTarget[0] = '\0';
+  gPracticeQuickwords = 0;
+  gText[0] = '\0';
+  gTextLen = 0;
+  gTargetLen = 0;
+  std::memset(gTried, 0, sizeof gTried);
+  std::memset(gFirstRight, 0, sizeof gFirstRight);
+  std::memset(gTime, 0, sizeof gTime);
+  gStarted = false;
+  gStartMs = 0;
+}

@@ -1,0 +1,79 @@
+// Test fixture for the learning aids: the program as window creation leaves
+// it (tables built in a temporary working directory, hook in place), the
+// learning aids' index built, and the chords of a lookup answer typed
+// through the interpreter as chord recognition hands them on.
+#pragma once
+
+#include <string>
+
+#include "learn/learn.h"
+#include "learn/options.h"
+#include "quickword_fixture.h"
+
+class LearnTest : public QuickwordTest {
+ protected:
+  void SetUp() override {
+    QuickwordTest::SetUp();
+    ResetLearnState();
+    LearnBuildIndex();
+  }
+
+ public:
+  static bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+  // The start state of a language and layout; the index stays as built.
+  static void Begin(int32_t language, int32_t pcKeyboard) {
+    Start(language, pcKeyboard);
+    gHintsOn = 0;
+  }
+
+  // Types the chords of a sequence: each chord a stretch of its own, a
+  // rolled pair one stretch with both.
+  static void Play(const LearnSeq& seq) {
+    for (int32_t i = 0; i < seq.n; ++i) {
+      const LearnStep& s = seq.step[i];
+      if ((s.flags & kStepRolled) && i + 1 < seq.n) {
+        Pair(gCharRef[s.chord], gCharRef[seq.step[i + 1].chord]);
+        ++i;
+      } else {
+        One(gCharRef[s.chord]);
+      }
+    }
+  }
+
+  // The chords of a sequence as key letters, a rolled pair joined by ~:
+  // "A+C+E~C+F" for then, "A+B+C+D+E+F A A+B+C+D+E+F" for the digit 1.
+  static std::string Chords(const LearnSeq& seq) {
+    std::string out;
+    for (int32_t i = 0; i < seq.n; ++i) {
+      char keys[12];
+      LearnChordKeys(seq.step[i].chord, keys);
+      out += keys;
+      if (i + 1 < seq.n) out += (seq.step[i].flags & kStepRolled) ? "~" : " ";
+    }
+    return out;
+  }
+
+  // cp1252 text as UTF-8, as the simulated application shows it.
+  static std::string Utf8(const std::string& cp1252) {
+    static const char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                       0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    std::string out;
+    for (unsigned char c : cp1252) {
+      char32_t u = c < 0x80 ? c : c < 0xA0 ? kHigh[c - 0x80] : c;
+      if (u < 0x80) {
+        out += static_cast<char>(u);
+      } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+      } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+      }
+    }
+    return out;
+  }
+};
