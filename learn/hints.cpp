@@ -10,6 +10,7 @@
 
 #include "learn/learn_internal.h"
 #include "learn/options.h"
+#include "output/output.h"
 #include "shell/shell.h"
 
 uint8_t gHintsOn = 0;
@@ -69,9 +70,12 @@ int32_t EndWord() {
 }  // namespace
 
 int32_t LearnTypedRef(int32_t ref) {
-  if (!gHintsOn || ref <= 0 || ref >= kLearnRefs) return 0;
+  if (!gHintsOn || ref <= 0 || ref >= kLearnRefs || gMouseMode) return 0;
   if (!gLearnIndexBuilt) LearnBuildIndex();
-  const uint8_t c = gLearnRefClass[LearnEnglish(Language) ? 1 : 0][LearnLayoutOf(PCkeyboard)][ref];
+  uint8_t c = gLearnRefClass[LearnEnglish(Language) ? 1 : 0][LearnLayoutOf(PCkeyboard)][ref];
+  // A key typed with Ctrl, Alt or AltGr armed, or a letter chord that the
+  // F1-F12 mode turns into a function key, is no part of a word.
+  if ((gCtrl | gAlt | gAltGr | gFUNC) && c != kRefNothing) c = kRefBreak;
   if (c >= 0x60) {  // a letter
     if (gWordLen < 32)
       gWord[gWordLen++] = static_cast<char>(c);

@@ -116,11 +116,13 @@ struct LearnHint {
 };
 extern LearnHint gHint;
 
-// The output path calls this for every reference the user chorded, as it
-// is about to be typed as a key (after the plane shift; not the characters
-// of a Quickword, which LearnTypedQuickword reports instead). Cheap: an
-// index or two per letter, one binary search at the end of a word. Returns
-// 1 when the reference ended a word that gets a hint (then in gHint).
+// The output path calls this for every reference the user chorded, just
+// before it is typed (after the plane shift, with the shift states as they
+// are for that key); not for the characters the word sender or a word chord
+// types on its own, which LearnTypedQuickword and the word chord's own
+// reference stand for. Nothing happens in the mouse mode. Cheap: a table
+// index per letter, one hash look-up at the end of a word. Returns 1 when
+// the reference ended a word that gets a hint (then in gHint).
 int32_t LearnTypedRef(int32_t ref);
 // The word sender types Quickword slot `slot` (sc1 + sc2, a slot of the
 // language tables: sc1 other than 781) for a pair the user rolled. Also

@@ -113,6 +113,29 @@ TEST_F(Hints, LettersAfterAShortcutOrACursorMoveAreNoWord) {
   }
 }
 
+TEST_F(Hints, KeysOfTheStatesThatMakeThemNoLettersAreNoWord) {
+  struct Case {
+    const char* name;
+    uint8_t* state;
+  };
+  const Case cases[] = {{"Ctrl", &gCtrl}, {"Alt", &gAlt}, {"AltGr", &gAltGr}, {"F1-F12 mode", &gFUNC}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLearnState();
+    gHintsOn = 1;
+    *c.state = 1;
+    Type("t");  // a shortcut or a function key
+    *c.state = 0;
+    EXPECT_TRUE(Type("hen ").empty());
+    EXPECT_EQ(Type("then ").size(), 1u);
+  }
+  // In the mouse mode chords move the pointer.
+  gMouseMode = 1;
+  EXPECT_TRUE(Type("then ").empty());
+  gMouseMode = 0;
+  EXPECT_EQ(Type("then ").size(), 1u);
+}
+
 TEST_F(Hints, AWordTypedAsAQuickwordRestsForFiftyWords) {
   LearnResult then;
   ASSERT_EQ(LearnLookupWord("then", 1, 2, &then), 1);
