@@ -88,6 +88,7 @@ constexpr int32_t kMaxRef = 260;
 uint8_t gRefChar[kLayouts][kMaxRef];
 uint8_t gRefDead[kLayouts][kMaxRef];
 uint8_t gRefCapital[kLayouts][kMaxRef];  // with SHIFT armed (letters plane 1..30)
+uint8_t gRefCapitalDead[kLayouts][kMaxRef];
 int32_t gChordOf[kMaxRef];
 
 // How a character is typed on a layout and language (English or not).
@@ -230,11 +231,15 @@ void LearnBuildCharTables() {
       gRefChar[l][r] = 0;
       gRefDead[l][r] = 0;
       gRefCapital[l][r] = 0;
+      gRefCapitalDead[l][r] = 0;
       int32_t vk = keys[r];
       if (vk == 0 || vk == 0x99) continue;
       gRefChar[l][r] = KeyChar(l, vk, shifts[r], &dead);
       gRefDead[l][r] = dead;
-      if (r <= 30 && (shifts[r] == 0 || shifts[r] == 9)) gRefCapital[l][r] = KeyChar(l, vk, 1, &capDead);
+      if (r <= 30 && (shifts[r] == 0 || shifts[r] == 9)) {
+        gRefCapital[l][r] = KeyChar(l, vk, 1, &capDead);
+        gRefCapitalDead[l][r] = capDead;
+      }
     }
   }
 
@@ -252,7 +257,7 @@ void LearnBuildCharTables() {
       for (int32_t r = 1; r <= 30; ++r) {
         if (eng && LearnIsWordChordRef(r)) continue;
         if (gChordOf[r] == 0) continue;
-        Consider(l, eng, gRefCapital[l][r], r, true, false);
+        Consider(l, eng, gRefCapital[l][r], r, true, gRefCapitalDead[l][r]);
       }
       for (int32_t r = 64; r <= 104; ++r)
         if (gChordOf[r] != 0) Consider(l, eng, gRefChar[l][r], r, false, gRefDead[l][r]);

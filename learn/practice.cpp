@@ -5,7 +5,7 @@
 // Every position of the box is judged at its first attempt: a character
 // typed wrong and then corrected counts against the accuracy but is marked
 // corrected. Speed counts the right characters from the first to the last
-// one typed; a word is five characters.
+// one of the target; a word is five characters.
 #include <cstdio>
 #include <cstring>
 

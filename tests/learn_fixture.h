@@ -27,6 +27,14 @@ class LearnTest : public QuickwordTest {
     gHintsOn = 0;
   }
 
+  // What the application shows on the system layout a PC keyboard setting
+  // names: US/UK, FIN/SWE, German.
+  static std::string TextOn(int32_t pcKeyboard) {
+    return SimTypedText(pcKeyboard == 4                        ? SimLayout::DE
+                        : pcKeyboard == 2 || pcKeyboard == 3 ? SimLayout::FIN
+                                                              : SimLayout::US);
+  }
+
   // Types the chords of a sequence: each chord a stretch of its own, a
   // rolled pair one stretch with both.
   static void Play(const LearnSeq& seq) {

@@ -15,8 +15,8 @@ using Lookup = LearnTest;
 struct Setting {
   int32_t language, pcKeyboard;
 };
-// The layouts the simulated application models: US and FIN/SWE.
-const Setting kModelled[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}};
+// Every PC keyboard setting with English and another language.
+const Setting kModelled[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 4}, {4, 4}};
 
 TEST_F(Lookup, EveryCharacterItAnswersArrivesWhenItsChordsAreTyped) {
   for (const Setting& s : kModelled) {
@@ -28,8 +28,8 @@ TEST_F(Lookup, EveryCharacterItAnswersArrivesWhenItsChordsAreTyped) {
       ++answered;
       Begin(s.language, s.pcKeyboard);
       Play(r.seq);
-      EXPECT_EQ(Text(), Utf8(std::string(1, static_cast<char>(c)))) << "character 0x" << std::hex << c << " "
-                                                                       << Chords(r.seq);
+      EXPECT_EQ(TextOn(s.pcKeyboard), Utf8(std::string(1, static_cast<char>(c))))
+          << "character 0x" << std::hex << c << " " << Chords(r.seq);
       EXPECT_EQ(g123abc, 0) << "the numbers plane is left again";
     }
     // Letters both ways, digits, space and the usual punctuation at least.

@@ -148,7 +148,7 @@ TEST_F(Practice, WordLessonsFollowTheFrequentWordsOfTheLanguage) {
 // Every target line of every lesson, typed as the lookup says (the letters
 // of its words, or their Quickwords), arrives in the application as it is.
 TEST_F(Practice, EveryTargetLineTypedWithItsChordsArrivesAsItIs) {
-  const int32_t settings[][2] = {{1, 1}, {1, 2}, {2, 2}, {3, 2}};
+  const int32_t settings[][2] = {{1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 4}};
   for (const auto& s : settings) {
     LearnBuildLessons(s[0], s[1]);
     for (int32_t lesson = 0; lesson < gLessonCount; ++lesson) {
@@ -180,7 +180,7 @@ TEST_F(Practice, EveryTargetLineTypedWithItsChordsArrivesAsItIs) {
           if (!quick && end < t.size()) One(50);
           i = end + 1;
         }
-        EXPECT_EQ(Text(), Utf8(t));
+        EXPECT_EQ(TextOn(s[1]), Utf8(t));
       }
     }
   }
