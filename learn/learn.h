@@ -98,8 +98,10 @@ int32_t LearnLookupWord(const char* word, int32_t language, int32_t pcKeyboard, 
 // The words of all four languages that begin with prefix, `language`'s
 // first. Same buffer rules as LearnQuery.
 int32_t LearnPrefixWords(const char* prefix, int32_t language, LearnResult* out, int32_t cap, int32_t* total);
-// The two chords of Quickword slot 1..781, the first-typed in *first; false
-// for any other slot.
+// The two chords of Quickword slot 1..781 as the word sender picks the slot
+// (sc1 + sc2) from the two rolled chords, the one typed first in *first;
+// false for any other slot. Needs only the chord code table (SetChordTable),
+// not the index.
 bool LearnSlotChords(int32_t slot, int32_t* first, int32_t* second);
 
 // ------------------------------------------------------------------- hints

@@ -465,6 +465,18 @@ void LearnBuildIndex() {
   gLearnIndexBuilt = 1;
 }
 
+namespace {
+
+// The chord of a letters-plane reference straight from the chord code
+// table, so that the slots' chords need no index.
+int32_t ChordFromTable(int32_t ref) {
+  for (int32_t c = 1; c < 64; ++c)
+    if (gCharRef[c] == ref) return c;
+  return 0;
+}
+
+}  // namespace
+
 bool LearnSlotChords(int32_t slot, int32_t* first, int32_t* second) {
   static const int32_t kQuickwordRefs[11] = {31, 32, 33, 34, 35, 36, 42, 43, 46, 50, 188};
   int32_t a, b;
@@ -479,8 +491,8 @@ bool LearnSlotChords(int32_t slot, int32_t* first, int32_t* second) {
   } else {
     return false;
   }
-  *first = LearnChordOfRef(a);
-  *second = LearnChordOfRef(b);
+  *first = ChordFromTable(a);
+  *second = ChordFromTable(b);
   return *first != 0 && *second != 0;
 }
 

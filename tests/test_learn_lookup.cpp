@@ -230,6 +230,38 @@ TEST_F(Lookup, PrefixListsTheWordsOfAllFourLanguagesItsOwnFirst) {
   EXPECT_TRUE(then && there);
 }
 
+TEST_F(Lookup, SlotChordsFollowTheSendersBlocks) {
+  struct Case {
+    int32_t slot;
+    int32_t first, second;  // chord values; 0: no such slot
+  };
+  const Case cases[] = {
+      {1, 34, 1},     // full stop, then a
+      {2, 34, 2},     // full stop, then b: "yourself"
+      {36, 34, 10},   // full stop, then apostrophe (B+D)
+      {37, 34, 9},    // full stop, then Up (A+D)
+      {41, 34, 18},   // full stop, then SHIFT
+      {410, 56, 18},  // Space, then SHIFT
+      {451, 18, 18},  // SHIFT, then SHIFT
+      {452, 1, 34},   // a, then full stop
+      {453, 2, 34},   // b, then full stop
+      {781, 37, 18},  // the o-umlaut position (A+C+F), then SHIFT
+      {0, 0, 0},
+      {782, 0, 0},    // the command slots are no pair of this kind
+      {-5, 0, 0},
+  };
+  SetChordTable();  // the chord code table is all it needs
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    int32_t first = -1, second = -1;
+    EXPECT_EQ(LearnSlotChords(c.slot, &first, &second), c.first != 0);
+    if (c.first) {
+      EXPECT_EQ(first, c.first);
+      EXPECT_EQ(second, c.second);
+    }
+  }
+}
+
 TEST_F(Lookup, ResultsStayWithinTheCallersBufferAndTheTotalIsTold) {
   int32_t all = 0;
   LearnPrefixWords("th", 1, nullptr, 0, &all);
