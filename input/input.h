@@ -2,6 +2,7 @@
 // receiver of the infrared keyboard.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ----------------------------------------------------------- keyboard hook
@@ -60,8 +61,12 @@ void HookWatchdogTick();
 void ResetWatchdogState();
 
 // ----------------------------------------------------------- serial port
-extern char pcCommPort[16];
-extern char PortNum[32];
+// Room for a port name, as the menu gives it or a settings file holds it.
+constexpr size_t kPortNameRoom = 64;
+extern char pcCommPort[kPortNameRoom];
+extern char PortNum[kPortNameRoom];
+// What PortNum holds after a port could not be opened.
+constexpr const char* kNoInputSelected = "No input selected!";
 extern uint8_t Chords2COM;
 extern uint8_t AdownPrev, BdownPrev, CdownPrev, DdownPrev, EdownPrev, FdownPrev;
 

@@ -16,14 +16,24 @@
 #include "shell/shell.h"
 #include "tables/tables.h"
 
-char pcCommPort[16] = "COM1";
-char PortNum[32] = "COM1";
+char pcCommPort[kPortNameRoom] = "COM1";
+char PortNum[kPortNameRoom] = "COM1";
 uint8_t Chords2COM = 0;
 uint8_t AdownPrev = 0, BdownPrev = 0, CdownPrev = 0, DdownPrev = 0, EdownPrev = 0, FdownPrev = 0;
 
 namespace {
 
-constexpr const char* kNoInput = "No input selected!";
+
+// The open port stopped answering (a receiver pulled out): its keys were
+// dropped once, when it went.
+bool gPortLost = false;
+
+// The port can no longer report releases: every key it reported held goes,
+// and the next report starts from all keys up.
+void DropReportedKeys() {
+  DropHeldKeys();
+  AdownPrev = BdownPrev = CdownPrev = DdownPrev = EdownPrev = FdownPrev = 0;
+}
 constexpr const char* kCannotOpen =
     "THIS PORT CANNOT BE OPENED !\n\nIt may be used by an other application.";
 
@@ -68,14 +78,14 @@ int32_t OpenPort() {
   CopyPortName(port);
   if (!IsSerialPortName(port)) {
     PlatMessageBox(kCannotOpen, port, kBoxIconError);
-    SetPortNum(kNoInput);
+    SetPortNum(kNoInputSelected);
     return 1;
   }
   // The port is opened exclusively: a handle still open would keep it busy.
   ClosePort();
   if (!PlatSerialOpen(port)) {
     PlatMessageBox(kCannotOpen, port, kBoxIconError);
-    SetPortNum(kNoInput);
+    SetPortNum(kNoInputSelected);
     return 1;
   }
 
@@ -102,7 +112,7 @@ int32_t OpenPort() {
 
   if (!PlatSerialSetState(dcb)) {
     PlatMessageBox("SetCommState failed with error 3", port, kBoxOk);
-    SetPortNum(kNoInput);
+    SetPortNum(kNoInputSelected);
     return 3;
   }
   SetPortNum(port);
@@ -111,9 +121,21 @@ int32_t OpenPort() {
 
 int32_t CheckCom() {
   uint32_t waiting = 0;
-  if (!PlatSerialQueueStatus(&waiting) || waiting == 0) return 0;
+  if (!PlatSerialQueueStatus(&waiting)) {
+    // A port that vanishes with a key reported held would otherwise leave
+    // it held for good, and its auto-repeat typing on.
+    if (PlatSerialIsOpen() && !gPortLost) {
+      gPortLost = true;
+      DropReportedKeys();
+    }
+    return 0;
+  }
+  gPortLost = false;
+  if (waiting == 0) return 0;
   uint8_t byte = 0;
   if (!PlatSerialReadByte(&byte)) {
+    // The byte is lost; it may have been a release.
+    DropReportedKeys();
     PlatMessageBox("Port read error!", "COM test", kBoxOk);
     return 1;
   }
@@ -200,6 +222,9 @@ int32_t gUpdateVEXAstatus(int32_t keys) {
 
 void ClosePort() {
   if (PlatSerialIsOpen()) PlatSerialClose();
+  // A port opened next reports its keys afresh.
+  AdownPrev = BdownPrev = CdownPrev = DdownPrev = EdownPrev = FdownPrev = 0;
+  gPortLost = false;
 }
 
 void ResetSerialState() {
@@ -207,4 +232,5 @@ void ResetSerialState() {
   std::strcpy(PortNum, "COM1");
   Chords2COM = 0;
   AdownPrev = BdownPrev = CdownPrev = DdownPrev = EdownPrev = FdownPrev = 0;
+  gPortLost = false;
 }

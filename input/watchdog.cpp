@@ -40,9 +40,9 @@ bool Later(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) > 0; }
 void HookWatchdogTick() {
   if (++gWatchdogTicks < kWatchdogPeriodTicks) return;
   gWatchdogTicks = 0;
-  // Only while the hook is meant to be in: not in serial mode, not after a
-  // failed installation (never retried), not while it is out for output.
-  if (!MouseHook || ComMode || HookFailed) return;
+  // Only while the hook is meant to be in: not while the serial port is
+  // open, not after a failed installation (never retried).
+  if (!MouseHook || HookFailed) return;
 
   // The hook saw a key after the last reinstall: it works, no back-off.
   if (gWatchdogStrikes > 0 && Later(gHookEventMs, gWatchdogFixMs)) gWatchdogStrikes = 0;
@@ -65,6 +65,9 @@ void HookWatchdogTick() {
   PlatHookRemove();
   MouseHook = 0;
   InstallHook();
+  // While the hook was gone, the releases of the keys held went to the
+  // application: those keys are not held any more.
+  DropHeldKeys();
 }
 
 void ResetWatchdogState() {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 // ---------------------------------------------------------------- messages
 // Window messages the keyboard hook receives.
@@ -109,6 +110,24 @@ void PlatDestroyWindow();
 void PlatPostQuit(int32_t code);
 
 // ---------------------------------------------------------------- files
+// Saves a file so that a failure never costs the old one: `write` writes the
+// whole text into a new file "PATH.tmp" (created afresh: a leftover of that
+// name is removed first, and a link of that name is never followed), which
+// then takes the place of PATH in one step. Where the folder takes no new
+// file but PATH can be updated, PATH is rewritten in place instead, and put
+// back as it was when that fails. An existing PATH that cannot be updated
+// (read-only, a directory) is left alone. `text`: the platform's line ends.
+// False when nothing was saved; PATH is then as it was.
+bool PlatSaveFile(const char* path, bool text, bool (*write)(std::FILE* f));
+
+// The file services PlatSaveFile is built on.
+// Creates a new file for writing; fails when anything of that name exists
+// (a file, a directory, a link, even one that points nowhere).
+std::FILE* PlatCreateNewFile(const char* path, bool text);
+// Opens an existing file for reading and writing without following a link.
+std::FILE* PlatOpenFileNoLink(const char* path, bool text);
+// Cuts an open file at `length` bytes.
+bool PlatTruncateFile(std::FILE* f, long length);
 // Puts file `from` in the place of file `to` in one step, replacing `to` if
 // it exists, so that `to` is always either the old or the complete new file.
 // False when it cannot (then `to` is unchanged).

@@ -96,19 +96,24 @@ void View(const ViewCommand& v) {
 }
 
 void SerialInput(int32_t port) {
-  // The hook is taken out first: UnInstallHook does nothing once ComMode
-  // is set.
+  // The keys held on the old source will never report their releases.
+  DropHeldKeys();
   UnInstallHook();
   ClosePort();
   ComMode = 1;
   std::snprintf(pcCommPort, sizeof pcCommPort, "COM%d", port);
   OpenPort();
+  // No port to read: the PC keys are back.
+  InstallHook();
   std::snprintf(tempstring, sizeof tempstring, "Input: %s%s", PortNum,
                 SimpleMode ? " Simple" : " Full mode");
   StatusText(2, tempstring);
 }
 
 void KeyboardInput(const KeyboardCommand& k) {
+  // The keys held on the old source (a port, another key set, the other
+  // mode) will never report their releases.
+  DropHeldKeys();
   ClosePort();
   ComMode = 0;
   InstallHook();

@@ -4,10 +4,10 @@
 // The file is meant to be edited by hand, so the reader is forgiving: the
 // values are taken position by position, a value that is missing or not a
 // number leaves its setting as it was (the built-in value at start-up), and
-// the port name is taken only when it is one short printable word. The
-// writer writes a temporary file beside the real one and renames it over
-// it, so that a crash or a full disk while saving never leaves a truncated
-// "vexaw.ini" behind.
+// the port name is taken as it stands (a name that is no port gets the
+// cannot-open box when serial input is selected, and is written back as it
+// was). The file is saved through PlatSaveFile, so that a crash or a full
+// disk while saving never leaves a truncated "vexaw.ini" behind.
 #include <cstdio>
 #include <cstring>
 
@@ -23,7 +23,6 @@ int32_t PCkeyboard = 2;
 namespace {
 
 constexpr const char* kFileName = "vexaw.ini";
-constexpr const char* kTempName = "vexaw.ini.tmp";
 constexpr const char* kHeader =
     "Params:_COMnum_Spare_Spare_Spare_Spare_Lang_QwertySet_PCkbd_NatLang_...WinX_WinY_..."
     "USmode_SimpleMode_COMmode_...VK_codes_for_A-F";
@@ -32,10 +31,9 @@ constexpr int32_t kDateStamp = 20061115;
 
 constexpr int32_t kWordCount = 5;
 constexpr int32_t kValueCount = 34;
-// A port name is one word of at most this many characters.
-constexpr size_t kPortNameMax = 5;
-// Longest token kept; every valid value is far shorter.
-constexpr size_t kTokenCap = 24;
+// Longest token kept: a port name as long as PortNum takes; every valid
+// value is far shorter.
+constexpr size_t kTokenCap = kPortNameRoom;
 // Room for the whole file as written (about 330 bytes).
 constexpr size_t kFileTextCap = 1024;
 
@@ -95,15 +93,6 @@ bool ParseInt(const char* token, size_t length, int32_t* value) {
   return true;
 }
 
-// One word of 1 to 5 printable characters (no blanks, no control bytes).
-bool IsPortWord(const char* text, size_t length) {
-  if (length == 0 || length > kPortNameMax) return false;
-  for (size_t i = 0; i < length; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c <= 0x20 || c >= 0x7F) return false;
-  }
-  return true;
-}
 
 // Reads the 34 values from the current source and stores them.
 void ParseParams() {
@@ -114,9 +103,13 @@ void ParseParams() {
     size_t length = 0;
     if (!NextToken(token, &length)) break;
     if (line == 2) {
-      if (IsPortWord(token, length)) {
-        std::memcpy(PortNum, token, length);
-        PortNum[length] = '\0';
+      // Whatever the word is, it is the user's port: a name that is no port
+      // must not quietly become the built-in COM1. Longer words keep their
+      // first kPortNameRoom - 1 bytes.
+      const size_t n = strnlen(token, kPortNameRoom - 1);
+      if (n > 0) {
+        std::memcpy(PortNum, token, n);
+        PortNum[n] = '\0';
       }
     } else if (line > kWordCount) {
       have[line] = ParseInt(token, length, &value[line]);
@@ -149,7 +142,7 @@ void SetInputCase(int32_t delay, const char* text) {
 void ApplyParams() {
   ClosePort();
   if (ComMode) {
-    size_t n = strnlen(PortNum, sizeof pcCommPort - 1);
+    const size_t n = strnlen(PortNum, sizeof pcCommPort - 1);
     std::memcpy(pcCommPort, PortNum, n);
     pcCommPort[n] = '\0';
     OpenPort();
@@ -175,10 +168,16 @@ void ApplyParams() {
 // the port that was tried is written instead, so the next start tries it
 // again, and the file still reads back line for line.
 const char* PortWord() {
-  if (IsPortWord(PortNum, strnlen(PortNum, sizeof PortNum))) return PortNum;
-  if (IsPortWord(pcCommPort, strnlen(pcCommPort, sizeof pcCommPort))) return pcCommPort;
-  return "COM1";
+  const bool failed = std::strcmp(PortNum, kNoInputSelected) == 0;
+  const char* port = failed ? pcCommPort : PortNum;
+  return port[0] ? port : "COM1";
 }
+
+// The text gSaveParams writes, for WriteSettings.
+char gSaveText[kFileTextCap];
+size_t gSaveLength = 0;
+
+bool WriteSettings(std::FILE* f) { return std::fwrite(gSaveText, 1, gSaveLength, f) == gSaveLength; }
 
 }  // namespace
 
@@ -233,28 +232,12 @@ size_t gFormatParams(char* out, size_t cap) {
 }
 
 int32_t gSaveParams() {
-  char text[kFileTextCap];
-  size_t n = gFormatParams(text, sizeof text);
-  if (n == 0) return 1;
+  gSaveLength = gFormatParams(gSaveText, sizeof gSaveText);
+  if (gSaveLength == 0) return 1;
   // A file that exists but cannot be opened for update (read-only, a
-  // directory) is left as it is: the reader took it as missing, so the
-  // values now held are not the user's, and renaming over it would replace
-  // a file the user protected.
-  if (FILE* probe = std::fopen(kFileName, "r+")) {
-    std::fclose(probe);
-  } else if (FILE* exists = std::fopen(kFileName, "r")) {
-    std::fclose(exists);
-    return 1;
-  }
-  // Text mode: each line gets the platform's line end.
-  FILE* f = std::fopen(kTempName, "w");
-  if (!f) return 1;
-  bool ok = std::fwrite(text, 1, n, f) == n;
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok || !PlatReplaceFile(kTempName, kFileName)) {
-    std::remove(kTempName);
-    return 1;
-  }
-  return 0;
+  // directory) is left as it is (PlatSaveFile does so): the reader took it
+  // as missing, so the values now held are not the user's, and replacing
+  // it would throw away a file the user protected. Text mode: each line
+  // gets the platform's line end.
+  return PlatSaveFile(kFileName, true, WriteSettings) ? 0 : 1;
 }

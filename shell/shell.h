@@ -51,7 +51,7 @@ size_t gFormatParams(char* out, size_t cap);
 
 // ------------------------------------------------------------ status line
 extern uint8_t USmode;
-extern char tempstring[80];
+extern char tempstring[128];  // room for "Input: ", a port name and a mode text
 
 // Sets the text of status part 0, 1 or 2; a text the part already shows is
 // not sent again.

@@ -5,7 +5,7 @@
 #include "shell/shell.h"
 
 uint8_t USmode = 1;
-char tempstring[80];
+char tempstring[128];
 
 namespace {
 

@@ -5,7 +5,6 @@
 // stored, "vexa-shortcuts.usr" replaces them when present, and
 // "vexa-shortcuts.dat" is rewritten with the words in force so that a user
 // can rename it to .usr and edit it.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -265,42 +264,9 @@ void SetWordPlaceholders() {
 
 int32_t WriteShortcutsFile(const char* path) {
   // An existing file that cannot be opened for writing (read-only, a
-  // directory, locked) is left alone rather than replaced behind its back.
-  std::FILE* probe = std::fopen(path, "r+b");
-  if (probe) {
-    std::fclose(probe);
-  } else if (errno != ENOENT) {
-    return 0;
-  }
-  // Write a temporary file beside it and move it into place, so that a
-  // failed write never leaves a half-written file under the real name.
-  char tmp[512];
-  int len = std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
-  if (len < 0 || static_cast<size_t>(len) >= sizeof tmp) return 0;
-  std::FILE* f = std::fopen(tmp, "wb");
-  if (!f) {
-    // No room for a temporary file (a directory that cannot be written to
-    // while the file itself can): write the file in place.
-    f = std::fopen(path, "wb");
-    if (!f) return 0;
-    bool ok = WriteAll(f);
-    return std::fclose(f) == 0 && ok ? 1 : 0;
-  }
-  bool ok = WriteAll(f);
-  if (std::fclose(f) != 0) ok = false;
-  if (!ok) {
-    std::remove(tmp);
-    return 0;
-  }
-  if (std::rename(tmp, path) != 0) {
-    // Some systems do not rename over an existing file.
-    std::remove(path);
-    if (std::rename(tmp, path) != 0) {
-      std::remove(tmp);
-      return 0;
-    }
-  }
-  return 1;
+  // directory, locked) is left alone rather than replaced behind its back;
+  // a failed write never leaves a half-written file under the real name.
+  return PlatSaveFile(path, false, WriteAll) ? 1 : 0;
 }
 
 void SetWordTables() {

@@ -135,15 +135,16 @@ std::string Tokens(const std::string& token, int n) {
 
 TEST_F(FileFaults, SettingsFileWithEveryValueWrong) {
   const WrongFile cases[] = {
-      // nothing is a number, the port is no port name: every setting keeps
-      // its built-in value
-      {"words everywhere", Tokens("\xff\x01garbage!", 34), "COM1 2 1 2 1 100 100 00000 84 71 66 79 75 77",
+      // nothing is a number: every setting keeps its built-in value; the
+      // port is no port name, and is kept as the user's
+      {"words everywhere", Tokens("\xff\x01garbage!", 34),
+       "\xff\x01garbage! 2 1 2 1 100 100 00000 84 71 66 79 75 77",
        {" PC kbd: FIN/SWE", " Lang: Finnish", "Input: QWERTY Full"}},
       // every number out of its range: taken as the rules say
       {"numbers out of range",
        "x\nCOM1:\\evil\n1\n2\n3\n99\n0\n1000\n-7\n5\n5\n5\n5\n0\n0\n1\n2\n3\n4\n5\n-1\n7\n0\n"
        "-1\n256\n2147483647\n-2147483648\n1000\n99999\n-9\n3\n9\n9\n9\n",
-       "COM1 99 1 2 -7 100 100 01011 -1 256 2147483647 -2147483648 1000 99999",
+       "COM1:\\evil 99 1 2 -7 100 100 01011 -1 256 2147483647 -2147483648 1000 99999",
        {" PC kbd: FIN/SWE", " Lang: English", "Input: QWERTY Simple"}},
       // an undefined key set, every flag set, serial input from a port
       // named "1", which is not opened

@@ -141,7 +141,6 @@ struct KeyboardCase {
   int32_t qwertySet;
   int simple, qwerty, test;
   int32_t delay;
-  bool clearsChord;
   const char* caption;
   const char* text;
   const char* status;
@@ -149,41 +148,41 @@ struct KeyboardCase {
 
 TEST_F(CommandTest, KeyboardInputCommands) {
   const KeyboardCase cases[] = {
-      {1039, 1, 0, 0, 0, 60, true, "QWERTY Full Mode",
+      {1039, 1, 0, 0, 0, 60, "QWERTY Full Mode",
        "Type on QWERTY SDF/JKL keys. This mode supports character\\n\\n  overlap, Quickwords and "
        "Quickword Shotcuts (781 words).\\n\\n    You can use keys G and H as Mouse "
        "Buttons!\\n\\n        --- Note: Num Lock must be OFF ---",
        "Input: QWERTY Full mode"},
-      {1040, 1, 1, 0, 0, 50, true, "QWERTY Simple Mode",
+      {1040, 1, 1, 0, 0, 50, "QWERTY Simple Mode",
        "Type on QWERTY SDF/JKL keys. This mode supports\\n\\nfast entering of single characters "
        "without overlap.\\n\\n You can use keys G and H as Mouse Buttons!",
        "Input: QWERTY Simple"},
-      {1041, 5, 0, 0, 0, 60, false, "NumPad Full Mode",
+      {1041, 5, 0, 0, 0, 60, "NumPad Full Mode",
        "Type on NumPad 789 123 keys. This mode supports character\\n\\n  overlap, Quickwords and "
        "Quickword Shotcuts (781 words).\\n\\n *** NOTE that you must have NumLock ON! ***",
        "Input: NumPad 789 123"},
-      {1042, 6, 0, 0, 0, 60, false, "NumPad Full Mode",
+      {1042, 6, 0, 0, 0, 60, "NumPad Full Mode",
        "Type on special modified NumPad -+ENTER  741 keys. This mode supports character\\n\\n  "
        "overlap, Quickwords and Quickword Shotcuts (781 words).\\n\\n *** NOTE that you must have "
        "NumLock ON! ***",
        "Input: Special NumPad"},
-      {1043, 7, 0, 0, 0, 60, false, "NumPad Full Mode",
+      {1043, 7, 0, 0, 0, 60, "NumPad Full Mode",
        "Type on NumPad 014 -91 keys. This mode supports character\\n\\n  overlap, Quickwords and "
        "Quickword Shotcuts (781 words).\\n\\n *** NOTE that you must have NumLock ON! ***",
        "Input: NumPad 014 -9/"},
-      {1044, 9, 0, 0, 0, 60, false, "User-defined Full Mode",
+      {1044, 9, 0, 0, 0, 60, "User-defined Full Mode",
        "Type on six user-defined keys (virtual key codes in vexaw.ini). This mode\\n\\n supports "
        "character overlap, Quickwords and Quickword Shotcuts (781 words).\\n",
        "Input: 6 user-def keys"},
-      {1045, 1, 0, 1, 0, 60, false, "QWERTY KEYBOARD",
+      {1045, 1, 0, 1, 0, 60, "QWERTY KEYBOARD",
        "Any SINGLE keys are QWERTY. This mode supports all\\n\\n Chords, Quickwords and Quickword "
        "Shotcuts (781 words).\\n",
        "Enhanced QWERTY Kbd!"},
-      {1046, 9, 1, 1, 0, 60, false, "User-defined Simple Mode",
+      {1046, 9, 1, 1, 0, 60, "User-defined Simple Mode",
        "Type on six user-defined keys (virtual key codes in vexaw.ini).\\n\\n This mode supports "
        "simple typing.\\n",
        "Input: 6 user-def keys"},
-      {1047, 9, 1, 1, 1, 60, false, "User-defined Simple TEST Mode",
+      {1047, 9, 1, 1, 1, 60, "User-defined Simple TEST Mode",
        "Type on six user-defined keys (virtual key codes in vexaw.ini).\\n\\n Very limited set of "
        "characters.\\n",
        "Input: Simple TEST Mode"},
@@ -211,7 +210,8 @@ TEST_F(CommandTest, KeyboardInputCommands) {
     EXPECT_EQ(QwertyMode, c.qwerty);
     EXPECT_EQ(TestMode, c.test);
     EXPECT_EQ(AutoRptDelay, c.delay);
-    EXPECT_EQ(ChordValue, c.clearsChord ? 0 : 5);
+    // The keys of the old source go, and the chord they were gathering.
+    EXPECT_EQ(ChordValue, 0);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/engine.h"
@@ -276,22 +277,52 @@ TEST_F(ShellTest, GarbageValuesKeepTheirSettingAndTheRestStillReads) {
   EXPECT_EQ(Settings(), "COM1 2 1 2 3 100 100 1 0 0 2147483647 -2147483648 66 79 75 77 1 0");
 }
 
-TEST_F(ShellTest, PortNamesThatAreNotOneShortWordAreNotTaken) {
-  const char* names[] = {"COMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM3", "COM333",
-                         "CO\x01M", "C\xc3\xb6M1"};
+// A port name that is no port, however long or odd, is the user's: with
+// serial input it gets the cannot-open box naming it, "No input selected!"
+// and the keyboard hook back in place, never the built-in COM1; and it is
+// written back as it was.
+TEST_F(ShellTest, PortNamesThatAreNoPortGetTheBoxAndAreKept) {
+  const std::string fifty = "COMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM3";
+  const char* names[] = {"COM9999", "..\\..\\x", "\\\\.\\PhysicalDrive0", "COM333", "COM0",
+                         "CO\x01M", "C\xc3\xb6M1", fifty.c_str()};
+  WriteFile("vexaw.ini", Ini({{2, "COM9999"}, {23, "1"}}));
+  ASSERT_EQ(ShellCreate(), 0);
+  EXPECT_TRUE(LogHas("box \"COM9999\" \"THIS PORT CANNOT BE OPENED !\\n\\nIt may be used by an "
+                     "other application.\""));
   for (const char* name : names) {
     SCOPED_TRACE(testing::PrintToString(name));
-    SimReset();
-    ResetAllState();
-    WriteFile("vexaw.ini", Ini({{2, name}, {6, "3"}, {23, "1"}}));
-    ASSERT_EQ(ShellCreate(), 0);
-    // The rest of the file still reads, and the built-in port is used.
-    EXPECT_EQ(Language, 3);
-    EXPECT_TRUE(LogHas("serial open COM1"));
-    EXPECT_EQ(SimStatus(2), "Input: COM1 Full mode");
-    ShellShutdown();
-    EXPECT_EQ(ReadFile("vexaw.ini"), Ini({{6, "3"}, {21, "0"}, {23, "1"}}));
+    for (const char* serial : {"1", "0"}) {
+      SimReset();
+      ResetAllState();
+      WriteFile("vexaw.ini", Ini({{2, name}, {6, "3"}, {23, serial}}));
+      ASSERT_EQ(ShellCreate(), 0);
+      EXPECT_EQ(Language, 3);  // the rest of the file still reads
+      EXPECT_FALSE(LogHas("serial open COM1"));
+      EXPECT_FALSE(PlatSerialIsOpen());
+      EXPECT_TRUE(SimHookInstalled());
+      if (serial[0] == '1') {
+        // The box is captioned with the name as the file holds it.
+        EXPECT_EQ(SimBoxCount(), 1u);
+        EXPECT_STREQ(pcCommPort, name);
+        EXPECT_EQ(SimStatus(2), "Input: No input selected! Full mode");
+      } else {
+        EXPECT_EQ(SimBoxCount(), 0u);
+      }
+      ShellShutdown();
+      EXPECT_EQ(ReadFile("vexaw.ini"), Ini({{2, name}, {6, "3"}, {21, "0"}, {23, serial}}));
+    }
   }
+}
+
+// A word longer than any port name keeps its first 63 bytes.
+TEST_F(ShellTest, PortNameLongerThanItsRoomKeepsItsStart) {
+  const std::string name = "COM" + std::string(200, '7');
+  WriteFile("vexaw.ini", Ini({{2, name}, {23, "1"}}));
+  ASSERT_EQ(ShellCreate(), 0);
+  EXPECT_EQ(std::string(pcCommPort), name.substr(0, 63));
+  EXPECT_EQ(SimBoxCount(), 1u);
+  ShellShutdown();
+  EXPECT_EQ(ReadFile("vexaw.ini"), Ini({{2, name.substr(0, 63)}, {21, "0"}, {23, "1"}}));
 }
 
 TEST_F(ShellTest, HugeWordsInIgnoredLinesDoNotMatter) {
@@ -301,16 +332,94 @@ TEST_F(ShellTest, HugeWordsInIgnoredLinesDoNotMatter) {
   EXPECT_EQ(Language, 4);
 }
 
-TEST_F(ShellTest, FailedWriteLeavesTheOldFileIntact) {
+// The temporary file is made anew: a leftover of an earlier save is
+// removed, and a link in its place is removed itself, never written
+// through, whatever it points to.
+TEST_F(ShellTest, LeftoverTemporaryFileOrLinkIsReplacedNotFollowed) {
   ASSERT_EQ(ShellCreate(), 0);
-  WriteFile("vexaw.ini", "old contents\n");
-  // The temporary file cannot be created.
+  const std::string outside = dir_ + "-outside";
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"leftover file", [] { WriteFile("vexaw.ini.tmp", "half a save"); }},
+      {"link to a file outside",
+       [&] {
+         WriteFile(outside, "not the program's");
+         ASSERT_EQ(symlink(outside.c_str(), "vexaw.ini.tmp"), 0);
+       }},
+      {"link to nowhere", [&] { ASSERT_EQ(symlink((outside + "-none").c_str(), "vexaw.ini.tmp"), 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("vexaw.ini", "old contents\n");
+    c.plant();
+    EXPECT_EQ(gSaveParams(), 0);
+    EXPECT_EQ(ReadFile("vexaw.ini"), Ini({{21, "0"}}));
+    EXPECT_FALSE(Exists("vexaw.ini.tmp"));
+  }
+  EXPECT_EQ(ReadFile(outside), "not the program's");
+  EXPECT_FALSE(Exists(outside + "-none"));
+  std::remove(outside.c_str());
+}
+
+// Something that cannot be removed in place of the temporary file (a
+// directory with a file in it): the file is rewritten in place.
+TEST_F(ShellTest, TemporaryNameTakenRewritesTheFileInPlace) {
+  ASSERT_EQ(ShellCreate(), 0);
+  WriteFile("vexaw.ini", "old contents that are longer than the new ones would be, surely not\n");
   ASSERT_EQ(mkdir("vexaw.ini.tmp", 0755), 0);
-  EXPECT_EQ(gSaveParams(), 1);
-  EXPECT_EQ(ReadFile("vexaw.ini"), "old contents\n");
-  ASSERT_EQ(rmdir("vexaw.ini.tmp"), 0);
+  WriteFile("vexaw.ini.tmp/keep", "mine");
   EXPECT_EQ(gSaveParams(), 0);
   EXPECT_EQ(ReadFile("vexaw.ini"), Ini({{21, "0"}}));
+  EXPECT_EQ(ReadFile("vexaw.ini.tmp/keep"), "mine");
+}
+
+// Run as the user "nobody" in a folder that user cannot write to, with a
+// vexaw.ini that user can write: settings changed at run time are saved
+// by rewriting the file in place; with no room on the disk the old file
+// stays.
+std::string ReadAll(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void ReadOnlyFolderChild() {
+  const std::string old = Ini({{6, "3"}});
+  {
+    std::ofstream("vexaw.ini", std::ios::binary) << old;
+    std::ofstream("vexa-shortcuts.dat", std::ios::binary) << "old shortcuts\r\n";
+  }
+  chmod("vexaw.ini", 0666);
+  chmod("vexa-shortcuts.dat", 0666);
+  chmod(".", 0555);
+  if (getuid() == 0 && setuid(65534) != 0) std::exit(3);
+  if (access(".", W_OK) == 0) std::exit(4);  // the folder must be read-only
+  if (ShellCreate() != 0) std::exit(5);
+  // The shortcuts file was rewritten in place at start-up.
+  if (ReadAll("vexa-shortcuts.dat").rfind(".a|", 0) != 0) std::exit(6);
+  ShellCommand(1053);  // Finnish
+  if (gSaveParams() != 0) std::exit(7);
+  if (ReadAll("vexaw.ini") != Ini({{6, "2"}, {9, "2"}, {21, "0"}})) std::exit(8);
+  // No room: the rewrite fails and the old file is put back.
+  const std::string before = ReadAll("vexaw.ini");
+  struct rlimit small = {16, 16};
+  signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  ShellCommand(1054);  // Swedish
+  const int32_t full = gSaveParams();
+  if (full != 1 || ReadAll("vexaw.ini") != before) std::exit(9);
+  std::exit(0);
+}
+
+TEST_F(ShellTest, ReadOnlyFolderRewritesWritableFilesInPlace) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  chmod(dir_.c_str(), 0777);
+  EXPECT_EXIT(ReadOnlyFolderChild(), ::testing::ExitedWithCode(0), "");
+  chmod(dir_.c_str(), 0755);
 }
 
 TEST_F(ShellTest, FullDiskWhileSavingLeavesTheOldFileIntact) {

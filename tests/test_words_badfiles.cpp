@@ -168,6 +168,27 @@ TEST_F(WordsBadFiles, ADirectoryInPlaceOfTheOutputFileIsLeftAlone) {
   }
 }
 
+// A leftover temporary file, or a link planted in its place, is removed
+// (the link itself, never what it points to) and the output file replaced.
+TEST_F(WordsBadFiles, ALeftoverTemporaryFileOrLinkIsRemovedNotFollowed) {
+  const std::string outside = dir_.string() + "-outside";
+  WriteFile(outside, "not the program's");
+  for (int planted = 0; planted < 3; ++planted) {
+    SCOPED_TRACE(planted);
+    WriteFile("vexa-shortcuts.dat", "old\r\n");
+    if (planted == 0) WriteFile("vexa-shortcuts.dat.tmp", "half a save");
+    if (planted == 1) std::filesystem::create_symlink(outside, "vexa-shortcuts.dat.tmp");
+    if (planted == 2) std::filesystem::create_symlink(outside + "-none", "vexa-shortcuts.dat.tmp");
+    SetTables();
+    EXPECT_EQ(CrLfLines(ReadFile("vexa-shortcuts.dat"))[0], ".a|--1--|mihin aikaan |+swe+ |+ger+ |");
+    EXPECT_FALSE(std::filesystem::is_symlink("vexa-shortcuts.dat"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("vexa-shortcuts.dat.tmp")));
+  }
+  EXPECT_EQ(ReadFile(outside), "not the program's");
+  EXPECT_FALSE(std::filesystem::exists(outside + "-none"));
+  std::filesystem::remove(outside);
+}
+
 // Runs in a child process: the output file is read-only for the user the
 // program runs as (root is dropped to "nobody", who owns nothing here).
 void ReadOnlyOutputFileChild() {

@@ -8,6 +8,8 @@
 #include "platform/platform.h"
 #include "platform/win32/win32.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <mmsystem.h>
 
 HBITMAP hbmVexa = nullptr, hbmVexaA = nullptr, hbmVexaCtr = nullptr, hbmVexaNum = nullptr,
@@ -444,6 +446,50 @@ void PlatSerialClose() {
 }
 
 // ----------------------------------------------------------------- files
+
+namespace {
+
+// A stream on a file handle: text or binary, for writing or for update.
+std::FILE* StreamOf(HANDLE h, bool text, bool update) {
+  if (h == INVALID_HANDLE_VALUE) return nullptr;
+  const int mode = (update ? _O_RDWR : _O_WRONLY) | (text ? _O_TEXT : _O_BINARY);
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), mode);
+  if (fd < 0) {
+    CloseHandle(h);
+    return nullptr;
+  }
+  std::FILE* f = _fdopen(fd, update ? (text ? "r+" : "r+b") : (text ? "w" : "wb"));
+  if (!f) _close(fd);
+  return f;
+}
+
+}  // namespace
+
+std::FILE* PlatCreateNewFile(const char* path, bool text) {
+  // CREATE_NEW fails on any existing name, a link included.
+  HANDLE h = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+  return StreamOf(h, text, false);
+}
+
+std::FILE* PlatOpenFileNoLink(const char* path, bool text) {
+  // The name itself is opened, not what a link points to; a link, a
+  // directory or a device is refused.
+  HANDLE h = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return nullptr;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(h, &info) || GetFileType(h) != FILE_TYPE_DISK ||
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))) {
+    CloseHandle(h);
+    return nullptr;
+  }
+  return StreamOf(h, text, true);
+}
+
+bool PlatTruncateFile(std::FILE* f, long length) {
+  return f && length >= 0 && std::fflush(f) == 0 && _chsize(_fileno(f), length) == 0;
+}
 
 bool PlatReplaceFile(const char* from, const char* to) {
   if (!from || !to) return false;

@@ -1,0 +1,69 @@
+// Saving a file without ever losing the old one, on the file services of
+// either platform (platform.h).
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace {
+
+// Room for the old contents of a file rewritten in place, to put them back
+// when the rewrite fails. The program's files are far smaller (the
+// shortcuts file, the larger one, is under 110 kB).
+constexpr size_t kOldRoom = 256 * 1024;
+char gOld[kOldRoom];
+
+// Rewrites the existing file `path` in place: where the folder takes no new
+// file. Its old contents are read first and written back if the new ones
+// cannot be.
+bool RewriteInPlace(const char* path, bool text, bool (*write)(std::FILE* f)) {
+  std::FILE* f = PlatOpenFileNoLink(path, text);
+  if (!f) return false;
+  const size_t old = std::fread(gOld, 1, sizeof gOld, f);
+  if (old == sizeof gOld || std::ferror(f)) {
+    std::fclose(f);
+    return false;
+  }
+  std::rewind(f);
+  bool ok = write(f) && std::fflush(f) == 0 && !std::ferror(f);
+  const long length = ok ? std::ftell(f) : -1;
+  ok = ok && length >= 0 && PlatTruncateFile(f, length);
+  if (!ok) {
+    std::clearerr(f);
+    std::rewind(f);
+    std::fwrite(gOld, 1, old, f);
+    std::fflush(f);
+    PlatTruncateFile(f, static_cast<long>(old));
+  }
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+bool PlatSaveFile(const char* path, bool text, bool (*write)(std::FILE* f)) {
+  if (!path || !write) return false;
+  // The one test of whether the file may be replaced: it can be opened for
+  // update, or it does not exist at all.
+  errno = 0;
+  std::FILE* probe = std::fopen(path, "r+b");
+  const bool updatable = probe != nullptr;
+  if (probe) std::fclose(probe);
+  if (!updatable && errno != ENOENT) return false;
+
+  char tmp[512];
+  const int n = std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
+  if (n < 0 || static_cast<size_t>(n) >= sizeof tmp) return false;
+  // A leftover of an earlier save goes first; a link of that name goes
+  // itself, never what it points to, and creating the file anew never
+  // writes through one.
+  std::remove(tmp);
+  std::FILE* f = PlatCreateNewFile(tmp, text);
+  if (!f) return updatable && RewriteInPlace(path, text, write);
+  bool ok = write(f);
+  ok = std::fflush(f) == 0 && !std::ferror(f) && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (ok && PlatReplaceFile(tmp, path)) return true;
+  std::remove(tmp);
+  return false;
+}
