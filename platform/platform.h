@@ -124,6 +124,9 @@ bool PlatSaveFile(const char* path, bool text, bool (*write)(std::FILE* f));
 // Creates a new file for writing; fails when anything of that name exists
 // (a file, a directory, a link, even one that points nowhere).
 std::FILE* PlatCreateNewFile(const char* path, bool text);
+// Removes a file of that name, or a link of that name itself (never what
+// it points to). True when nothing of that name is left.
+bool PlatRemoveFileNoLink(const char* path);
 // Opens an existing file for reading and writing without following a link.
 std::FILE* PlatOpenFileNoLink(const char* path, bool text);
 // Cuts an open file at `length` bytes.

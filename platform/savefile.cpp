@@ -57,7 +57,7 @@ bool PlatSaveFile(const char* path, bool text, bool (*write)(std::FILE* f)) {
   // A leftover of an earlier save goes first; a link of that name goes
   // itself, never what it points to, and creating the file anew never
   // writes through one.
-  std::remove(tmp);
+  PlatRemoveFileNoLink(tmp);
   std::FILE* f = PlatCreateNewFile(tmp, text);
   if (!f) return updatable && RewriteInPlace(path, text, write);
   bool ok = write(f);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/platform.h"
@@ -14,6 +15,11 @@ std::FILE* PlatCreateNewFile(const char* path, bool) {
   std::FILE* f = fdopen(fd, "wb");
   if (!f) close(fd);
   return f;
+}
+
+bool PlatRemoveFileNoLink(const char* path) {
+  // unlink() removes a link itself.
+  return unlink(path) == 0 || errno == ENOENT;
 }
 
 std::FILE* PlatOpenFileNoLink(const char* path, bool) {

@@ -52,7 +52,8 @@ e2e_fatal() {
 e2e_need_packages() {
   local -A need=([wine]=wine [/usr/lib/wine/wine64]=wine64 [Xvfb]=xvfb [xdotool]=xdotool
                  [socat]=socat [convert]=imagemagick [xwininfo]=x11-utils
-                 [x86_64-w64-mingw32-g++-posix]=mingw-w64 [cmake]=cmake [make]=make [g++]=g++)
+                 [x86_64-w64-mingw32-g++-posix]=mingw-w64 [cmake]=cmake [make]=make [g++]=g++
+                 [python3]=python3)
   local missing=() cmd
   for cmd in "${!need[@]}"; do
     if [[ $cmd == /* ]]; then [ -x "$cmd" ] && continue

@@ -314,7 +314,151 @@ case_settings() {
   expect_status 2 "Input: NumPad 789123"
 }
 
-ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings)
+# Starts Wine's notepad in directory $1 and gives it the focus; sets
+# NOTEPAD_TITLE to its window title.
+start_notepad() {
+  (cd "$1" && exec wine notepad) >>"$E2E_TMP/notepad.log" 2>&1 &
+  E2E_PIDS+=($!)
+  CASE_PIDS+=($!)
+  local w="" i
+  for i in $(seq 100); do
+    w=$(xdotool search --name "Notepad" 2>/dev/null | head -1)
+    [ -n "$w" ] && break
+    sleep 0.1
+  done
+  [ -n "$w" ] || return 1
+  xdotool windowfocus --sync "$w" 2>/dev/null
+  sleep 0.5
+  NOTEPAD_TITLE=$(xdotool getwindowname "$w")
+}
+
+# Typing into another application: Wine's notepad has the focus, and the
+# chords and a Quickword arrive there, none in the program's own box.
+case_notepad() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  start_notepad "$d" || { fail "notepad did not open"; return; }
+  e2e_play h e l l o " " w o r l d " " - ~b
+  local got
+  got=$(probe_until 5 "hello world herself " apptext "$NOTEPAD_TITLE")
+  expect "notepad text" "$got" "hello world herself "
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/notepad.png"
+  expect "vexaw's own edit box" "$(probe text)" ""
+}
+
+# A key of the next chord pressed while the program types a long Quickword
+# into another application is read as a chord key, never typed as a
+# letter: the hook stays in place while the program types. A second
+# keyboard hook (vexaprobe slowoutput) holds each injected event up for
+# 10 ms, so that the output of "intercontinental " (34 events) lasts long
+# enough to press a key inside it; the key is let go after the output, as
+# a typist would.
+case_keyduringoutput() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  start_notepad "$d" || { fail "notepad did not open"; return; }
+  local p=$E2E_TMP/slow
+  rm -rf "$p" && mkdir -p "$p"
+  (cd "$p" && exec wine "$E2E_PROBE_EXE" slowoutput 10 15) >/dev/null 2>>"$E2E_TMP/probe.log" &
+  E2E_PIDS+=($!)
+  CASE_PIDS+=($!)
+  local i
+  for i in $(seq 100); do [ -e "$p/hooked" ] && break; sleep 0.05; done
+  [ -e "$p/hooked" ] || { fail "the probe's hook is not in place"; return; }
+  e2e_play SHIFT ~c &
+  local play=$!
+  for i in $(seq 200); do [ -e "$p/output" ] && break; sleep 0.01; done
+  [ -e "$p/output" ] || { fail "no output of the program's seen"; wait $play; return; }
+  # F is chord key A: pressed while the word goes out.
+  xdotool sleep 0.05 keydown f sleep 0.6 keyup f
+  wait $play
+  local got
+  got=$(probe_until 8 "intercontinental a" apptext "$NOTEPAD_TITLE")
+  expect "notepad text" "$got" "intercontinental a"
+}
+
+# A serial link pulled while the infrared keyboard reports a key held: the
+# key's auto-repeat stops with the link, nothing more is typed.
+case_seriallost() {
+  if ! e2e_build_irkbd; then
+    fail "irkbd cannot be built"
+    return
+  fi
+  local d
+  d=$(fresh_dir)
+  socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
+    >"$E2E_TMP/socat.log" 2>&1 &
+  local socat=$!
+  E2E_PIDS+=($socat)
+  CASE_PIDS+=($socat)
+  local i
+  for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
+  [ -e "$E2E_TMP/com5-tty" ] || { fail "socat made no pty pair"; return; }
+  ln -sfn "$(readlink -f "$E2E_TMP/com5-tty")" "$WINEPREFIX/dosdevices/com5"
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1035
+  expect_status 2 "Input: COM5 Full mode"
+  # Chord-state mode, then chord key A reported held (byte 64 + 1).
+  printf '\300\101' >"$E2E_TMP/irkbd-tty"
+  # Held past the repeat delays: a repeats.
+  local got
+  sleep 2.5
+  got=$(probe text)
+  [ "${#got}" -ge 3 ] || { fail "the held key does not repeat: \"$got\""; return; }
+  kill "$socat" 2>/dev/null
+  wait "$socat" 2>/dev/null
+  sleep 0.5
+  local at_loss
+  at_loss=$(probe text)
+  sleep 3
+  expect "text after the link went" "$(probe text)" "$at_loss"
+}
+
+
+# Both files the program writes replace the old ones in one step (a rename
+# over them, never a removal first or a rewrite in place), through
+# temporary files made anew: links planted under the temporary names are
+# removed, the files they point to never touched.
+case_filesreplaced() {
+  command -v python3 >/dev/null || { fail "no python3 for the directory watch"; return; }
+  local d
+  d=$(fresh_dir)
+  printf 'old\r\n' >"$d/vexa-shortcuts.dat"
+  printf 'outside one\n' >"$E2E_TMP/outside1"
+  printf 'outside two\n' >"$E2E_TMP/outside2"
+  ln -s "$E2E_TMP/outside1" "$d/vexa-shortcuts.dat.tmp"
+  ln -s "$E2E_TMP/outside2" "$d/vexaw.ini.tmp"
+  python3 "$E2E_ROOT/tests/e2e/dirwatch.py" "$d" >"$E2E_TMP/dirwatch.log" 2>&1 &
+  local watch=$!
+  E2E_PIDS+=($watch)
+  CASE_PIDS+=($watch)
+  local i
+  for i in $(seq 50); do grep -q ready "$E2E_TMP/dirwatch.log" 2>/dev/null && break; sleep 0.1; done
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1054
+  expect_status 1 " Lang: Swedish"
+  e2e_stop
+  sleep 0.3
+  kill "$watch" 2>/dev/null
+  wait "$watch" 2>/dev/null
+  local name
+  for name in vexa-shortcuts.dat vexaw.ini; do
+    expect "what happened to $name" \
+      "$(awk -v n="$name" '$2 == n && $1 != "closed" {print $1}' "$E2E_TMP/dirwatch.log" |
+        sort -u | tr '\n' ' ')" \
+      "moved_to "
+    [ -e "$d/$name.tmp" ] || [ -L "$d/$name.tmp" ] && fail "$name.tmp is left"
+  done
+  expect "vexa-shortcuts.dat" "$(head -c 3 "$d/vexa-shortcuts.dat")" ".a|"
+  expect "vexaw.ini language" "$(tr -s ' \r\n\t' '\n' <"$d/vexaw.ini" | sed -n 6p)" 3
+  expect "file behind the first link" "$(cat "$E2E_TMP/outside1")" "outside one"
+  expect "file behind the second link" "$(cat "$E2E_TMP/outside2")" "outside two"
+}
+
+ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
+  keyduringoutput notepad seriallost filesreplaced)
 
 main() {
   e2e_begin

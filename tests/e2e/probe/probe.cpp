@@ -17,6 +17,11 @@
 //   vexaprobe cursor             pointer position "x y"
 //   vexaprobe setcursor X Y      move the pointer
 //   vexaprobe noaccel            turn pointer acceleration off, saved
+//   vexaprobe slowoutput MS SECS hold each injected key event (vexaw's) MS ms
+//                                in a keyboard hook of its own, for SECS s
+//                                (files "hooked" and "output" in the working
+//                                directory say when it is ready and when the
+//                                first such event came)
 //
 // and, for the release checks, about files rather than the window:
 //   vexaprobe folder NAME        a folder of the user: appdata, localappdata,
@@ -208,11 +213,53 @@ BOOL CALLBACK ListEnum(HWND w, LPARAM) {
 
 double Seconds(const char* s) { return s ? atof(s) : 10.0; }
 
+// slowoutput: a second low-level keyboard hook, installed after vexaw's, so
+// it sees each event first; injected events (the tests' X server keys are
+// not, so these are vexaw's) are held up in it, which stretches an output
+// of vexaw's to a length a test can press a key in.
+DWORD gSlowMs = 0;
+bool gSawOutput = false;
+
+void Touch(const char* name) {
+  FILE* f = fopen(name, "w");
+  if (f) fclose(f);
+}
+
+LRESULT CALLBACK SlowHook(int code, WPARAM wParam, LPARAM lParam) {
+  const KBDLLHOOKSTRUCT* e = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+  if (code == HC_ACTION && e && (e->flags & LLKHF_INJECTED)) {
+    if (!gSawOutput) {
+      gSawOutput = true;
+      Touch("output");
+    }
+    Sleep(gSlowMs);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+int SlowOutput(DWORD ms, double secs) {
+  gSlowMs = ms;
+  HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, SlowHook, GetModuleHandleA(nullptr), 0);
+  if (!hook) {
+    fprintf(stderr, "vexaprobe: no keyboard hook\n");
+    return 1;
+  }
+  Touch("hooked");
+  const DWORD end = GetTickCount() + static_cast<DWORD>(secs * 1000);
+  SetTimer(nullptr, 0, 50, nullptr);
+  MSG m;
+  while (static_cast<LONG>(GetTickCount() - end) < 0 && GetMessageA(&m, nullptr, 0, 0) > 0)
+    DispatchMessageA(&m);
+  UnhookWindowsHookEx(hook);
+  return gSawOutput ? 0 : 1;
+}
+
 int Usage() {
   fputs("usage: vexaprobe wait|gone SECS | text | edits | editpos | clear | status N |\n"
         "       command ID | close | box CAPTION SECS | dismiss CAPTION | boxes |\n"
-        "       windows | cursor | setcursor X Y | noaccel | folder NAME |\n"
-        "       shortcut LNK | version EXE | manifest EXE | apptext TITLE\n", stderr);
+        "       windows | cursor | setcursor X Y | noaccel | slowoutput MS SECS |\n"
+        "       folder NAME | shortcut LNK | version EXE | manifest EXE | apptext TITLE\n",
+        stderr);
   return 2;
 }
 
@@ -452,6 +499,10 @@ int main(int argc, char** argv) {
     if (!WindowText(edit, buf, 65536)) return 1;
     PrintEscaped(buf);
     return 0;
+  }
+  if (!strcmp(cmd, "slowoutput")) {
+    if (argc < 4) return Usage();
+    return SlowOutput(static_cast<DWORD>(atoi(argv[2])), Seconds(argv[3]));
   }
   if (!strcmp(cmd, "noaccel")) {
     int off[3] = {0, 0, 0};
