@@ -258,4 +258,116 @@ TEST_F(Runner, ExpectStatus) {
   EXPECT_EQ(Run("expect-status 3 \"x\"\nexpect-status 0 x\n"), 2);
 }
 
+// Inline expectations: a run of expect-log lines is the log since the last
+// clearlog or the last run, exactly; expect-text is the whole text so far.
+struct InlineCase {
+  const char* name;
+  const char* scenario;
+  int failures;
+  const char* report;  // what the failures report (all of it), "" for none
+};
+
+const InlineCase kInlineCases[] = {
+    {"LogRunSinceClearlogHolds",
+     "press A\ntick 20\nrelease A\nclearlog\ntick 2\n"
+     "expect-log keybd 0x41 0x00 0   # a\n# a comment inside the run\n\nexpect-log  keybd 0x41 0x00 2  \n",
+     0, ""},
+    {"EmptyLogRunMeansNothingLogged", "clearlog\ntick 5\nexpect-log\n", 0, ""},
+    {"LogRunSeesOnlyWhatCameAfterThePreviousRun",
+     "clearlog\nkey X\nexpect-log status 0 \"   VEXA is OFF   \"\nexpect-log status 1 \"  Press Esc key! \"\n"
+     "expect-log pass down 0x58\nexpect-log pass up 0x58\nkey Y\nexpect-log pass down 0x59\nexpect-log pass up 0x59\n",
+     0, ""},
+    {"ExpectStatusBetweenDoesNotMoveTheMark",
+     "clearlog\nkey X\nexpect-status 0 \"   VEXA is OFF   \"\nkey Esc\nexpect-log status 0 \"   VEXA is OFF   \"\n"
+     "expect-log status 1 \"  Press Esc key! \"\nexpect-log pass down 0x58\nexpect-log pass up 0x58\n"
+     "expect-log status 1 \" Lang: Finnish\"\nexpect-log status 0 \" PC kbd: FIN/SWE\"\n"
+     "expect-log pass down 0x1B\nexpect-log pass up 0x1B\n",
+     0, ""},
+    {"MissingAndExtraLinesAreShownAsADiff",
+     "clearlog\nkey X Y\nexpect-log status 0 \"   VEXA is OFF   \"\nexpect-log status 1 \"  Press Esc key! \"\n"
+     "expect-log pass down 0x58\nexpect-log pass down 0x5A\nexpect-log pass up 0x58\ntick\n",
+     1,
+     "line 3: the log after line 1 is not as expected (- expected, + logged):\n"
+     "  status 0 \"   VEXA is OFF   \"\n  status 1 \"  Press Esc key! \"\n  pass down 0x58\n"
+     "- pass down 0x5A\n  pass up 0x58\n+ pass down 0x59\n+ pass up 0x59\n"},
+    {"UnchangedLinesFarFromADifferenceAreLeftOut",
+     "expect-log editbox small \"Click here and type on SDF/JKL\"\nexpect-log statusbar\n"
+     "expect-log status 0 \"PC Kbd: FIN/SWE\"\nexpect-log status 1 \"Lang: English\"\n"
+     "expect-log status 2 \"Input: QWERTY Full mode\"\nexpect-log toolbar\nexpect-log timer 20\n"
+     "expect-log box \"Running this program first time...\" \"File vexaw.ini for parameters will be created at exit.\"\n"
+     "expect-log status 1 \" Lang: Finnish\"\nexpect-log status 0 \" PC kbd: FIN/SWE\"\n"
+     "expect-log priority high\nexpect-log hook on\n",
+     1,
+     "line 1: the log from the start is not as expected (- expected, + logged):\n"
+     "  ...\n  status 1 \"Lang: English\"\n  status 2 \"Input: QWERTY Full mode\"\n  toolbar\n"
+     "- timer 20\n+ timer 10\n"
+     "  box \"Running this program first time...\" \"File vexaw.ini for parameters will be created at exit.\"\n"
+     "  status 1 \" Lang: Finnish\"\n  status 0 \" PC kbd: FIN/SWE\"\n  ...\n"},
+    {"ARunAtTheEndIsChecked", "clearlog\npress A\ntick 20\nrelease A\ntick 2\nexpect-log keybd 0x41 0x00 0\n", 1,
+     "line 6: the log after line 1 is not as expected (- expected, + logged):\n"
+     "  keybd 0x41 0x00 0\n+ keybd 0x41 0x00 2\n"},
+    {"TextSoFarHolds", "command 1031\nexpect-text \"\"\nkey Q\nexpect-text \"q\"\nkey a b\nexpect-text \"qab\"\n",
+     0, ""},
+    {"TextFailureSaysWhereItDiffers",
+     "command 1031\nkey a enter b c\nexpect-text \"a\\nbxc\"\n", 1,
+     "line 3: the text is not as expected from character 4 on (line 2, column 2):\n"
+     "  expected \"a\\nbxc\"\n  typed    \"a\\nbc\"\n"},
+    {"ExpectationsStillHoldAfterTheProgramEnded",
+     "command 1000\nclearlog\nkey X\nexpect-log\nexpect-text \"\"\n", 0, ""},
+};
+
+class InlineExpectations : public Runner, public ::testing::WithParamInterface<InlineCase> {};
+
+TEST_P(InlineExpectations, HoldOrReportTheDifference) {
+  const InlineCase& c = GetParam();
+  EXPECT_EQ(Run(c.scenario), 0) << errors_;
+  EXPECT_EQ(ScenarioExpectFailures(), c.failures);
+  EXPECT_EQ(errors_, c.report);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InlineExpectations, ::testing::ValuesIn(kInlineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Runner, ExpectationMessagesComeInLineOrderAmongBadLines) {
+  EXPECT_EQ(Run("clearlog\nkey X\nexpect-log pass down 0x58\nbogus\nexpect-text \"y\"\nexpect-text x\n"), 2);
+  EXPECT_EQ(ScenarioExpectFailures(), 2);
+  const size_t run = errors_.find("line 3: the log after line 1");
+  const size_t bad = errors_.find("line 4: unknown command: bogus");
+  const size_t text = errors_.find("line 5: the text is not as expected");
+  const size_t usage = errors_.find("line 6: usage: expect-text \"text\"");
+  ASSERT_NE(usage, std::string::npos) << errors_;
+  EXPECT_LT(run, bad);
+  EXPECT_LT(bad, text);
+  EXPECT_LT(text, usage);
+}
+
+// Positions count characters, not bytes: the o-umlaut of the FIN/SWE layout
+// is one character.
+TEST_F(Runner, ExpectTextUsesTheChosenLayout) {
+  ScenarioSetTextLayout(SimLayout::FIN);
+  const int bad = Run("command 1031\nkey shift+2 oem3 a\nexpect-text \"\\\"\u00f6a\"\nexpect-text \"\\\"\u00f6b\"\n");
+  ScenarioSetTextLayout(SimLayout::US);
+  EXPECT_EQ(bad, 0);
+  EXPECT_EQ(ScenarioExpectFailures(), 1);
+  EXPECT_EQ(errors_,
+            "line 4: the text is not as expected from character 3 on (line 1, column 3):\n"
+            "  expected \"\\\"\u00f6b\"\n  typed    \"\\\"\u00f6a\"\n");
+}
+
+// The log filter: the printed log and expect-log show the chosen kinds only.
+TEST_F(Runner, LogFilterShowsTheChosenKinds) {
+  for (const char* bad : {"", "keybd,", "keybd,bogus", "Keyboard", "status 0"})
+    EXPECT_FALSE(ScenarioSetLogFilter(bad)) << bad;
+  ASSERT_TRUE(ScenarioSetLogFilter("keybd,HOOK"));
+  EXPECT_EQ(Run("press A\ntick 20\nrelease A\ntick 2\nexpect-log hook on\nexpect-log keybd 0x41 0x00 0\n"
+                "expect-log keybd 0x41 0x00 2\nclose\n"),
+            0);
+  EXPECT_EQ(ScenarioExpectFailures(), 0) << errors_;
+  EXPECT_EQ(ScenarioLogText(), "hook on\nkeybd 0x41 0x00 0\nkeybd 0x41 0x00 2\nhook off\n");
+  EXPECT_FALSE(ScenarioSetLogFilter("mouse,nothing"));  // an unknown kind changes nothing
+  EXPECT_EQ(ScenarioLogText(), "hook on\nkeybd 0x41 0x00 0\nkeybd 0x41 0x00 2\nhook off\n");
+  ASSERT_TRUE(ScenarioSetLogFilter("all"));
+  EXPECT_EQ(ScenarioLogText(), SimLogText());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // vexa-sim: runs a scenario against the program on the simulated system and
-// prints the event log, or the text the injected keys type on a layout
-// (--text=us, --text=fin, ...). See docs/simulator.md.
+// prints the event log (or the kinds of line --log names), or the text the
+// injected keys type on a layout (--text=us, --text=fin, ...). See
+// docs/simulator.md.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,7 +16,7 @@ namespace {
 
 const char kUsage[] =
     "usage: vexa-sim [--text=us|--text=fin|--text=de|--text=fr|--text=fi|--text=us-xkb]\n"
-    "                [--system-layout=NAME] [scenario-file]\n";
+    "                [--system-layout=NAME] [--log=KIND,...] [scenario-file]\n";
 
 int Usage() {
   std::fputs(kUsage, stderr);
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
         return Usage();
       }
       ScenarioSetSystemLayout(system);
+    } else if (std::strncmp(a, "--log=", 6) == 0) {
+      if (!ScenarioSetLogFilter(a + 6)) {
+        std::fprintf(stderr, "vexa-sim: unknown log line kind in %s\n", a);
+        return Usage();
+      }
     } else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
       std::fputs(kUsage, stdout);  // asked for: the answer goes to standard output
       return 0;
@@ -70,11 +76,12 @@ int main(int argc, char** argv) {
     input << std::cin.rdbuf();
   }
 
+  if (text) ScenarioSetTextLayout(layout);
   std::string errors;
   int bad = ScenarioRun(input.str(), &errors);
   if (!errors.empty()) std::fputs(errors.c_str(), stderr);
 
-  std::string out = text ? SimTypedText(layout) + "\n" : SimLogText();
+  std::string out = text ? SimTypedText(layout) + "\n" : ScenarioLogText();
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::fflush(stdout);
   if (bad) return 2;

@@ -2,9 +2,11 @@
 // simulated system.
 #include "tools/vexa-sim/scenario.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -18,7 +20,27 @@ namespace {
 bool gScnStarted = false;   // start-up has run
 bool gScnCreated = false;   // window creation succeeded (the window exists)
 int gScnExpectFailures = 0;
-std::string gScnExpectMessage;  // message of the last failed expectation
+
+// The scenario line being run (0 outside ScenarioRun), and the failed
+// expectations' messages not yet handed to ScenarioRun's caller.
+int currentLine = 0;
+std::string expectReport;
+
+// expect-log compares the log from `logMark` on (lines before it were
+// checked or cleared); markLine is the scenario line that set the mark.
+size_t logMark = 0;
+int markLine = 0;
+
+// A run of expect-log lines (comments and blank lines may stand between
+// them) is one expectation: the lines they give, from the first line of the
+// run, checked when the run ends.
+struct ExpectLogRun {
+  bool open = false;
+  int firstLine = 0;
+  int lastLine = 0;
+  std::vector<std::string> lines;
+};
+ExpectLogRun logRun;
 
 std::string Lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -178,6 +200,10 @@ void ResetRunner() {
   gScnStarted = false;
   gScnCreated = false;
   gScnExpectFailures = 0;
+  expectReport.clear();
+  logMark = 0;
+  markLine = 0;
+  logRun = ExpectLogRun();
 }
 
 // Window creation and the start of the main loop, as WinMain does them.
@@ -318,9 +344,162 @@ bool ParseKeyGroup(const std::string& word, std::vector<uint32_t>* group) {
   }
 }
 
+// ------------------------------------------------- inline expectations
+
+// The kinds of log line (the first word of the line) that the printed log
+// and expect-log show; empty: every line.
+std::vector<std::string> logKinds;
+const char* const kLogKinds[] = {"keybd",    "mouse", "status",   "box",    "hook",
+                                 "pass",     "editbox", "statusbar", "toolbar", "picture",
+                                 "timer",    "priority", "close",   "window", "quit",
+                                 "serial"};
+
+// The layout of the text that expect-text checks.
+SimLayout textLayout = SimLayout::US;
+
+bool Shown(const std::string& line) {
+  if (logKinds.empty()) return true;
+  std::string kind = line.substr(0, line.find(' '));
+  for (const auto& k : logKinds)
+    if (k == kind) return true;
+  return false;
+}
+
+void ExpectFailed(const std::string& message) {
+  ++gScnExpectFailures;
+  expectReport += "line " + std::to_string(currentLine) + ": " + message + "\n";
+}
+
+// The edit script that turns `want` into `have`: ' ' a line of both, '-' a
+// line only expected, '+' a line only logged (longest common subsequence).
+std::vector<std::pair<char, std::string>> Diff(const std::vector<std::string>& want,
+                                               const std::vector<std::string>& have) {
+  std::vector<std::pair<char, std::string>> ops;
+  const size_t n = want.size(), m = have.size();
+  if (n * m > 4000000) {  // too long to align: all of one, then all of the other
+    for (const auto& w : want) ops.emplace_back('-', w);
+    for (const auto& h : have) ops.emplace_back('+', h);
+    return ops;
+  }
+  // common[i][j]: length of the longest common subsequence of want[i..], have[j..]
+  std::vector<std::vector<uint32_t>> common(n + 1, std::vector<uint32_t>(m + 1, 0));
+  for (size_t i = n; i-- > 0;)
+    for (size_t j = m; j-- > 0;)
+      common[i][j] = want[i] == have[j] ? common[i + 1][j + 1] + 1
+                                        : std::max(common[i + 1][j], common[i][j + 1]);
+  size_t i = 0, j = 0;
+  while (i < n || j < m) {
+    if (i < n && j < m && want[i] == have[j]) {
+      ops.emplace_back(' ', want[i]);
+      ++i;
+      ++j;
+    } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
+      ops.emplace_back('-', want[i++]);
+    } else {
+      ops.emplace_back('+', have[j++]);
+    }
+  }
+  return ops;
+}
+
+// The diff as text: changed lines with up to three unchanged lines around
+// them, "  ..." for the unchanged lines left out.
+std::string DiffText(const std::vector<std::pair<char, std::string>>& ops) {
+  const size_t kContext = 3;
+  std::vector<bool> keep(ops.size(), false);
+  for (size_t k = 0; k < ops.size(); ++k) {
+    if (ops[k].first == ' ') continue;
+    size_t from = k >= kContext ? k - kContext : 0;
+    size_t to = std::min(ops.size(), k + kContext + 1);
+    for (size_t x = from; x < to; ++x) keep[x] = true;
+  }
+  std::string out;
+  bool skipped = false;
+  for (size_t k = 0; k < ops.size(); ++k) {
+    if (!keep[k]) {
+      if (!skipped) out += "  ...\n";
+      skipped = true;
+      continue;
+    }
+    skipped = false;
+    out += ops[k].first;
+    out += ' ';
+    out += ops[k].second;
+    out += '\n';
+  }
+  return out;
+}
+
+// Ends an open run of expect-log lines: the log lines shown since the mark
+// must be the run's lines, in order. The mark moves to the end of the log.
+void CloseLogRun() {
+  if (!logRun.open) return;
+  std::vector<std::string> have;
+  const size_t size = SimLogSize();
+  for (size_t i = std::min(logMark, size); i < size; ++i) {
+    std::string l = SimLogLine(i);
+    if (Shown(l)) have.push_back(l);
+  }
+  if (have != logRun.lines) {
+    const std::string since =
+        markLine == 0 ? "the log from the start" : "the log after line " + std::to_string(markLine);
+    const int saved = currentLine;
+    currentLine = logRun.firstLine;
+    std::string diff = DiffText(Diff(logRun.lines, have));
+    diff.pop_back();  // the report adds the last line end
+    ExpectFailed(since + " is not as expected (- expected, + logged):\n" + diff);
+    currentLine = saved;
+  }
+  logMark = size;
+  markLine = logRun.lastLine;
+  logRun = ExpectLogRun();
+}
+
+// expect-log TEXT: the rest of the line, without its comment and the blanks
+// around it; nothing: no line.
+void AddLogExpectation(const std::string& rest) {
+  if (!logRun.open) {
+    logRun.open = true;
+    logRun.firstLine = currentLine;
+  }
+  logRun.lastLine = currentLine;
+  size_t b = rest.find_first_not_of(" \t");
+  if (b == std::string::npos) return;
+  size_t e = rest.find_last_not_of(" \t");
+  logRun.lines.push_back(rest.substr(b, e - b + 1));
+}
+
+// Characters (not bytes) of a UTF-8 text before byte `end`.
+size_t CharCount(const std::string& s, size_t end) {
+  size_t n = 0;
+  for (size_t i = 0; i < end && i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+void CheckText(const std::string& want) {
+  const std::string have = SimTypedText(textLayout);
+  if (have == want) return;
+  // where they part: the first character that differs, its line and column
+  size_t at = 0;
+  while (at < want.size() && at < have.size() && want[at] == have[at]) ++at;
+  while (at > 0 && (static_cast<unsigned char>(have[at]) & 0xC0) == 0x80) --at;
+  size_t line = 1, lineStart = 0;
+  for (size_t i = 0; i < at; ++i) {
+    if (have[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  }
+  const size_t column = CharCount(have, at) - CharCount(have, lineStart) + 1;
+  ExpectFailed("the text is not as expected from character " + std::to_string(CharCount(have, at) + 1) +
+               " on (line " + std::to_string(line) + ", column " + std::to_string(column) + "):\n" +
+               "  expected " + QuoteText(want) + "\n" + "  typed    " + QuoteText(have));
+}
+
 // Runs one parsed command. `running` says whether the program still runs;
 // commands that need it are checked but do nothing once it has ended.
-bool RunCommand(const std::vector<std::string>& words, std::string* error) {
+bool RunCommand(const std::vector<std::string>& words, const std::string& line, std::string* error) {
   std::string cmd = Lower(words[0]);
   const bool running = ScenarioProgramRunning();
   auto noArgs = [&]() { return words.size() == 1; };
@@ -475,6 +654,8 @@ bool RunCommand(const std::vector<std::string>& words, std::string* error) {
   if (cmd == "clearlog") {
     if (!noArgs()) return Fail(error, "usage: clearlog");
     SimClearLog();
+    logMark = 0;
+    markLine = currentLine;
     return true;
   }
   if (cmd == "expect-status") {
@@ -484,11 +665,21 @@ bool RunCommand(const std::vector<std::string>& words, std::string* error) {
       return Fail(error, "usage: expect-status PART \"text\"");
     std::string want = words[2].substr(1);
     std::string have = SimStatus(static_cast<int>(part));
-    if (have != want) {
-      ++gScnExpectFailures;
-      gScnExpectMessage = "status part " + std::to_string(part) + " is " + QuoteText(have) +
-                          ", expected " + QuoteText(want);
-    }
+    if (have != want)
+      ExpectFailed("status part " + std::to_string(part) + " is " + QuoteText(have) + ", expected " +
+                   QuoteText(want));
+    return true;
+  }
+  if (cmd == "expect-text") {
+    if (words.size() != 2 || words[1].empty() || words[1][0] != '"')
+      return Fail(error, "usage: expect-text \"text\"");
+    CheckText(words[1].substr(1));
+    return true;
+  }
+  if (cmd == "expect-log") {
+    // the text after the command word, as written
+    size_t start = line.find_first_not_of(" \t");
+    AddLogExpectation(line.substr(start + words[0].size()));
     return true;
   }
   return Fail(error, "unknown command: " + words[0]);
@@ -568,6 +759,38 @@ bool ScenarioParseKey(const std::string& word, uint32_t* vk) {
 
 void ScenarioSetSystemLayout(SimLayout layout) { gScnSystemLayout = layout; }
 
+void ScenarioSetTextLayout(SimLayout layout) { textLayout = layout; }
+
+bool ScenarioSetLogFilter(const std::string& kinds) {
+  std::vector<std::string> chosen;
+  if (kinds != "all") {
+    size_t start = 0;
+    while (true) {
+      size_t comma = kinds.find(',', start);
+      std::string kind = Lower(kinds.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+      bool known = false;
+      for (const char* k : kLogKinds) known = known || kind == k;
+      if (!known) return false;
+      chosen.push_back(kind);
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+  }
+  logKinds = chosen;
+  return true;
+}
+
+std::string ScenarioLogText() {
+  std::string out;
+  for (size_t i = 0; i < SimLogSize(); ++i) {
+    std::string l = SimLogLine(i);
+    if (!Shown(l)) continue;
+    out += l;
+    out += '\n';
+  }
+  return out;
+}
+
 int ScenarioExpectFailures() { return gScnExpectFailures; }
 
 bool ScenarioProgramRunning() { return gScnStarted && gScnCreated && !Done; }
@@ -580,10 +803,13 @@ void ScenarioStart() {
 bool ScenarioLine(const std::string& line, std::string* error) {
   std::vector<std::string> words;
   std::string err;
-  if (!SplitWords(StripComment(line), &words, &err)) return Fail(error, err);
+  const std::string text = StripComment(line);
+  if (!SplitWords(text, &words, &err)) return Fail(error, err);
   if (words.empty()) return true;
-  if (!gScnStarted && !IsStartupCommand(Lower(words[0]))) CreateWindowNow();
-  return RunCommand(words, error);
+  const std::string cmd = Lower(words[0]);
+  if (cmd != "expect-log") CloseLogRun();
+  if (!gScnStarted && !IsStartupCommand(cmd)) CreateWindowNow();
+  return RunCommand(words, text, error);
 }
 
 int ScenarioRun(const std::string& text, std::string* errors) {
@@ -601,14 +827,20 @@ int ScenarioRun(const std::string& text, std::string* errors) {
   int bad = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string err;
-    int failuresBefore = gScnExpectFailures;
-    if (!ScenarioLine(lines[i], &err)) {
+    currentLine = static_cast<int>(i + 1);
+    const bool good = ScenarioLine(lines[i], &err);
+    // expectations that failed (an expect-log run ends at the next command)
+    if (errors) *errors += expectReport;
+    expectReport.clear();
+    if (!good) {
       ++bad;
       if (errors) *errors += "line " + std::to_string(i + 1) + ": " + err + "\n";
-    } else if (gScnExpectFailures != failuresBefore && errors) {
-      *errors += "line " + std::to_string(i + 1) + ": " + gScnExpectMessage + "\n";
     }
   }
+  CloseLogRun();
+  if (errors) *errors += expectReport;
+  expectReport.clear();
+  currentLine = 0;
   // A scenario of start-up lines only still starts the program.
   if (!gScnStarted) CreateWindowNow();
   return bad;

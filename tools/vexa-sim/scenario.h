@@ -14,13 +14,16 @@
 void ScenarioStart();
 // Runs one scenario line. Returns false and sets *error for a line that is
 // not a valid command. A line before ScenarioStart() that is not a start-up
-// line (fault, devices) starts the program first.
+// line (fault, devices) starts the program first. A run of expect-log
+// lines is checked when the next other command comes, or at the end of
+// ScenarioRun.
 bool ScenarioLine(const std::string& line, std::string* error);
 // Runs a whole scenario text: the leading fault and devices lines, start-up,
 // then every other line. Returns the number of bad lines; *errors receives
 // one "line N: ..." message per bad line and per failed expectation.
 int ScenarioRun(const std::string& text, std::string* errors);
-// Failed expect-status lines since the last ScenarioStart/ScenarioRun.
+// Failed expectations (expect-status, expect-text, expect-log) since the
+// last ScenarioStart/ScenarioRun.
 int ScenarioExpectFailures();
 // Whether the program is running: started, window created, Done not set.
 bool ScenarioProgramRunning();
@@ -29,6 +32,17 @@ bool ScenarioProgramRunning();
 // layout at start and that of the focused window (--system-layout). A
 // system-layout line of a scenario overrides it.
 void ScenarioSetSystemLayout(SimLayout layout);
+
+// The layout of the text that expect-text checks (the layout of --text);
+// US unless set.
+void ScenarioSetTextLayout(SimLayout layout);
+// The kinds of log line, named by their first word and separated by commas
+// ("keybd,mouse,status"), that the printed log and expect-log show from now
+// on; "all" for every line, the default. False, and nothing changed, for an
+// unknown kind.
+bool ScenarioSetLogFilter(const std::string& kinds);
+// The event log as the filter shows it, each line ending in '\n'.
+std::string ScenarioLogText();
 
 // Parsing helpers, shared with the tests.
 // A virtual key as a scenario names it: a key name, a single letter or
