@@ -25,8 +25,7 @@ int32_t KeymimeCnt = 0;
 
 namespace {
 
-// The demonstration plays chord keys A..F on the PC keys F D S / J K L.
-constexpr uint8_t kKeymimeVk[6] = {70, 68, 83, 74, 75, 76};
+// The demonstration plays chord keys A..F on the PC keys of key set 1.
 int32_t* const kKeymimeFlag[6] = {&KeymimeA, &KeymimeB, &KeymimeC,
                                   &KeymimeD, &KeymimeE, &KeymimeF};
 
@@ -40,7 +39,7 @@ constexpr int32_t kLastRepeatable = 52;
 void KeymimeKeys(uint32_t flags) {
   OutputBegin();
   for (int32_t k = 0; k < 6; ++k)
-    if (*kKeymimeFlag[k] == 1) InjectKey(kKeymimeVk[k], 0, flags, kReadBackMark);
+    if (*kKeymimeFlag[k] == 1) InjectKey(kKeySet1[k], 0, flags, kReadBackMark);
   OutputEnd();
 }
 

@@ -26,33 +26,30 @@ uint8_t HookFailed = 0;
 
 namespace {
 
-constexpr uint32_t kVkEsc = 27;
-constexpr uint32_t kVkG = 71;
-constexpr uint32_t kVkH = 72;
-constexpr uint32_t kVkQ = 81;
-constexpr uint32_t kVkNoKey = 153;  // the no-key marker the output may inject
-
 // Chord key indices as gKeyPressStep/gKeyReleaseStep take them.
 constexpr int32_t kKeyA = 0, kKeyB = 1, kKeyC = 2, kKeyD = 3, kKeyE = 4, kKeyF = 5;
 
-// The fixed key sets: virtual-key code of chord keys A to F.
-struct KeySet {
-  uint32_t vk[6];
+// What each virtual key is in each fixed key set, made once from the table
+// of key sets: 1 + the index of the chord key it is, kSwallowedKey, or 0.
+constexpr uint8_t kSwallowedKey = 7;
+constexpr int32_t kFixedSets = static_cast<int32_t>(sizeof kKeySets / sizeof kKeySets[0]);
+struct KeyRoles {
+  uint8_t of[kFixedSets][256];
 };
-constexpr KeySet kSet1 = {{70, 68, 83, 74, 75, 76}};     // F D S / J K L
-constexpr KeySet kSet2 = {{67, 88, 90, 37, 40, 39}};     // C X Z / arrows
-constexpr KeySet kSet3 = {{67, 88, 90, 97, 98, 99}};     // C X Z / NumPad 1 2 3
-constexpr KeySet kSet4 = {{84, 53, 52, 73, 57, 48}};     // T 5 4 / I 9 0
-constexpr KeySet kSet5 = {{103, 104, 105, 97, 98, 99}};  // NumPad 789 / 123
-constexpr KeySet kSet6 = {{109, 111, 110, 103, 100, 97}};
-constexpr KeySet kSet7 = {{96, 97, 100, 109, 105, 111}};
-
-// Index 0..5 of the chord key vk is in the set, or -1.
-int32_t ChordKeyOf(const KeySet& set, uint32_t vk) {
-  for (int32_t i = 0; i < 6; ++i)
-    if (set.vk[i] == vk) return i;
-  return -1;
+constexpr KeyRoles MakeKeyRoles() {
+  KeyRoles roles{};
+  for (int32_t s = 0; s < kFixedSets; ++s) {
+    for (uint8_t key : kKeySets[s].swallowed)
+      if (key != 0) roles.of[s][key] = kSwallowedKey;
+    for (int32_t i = 0; i < 6; ++i) roles.of[s][kKeySets[s].vk[i]] = static_cast<uint8_t>(i + 1);
+  }
+  return roles;
 }
+constexpr KeyRoles kKeyRoles = MakeKeyRoles();
+
+// The role of vk in the set (an index into kKeySets).
+uint8_t RoleOf(int32_t set, uint32_t vk) { return vk < 256 ? kKeyRoles.of[set][vk] : 0; }
+bool IsChordKey(uint8_t role) { return role >= 1 && role <= 6; }
 
 // Set 9 compares with C, B, A, D, E, F in that order; the first match wins.
 int32_t UserChordKeyOf(uint32_t vk) {
@@ -83,7 +80,7 @@ int32_t ChordKeyEvent(int32_t key, uint32_t message) {
 // still reaches the application.
 int32_t OffSwitch(uint32_t vk, uint8_t hqKeyDown) {
   VexaON = 0;
-  if (vk == kVkQ && hqKeyDown) HQ = 1;
+  if (vk == 'Q' && hqKeyDown) HQ = 1;
   DropHeldKeys();
   StatusText(0, "   VEXA is OFF   ");
   StatusText(1, "  Press Esc key! ");
@@ -93,7 +90,7 @@ int32_t OffSwitch(uint32_t vk, uint8_t hqKeyDown) {
 // G and H of key set 1 as the left and right mouse button: one press per
 // hold (the system's key repeats do not press again).
 int32_t MouseButtonKey(uint32_t vk, uint32_t message) {
-  if (vk == kVkG) {
+  if (vk == 'G') {
     if (message == kWmKeyDown) {
       if (mLdown == 0) LeftClickDown();
       mLdown = 1;
@@ -113,11 +110,11 @@ int32_t MouseButtonKey(uint32_t vk, uint32_t message) {
   return 1;
 }
 
-int32_t KeySet1(uint32_t vk, uint32_t message) {
+int32_t LetterKeys(int32_t set, uint32_t vk, uint32_t message) {
   if (!VexaON) return 0;
-  int32_t key = ChordKeyOf(kSet1, vk);
-  if (key >= 0) return ChordKeyEvent(key, message);
-  if (vk == kVkG || vk == kVkH) {
+  const uint8_t role = RoleOf(set, vk);
+  if (IsChordKey(role)) return ChordKeyEvent(role - 1, message);
+  if (vk == 'G' || vk == 'H') {
     if (QwertyMode) return 0;
     return MouseButtonKey(vk, message);
   }
@@ -126,39 +123,32 @@ int32_t KeySet1(uint32_t vk, uint32_t message) {
   return OffSwitch(vk, Cdown);
 }
 
-// Sets 2 to 4 read their chord keys whether chord input is on or off, and
-// every other key repeats the off switch (HQ key F).
-int32_t KeySetOffAlways(const KeySet& set, uint32_t vk, uint32_t message) {
-  int32_t key = ChordKeyOf(set, vk);
-  if (key >= 0) return ChordKeyEvent(key, message);
+// The chord keys count whether chord input is on or off, and every other
+// key repeats the off switch (HQ key F).
+int32_t OffAlwaysKeys(int32_t set, uint32_t vk, uint32_t message) {
+  const uint8_t role = RoleOf(set, vk);
+  if (IsChordKey(role)) return ChordKeyEvent(role - 1, message);
   return OffSwitch(vk, Fdown);
 }
 
-int32_t KeySet5(uint32_t vk, uint32_t message) {
+int32_t KeypadKeys(int32_t set, uint32_t vk, uint32_t message) {
   if (!VexaON) return 0;
-  int32_t key = ChordKeyOf(kSet5, vk);
-  if (key >= 0) return ChordKeyEvent(key, message);
-  if (vk == 96 || vk == 100 || vk == 101 || vk == 102) return 1;
+  const uint8_t role = RoleOf(set, vk);
+  if (IsChordKey(role)) return ChordKeyEvent(role - 1, message);
+  return role == kSwallowedKey ? 1 : 0;
+}
+
+// Key sets 1 to 7, by their index in kKeySets.
+int32_t FixedKeys(int32_t set, uint32_t vk, uint32_t message) {
+  switch (kKeySets[set].kind) {
+    case KeySetKind::kLetters: return LetterKeys(set, vk, message);
+    case KeySetKind::kOffAlways: return OffAlwaysKeys(set, vk, message);
+    case KeySetKind::kKeypad: return KeypadKeys(set, vk, message);
+  }
   return 0;
 }
 
-int32_t KeySet6(uint32_t vk, uint32_t message) {
-  if (!VexaON) return 0;
-  int32_t key = ChordKeyOf(kSet6, vk);
-  if (key >= 0) return ChordKeyEvent(key, message);
-  if (vk == 96 || vk == 98 || vk == 101 || vk == 104) return 1;
-  return 0;
-}
-
-int32_t KeySet7(uint32_t vk, uint32_t message) {
-  if (!VexaON) return 0;
-  int32_t key = ChordKeyOf(kSet7, vk);
-  if (key >= 0) return ChordKeyEvent(key, message);
-  if (vk >= 96 && vk <= 111) return 1;
-  return 0;
-}
-
-int32_t KeySet9(uint32_t vk, uint32_t message) {
+int32_t UserKeys(uint32_t vk, uint32_t message) {
   if (!VexaON) return 0;
   int32_t key = UserChordKeyOf(vk);
   if (key >= 0) return ChordKeyEvent(key, message);
@@ -172,7 +162,7 @@ int32_t KeySet9(uint32_t vk, uint32_t message) {
 int32_t HookDecide(uint32_t message, uint32_t vk) {
   // Esc switches chord input back on in every key set and mode, and
   // reaches the application too.
-  if (vk == kVkEsc) {
+  if (vk == kVkEscape) {
     VexaON = 1;
     HQ = 0;
     SetLanguage(Language);
@@ -189,17 +179,9 @@ int32_t HookDecide(uint32_t message, uint32_t vk) {
     return 0;
   }
 
-  switch (QwertySet) {
-    case 1: return KeySet1(vk, message);
-    case 2: return KeySetOffAlways(kSet2, vk, message);
-    case 3: return KeySetOffAlways(kSet3, vk, message);
-    case 4: return KeySetOffAlways(kSet4, vk, message);
-    case 5: return KeySet5(vk, message);
-    case 6: return KeySet6(vk, message);
-    case 7: return KeySet7(vk, message);
-    case 9: return KeySet9(vk, message);
-    default: return 0;
-  }
+  if (QwertySet == 9) return UserKeys(vk, message);
+  if (QwertySet >= 1 && QwertySet <= kFixedSets) return FixedKeys(QwertySet - 1, vk, message);
+  return 0;
 }
 
 }  // namespace

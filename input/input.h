@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "input/keysets.h"
+
 // ----------------------------------------------------------- keyboard hook
 extern int32_t QwertySet;
 extern int32_t gVK_A, gVK_B, gVK_C, gVK_D, gVK_E, gVK_F;

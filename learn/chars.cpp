@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "learn/learn_internal.h"
+#include "platform/vkeys.h"
 #include "tables/tables.h"
 
 namespace {
@@ -233,7 +234,7 @@ void LearnBuildCharTables() {
       gRefCapital[l][r] = 0;
       gRefCapitalDead[l][r] = 0;
       int32_t vk = keys[r];
-      if (vk == 0 || vk == 0x99) continue;
+      if (vk == 0 || vk == kVkNoKey) continue;
       gRefChar[l][r] = KeyChar(l, vk, shifts[r], &dead);
       gRefDead[l][r] = dead;
       if (r <= 30 && (shifts[r] == 0 || shifts[r] == 9)) {

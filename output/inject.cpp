@@ -12,6 +12,7 @@
 
 #include "input/input.h"
 #include "platform/platform.h"
+#include "platform/vkeys.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ constexpr size_t kBatchRoom = 512;
 PlatInputEvent gBatch[kBatchRoom];
 size_t gBatchLength = 0;
 int32_t gBatchDepth = 0;
-
-constexpr uint8_t kVkCapital = 0x14;
-constexpr uint8_t kVkNumLock = 0x90;
-constexpr uint8_t kVkScroll = 0x91;
 
 // The events waiting so far go out in one call. The batch is emptied first,
 // since the hook may start an output of its own while they are delivered.

@@ -1,14 +1,16 @@
 // Typing a character on the layout of the focused window.
 #include "output/layoutkeys.h"
 
+#include "platform/vkeys.h"
+
 namespace {
 
 // A key that can type a character: not a modifier, lock, mouse button,
 // the program's no-key marker or the Unicode packet key.
 bool IsCharacterKey(uint8_t vk) {
-  if (vk < 0x20 || vk == 0xFF || vk == 0x99 || vk == 0xE7) return false;
-  if ((vk >= 0x10 && vk <= 0x14) || (vk >= 0xA0 && vk <= 0xA5)) return false;
-  if (vk == 0x90 || vk == 0x91 || vk == 0x5B || vk == 0x5C) return false;
+  if (vk < kVkSpace || vk == 0xFF || vk == kVkNoKey || vk == kVkPacket) return false;
+  if ((vk >= kVkShift && vk <= kVkCapital) || (vk >= kVkLShift && vk <= kVkRMenu)) return false;
+  if (vk == kVkNumLock || vk == kVkScroll || vk == kVkLWin || vk == kVkRWin) return false;
   return true;
 }
 

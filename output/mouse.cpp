@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "platform/vkeys.h"
 #include "shell/shell.h"
 
 uint32_t dwMFlags = 0;
@@ -21,10 +22,6 @@ int32_t dx_now = 0, dy_now = 0;
 uint8_t gMouseDragHeld = 0;
 
 namespace {
-
-constexpr int32_t kVkShift = 0x10;
-constexpr int32_t kVkMenu = 0x12;
-constexpr int32_t kVkLControl = 0xA2;
 
 // Packet flag bits.
 constexpr int32_t kPacketLeft = 0x01;

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "platform/vkeys.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
 
@@ -19,10 +20,6 @@ int32_t SpaceShift = 0, Space123 = 0;
 
 namespace {
 
-constexpr int32_t kVkMenu = 0x12;      // Alt
-constexpr int32_t kVkLControl = 0xA2;  // the armed Ctrl
-constexpr int32_t kVkLWin = 0x5B;
-constexpr int32_t kVkApps = 0x5D;      // the Menu key
 constexpr int32_t kVkAltGrRef = 0x41;  // the key the tables hold for AltGr references
 
 // Chart pictures the window is asked to show.

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "platform/vkeys.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
 
@@ -18,13 +19,6 @@ uint8_t gKeyHeld[256];
 
 namespace {
 
-constexpr int32_t kVkShift = 0x10;
-constexpr int32_t kVkControl = 0x11;
-constexpr int32_t kVkMenu = 0x12;
-constexpr int32_t kVkLControl = 0xA2;
-constexpr int32_t kVkCapital = 0x14;
-constexpr int32_t kVkNumLock = 0x90;
-constexpr int32_t kVkScroll = 0x91;
 constexpr uint8_t kLockScan = 0x45;
 
 constexpr int32_t kLangEnglish = 1;
@@ -54,16 +48,6 @@ bool IsNavigation(int32_t ref) {
       return true;
     default:
       return false;
-  }
-}
-
-// The generic Shift, Ctrl and Alt codes press the left keys.
-uint8_t PhysicalKey(uint8_t vk) {
-  switch (vk) {
-    case 0x10: return 0xA0;
-    case 0x11: return 0xA2;
-    case 0x12: return 0xA4;
-    default: return vk;
   }
 }
 

@@ -2,6 +2,8 @@
 // character-to-reference table of the stored words.
 #include "tables/tables.h"
 
+#include "platform/vkeys.h"
+
 int32_t iChar[260];
 int32_t iShifts[260];
 int32_t iCharUS[260];
@@ -16,9 +18,9 @@ struct KeyRow {
   int32_t shift;
 };
 
-// 0x99 is an unassigned virtual-key code: the entry of a reference that the
-// state machine or the interpreter handles without a key of its own.
-constexpr int32_t kNoKey = 0x99;
+// The entry of a reference that the state machine or the interpreter
+// handles without a key of its own.
+constexpr int32_t kNoKey = kVkNoKey;
 
 // FIN/SWE keys of every reference outside the letters and F1..F12.
 constexpr KeyRow kFinRows[] = {

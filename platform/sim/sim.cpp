@@ -13,6 +13,7 @@
 #include "input/input.h"
 #include "shell/shell.h"
 #include "platform/platform.h"
+#include "platform/vkeys.h"
 #include "platform/sim/sim_internal.h"
 
 namespace {
@@ -86,11 +87,13 @@ bool Failing(const std::string& what) {
   return std::find(f.begin(), f.end(), what) != f.end();
 }
 
-bool IsToggleKey(uint8_t vk) { return vk == 0x14 || vk == 0x90 || vk == 0x91; }
+bool IsToggleKey(uint8_t vk) { return vk == kVkCapital || vk == kVkNumLock || vk == kVkScroll; }
 
 // The generic entry of a modifier pair is held while either side is.
 void UpdateGeneric(SimState& s) {
-  const uint8_t pairs[3][3] = {{0x10, 0xA0, 0xA1}, {0x11, 0xA2, 0xA3}, {0x12, 0xA4, 0xA5}};
+  const uint8_t pairs[3][3] = {{kVkShift, kVkLShift, kVkRShift},
+                               {kVkControl, kVkLControl, kVkRControl},
+                               {kVkMenu, kVkLMenu, kVkRMenu}};
   for (const auto& p : pairs) {
     bool held = ((s.keys[p[1]] | s.keys[p[2]]) & 0x80) != 0;
     if (held)
@@ -103,7 +106,7 @@ void UpdateGeneric(SimState& s) {
 // A key event reaches the application: key state, toggle bit, typed text.
 void Deliver(uint8_t vk, bool up, bool injected = false) {
   SimState& s = S();
-  uint8_t key = SimPhysicalKey(vk);
+  uint8_t key = PhysicalKey(vk);
   s.programPressed[key] = !up && injected;
   if (up) {
     s.keys[key] &= static_cast<uint8_t>(~0x80);
@@ -113,7 +116,7 @@ void Deliver(uint8_t vk, bool up, bool injected = false) {
     s.keys[key] |= 0x80;
   }
   UpdateGeneric(s);
-  if (s.recording) s.appKeys.push_back(SimAppKey{vk, up, (s.keys[0x14] & 0x01) != 0});
+  if (s.recording) s.appKeys.push_back(SimAppKey{vk, up, (s.keys[kVkCapital] & 0x01) != 0});
 }
 
 }  // namespace
@@ -121,21 +124,22 @@ void Deliver(uint8_t vk, bool up, bool injected = false) {
 void SimDeliverUnicode(char32_t ch, bool up) {
   SimState& s = S();
   SimNoteInput(true);
-  if (s.recording) s.appKeys.push_back(SimAppKey{0xE7, up, (s.keys[0x14] & 0x01) != 0, ch});
+  if (s.recording) s.appKeys.push_back(SimAppKey{kVkPacket, up, (s.keys[kVkCapital] & 0x01) != 0, ch});
 }
 
 namespace {
 
-bool IsAltKey(uint8_t vk) { return vk == 0x12 || vk == 0xA4 || vk == 0xA5; }
-bool IsCtrlKey(uint8_t vk) { return vk == 0x11 || vk == 0xA2 || vk == 0xA3; }
+bool IsAltKey(uint8_t vk) { return vk == kVkMenu || vk == kVkLMenu || vk == kVkRMenu; }
+bool IsCtrlKey(uint8_t vk) { return vk == kVkControl || vk == kVkLControl || vk == kVkRControl; }
 
 // The message a hook receives for an injected key: a system-key message
 // while Alt is held without Ctrl (the Alt key itself included), and for F10.
 uint32_t InjectedMessage(uint8_t vk, bool up) {
   const SimState& s = S();
-  bool alt = (s.keys[0x12] & 0x80) != 0 || IsAltKey(vk);
-  bool ctrl = (s.keys[0x11] & 0x80) != 0 || (IsCtrlKey(vk) && !up);
-  bool sys = (alt && !ctrl) || (vk == 0x79 && !ctrl);
+  bool alt = (s.keys[kVkMenu] & 0x80) != 0 || IsAltKey(vk);
+  bool ctrl = (s.keys[kVkControl] & 0x80) != 0 || (IsCtrlKey(vk) && !up);
+  constexpr uint8_t kVkF10 = kVkF1 + 9;
+  bool sys = (alt && !ctrl) || (vk == kVkF10 && !ctrl);
   if (sys) return up ? kWmSysKeyUp : kWmSysKeyDown;
   return up ? kWmKeyUp : kWmKeyDown;
 }
@@ -198,8 +202,8 @@ void SimRemoveHookSilently() {
   S().hookInstalled = false;
 }
 bool SimProgramHeld(uint8_t vk) {
-  uint8_t key = SimPhysicalKey(vk);
-  if (vk == 0x10 || vk == 0x11 || vk == 0x12) {
+  uint8_t key = PhysicalKey(vk);
+  if (vk == kVkShift || vk == kVkControl || vk == kVkMenu) {
     // the generic entry: either key of the pair
     return SimProgramHeld(key) || SimProgramHeld(static_cast<uint8_t>(key + 1));
   }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/vkeys.h"
+
 // One key event that reached the focused application.
 struct SimAppKey {
   uint8_t vk;
@@ -24,18 +26,6 @@ void SimDeliverUnicode(char32_t ch, bool up);
 void SimResetLayouts();
 
 const std::vector<SimAppKey>& SimAppKeys();
-
-// The physical key a virtual-key code stands for: the generic modifier codes
-// name the left key of their pair (VK_SHIFT, VK_CONTROL and VK_MENU as the
-// system maps injected events), every other code itself.
-inline uint8_t SimPhysicalKey(uint8_t vk) {
-  switch (vk) {
-    case 0x10: return 0xA0;
-    case 0x11: return 0xA2;
-    case 0x12: return 0xA4;
-    default: return vk;
-  }
-}
 
 // The clock and the last-input record (sim_clock.cpp).
 void SimResetClock();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sim/layouts.h"
+#include "platform/vkeys.h"
 #include "platform/sim/sim.h"
 #include "platform/sim/sim_internal.h"
 
@@ -108,8 +109,8 @@ std::string TokenKeyName(uint8_t vk, const SimKeyChars& kc) {
   return buf;
 }
 
-bool IsModifier(uint8_t vk) { return (vk >= 0x10 && vk <= 0x12) || (vk >= 0xA0 && vk <= 0xA5); }
-bool IsLock(uint8_t vk) { return vk == 0x14 || vk == 0x90 || vk == 0x91; }
+bool IsModifier(uint8_t vk) { return (vk >= kVkShift && vk <= kVkMenu) || (vk >= kVkLShift && vk <= kVkRMenu); }
+bool IsLock(uint8_t vk) { return vk == kVkCapital || vk == kVkNumLock || vk == kVkScroll; }
 
 // Editing keys an edit box handles itself; Shift does not change them (a
 // Shift-selection just moves the cursor).
@@ -220,14 +221,14 @@ std::string SimTypedText(SimLayout which) {
       continue;
     }
     uint8_t vk = ev.vk;
-    held[SimPhysicalKey(vk)] = !ev.up;
-    if (ev.up || vk == 0 || vk == 0x99 || IsModifier(vk) || IsLock(vk)) continue;
+    held[PhysicalKey(vk)] = !ev.up;
+    if (ev.up || vk == 0 || vk == kVkNoKey || IsModifier(vk) || IsLock(vk)) continue;
 
-    bool shift = held[0xA0] || held[0xA1];
-    bool ctrl = held[0xA2] || held[0xA3];
-    bool alt = held[0xA4] || held[0xA5];
+    bool shift = held[kVkLShift] || held[kVkRShift];
+    bool ctrl = held[kVkLControl] || held[kVkRControl];
+    bool alt = held[kVkLMenu] || held[kVkRMenu];
     // On a layout with AltGr the right Alt key is AltGr.
-    bool altgr = layout.altgr && ((ctrl && alt) || held[0xA5]);
+    bool altgr = layout.altgr && ((ctrl && alt) || held[kVkRMenu]);
     if (altgr) ctrl = alt = true;
     const SimKeyChars& kc = layout.keys[vk];
 

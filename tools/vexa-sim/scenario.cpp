@@ -13,6 +13,7 @@
 #include "input/input.h"
 #include "platform/platform.h"
 #include "platform/sim/sim.h"
+#include "platform/vkeys.h"
 #include "shell/shell.h"
 
 namespace {
@@ -135,7 +136,7 @@ const KeyNameEntry kKeyNames[] = {
     {"oem1", 0xBA}, {"oemplus", 0xBB}, {"oemcomma", 0xBC}, {"oemminus", 0xBD},
     {"oemperiod", 0xBE}, {"oem2", 0xBF}, {"oem3", 0xC0}, {"oem4", 0xDB},
     {"oem5", 0xDC}, {"oem6", 0xDD}, {"oem7", 0xDE}, {"oem102", 0xE2},
-    {"nokey", 0x99},
+    {"nokey", kVkNoKey},
     // Further names: the key names of the tokens, the rest of the system's
     // own virtual-key names, and spellings a scenario author is likely to use.
     {"cancel", 0x03}, {"select", 0x29}, {"print", 0x2A}, {"execute", 0x2B}, {"help", 0x2F},
