@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "fixture.h"
 #include "input/input.h"
 #include "output/output.h"
 #include "platform/platform.h"
@@ -21,13 +22,8 @@
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     SetTables();
-  }
-
-  static void Ticks(int n) {
-    for (int i = 0; i < n; ++i) gTick();
   }
 
   // Plays a key script. Tokens, separated by blanks:
@@ -64,14 +60,7 @@ class EngineTest : public ::testing::Test {
   static std::string Text() { return SimTypedText(SimLayout::US); }
 
   // The key events of the log ("keybd 0x41 0x00 0"), other lines left out.
-  static std::vector<std::string> KeyLines() {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < SimLogSize(); ++i) {
-      std::string l = SimLogLine(i);
-      if (l.rfind("keybd ", 0) == 0) out.push_back(l);
-    }
-    return out;
-  }
+  static std::vector<std::string> KeyLines() { return LogLines("keybd "); }
 
   // Key-event lines written as "d41 u41" (d = press, u = release,
   // x = extended press, y = extended release), for compact expectations.

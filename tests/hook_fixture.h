@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "fixture.h"
 #include "input/input.h"
 #include "output/output.h"
 #include "platform/platform.h"
@@ -21,9 +22,6 @@
 inline const char* const kLayoutText = " PC kbd: FIN/SWE";
 inline constexpr SimLayout kLayout = SimLayout::FIN;
 
-// Virtual-key codes of chord keys A..F in key set 1: F D S / J K L.
-inline constexpr uint32_t kSet1Vk[6] = {70, 68, 83, 74, 75, 76};
-
 class HookTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(false); }
@@ -31,8 +29,7 @@ class HookTest : public ::testing::Test {
   // The start state; with `simple` Simple mode is on from the start (as a
   // saved setting would have it), so no tick sends the start-up 253.
   static void Start(bool simple) {
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     SimpleMode = simple ? 1 : 0;
     SetTables();
     SetPCkeyboard(PCkeyboard);
@@ -47,18 +44,12 @@ class HookTest : public ::testing::Test {
     Down(vk);
     Up(vk);
   }
-  static void Ticks(int n) {
-    for (int i = 0; i < n; ++i) gTick();
-  }
-
   // Presses the set-1 PC keys of chord value `mask` together, holds them
   // `hold` ticks, releases them together and lets the stretch end.
   static void Chord(int mask, int hold = 12) {
-    for (int k = 0; k < 6; ++k)
-      if (mask & (1 << k)) Down(kSet1Vk[k]);
+    ChordKeys(kWmKeyDown, mask);
     Ticks(hold);
-    for (int k = 0; k < 6; ++k)
-      if (mask & (1 << k)) Up(kSet1Vk[k]);
+    ChordKeys(kWmKeyUp, mask);
     Ticks(3);
   }
 
@@ -69,22 +60,8 @@ class HookTest : public ::testing::Test {
     OutputEnd();
   }
 
-  // The log lines that start with `prefix` ("keybd", "mouse", "status 0").
-  static std::vector<std::string> Lines(const std::string& prefix) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < SimLogSize(); ++i) {
-      std::string l = SimLogLine(i);
-      if (l.compare(0, prefix.size(), prefix) == 0) out.push_back(l);
-    }
-    return out;
-  }
-  static std::vector<std::string> Keys() { return Lines("keybd"); }
-  static size_t Count(const std::string& line) {
-    size_t n = 0;
-    for (size_t i = 0; i < SimLogSize(); ++i)
-      if (SimLogLine(i) == line) ++n;
-    return n;
-  }
+  // The key event lines of the log.
+  static std::vector<std::string> Keys() { return LogLines("keybd"); }
 
   // No modifier that the program can press is seen as held.
   static void ExpectNoModifierHeld() {

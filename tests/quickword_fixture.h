@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "fixture.h"
 #include "input/input.h"
 #include "output/output.h"
 #include "platform/platform.h"
@@ -25,8 +26,7 @@ class QuickwordTest : public WordsDirTest {
 
   // The start state again, the tables as they were built.
   static void Start(int32_t language = 2, int32_t pcKeyboard = 2) {
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     Language = language;
     PCkeyboard = pcKeyboard;
     SetPCkeyboard(PCkeyboard);
@@ -55,29 +55,10 @@ class QuickwordTest : public WordsDirTest {
   }
 
   // PC key events of key set 1 (chord keys A..F are F D S J K L).
-  static constexpr uint32_t kVk[6] = {70, 68, 83, 74, 75, 76};
-  static void Down(int mask) {
-    for (int k = 0; k < 6; ++k)
-      if (mask & (1 << k)) SimUserKey(kWmKeyDown, kVk[k]);
-  }
-  static void Up(int mask) {
-    for (int k = 0; k < 6; ++k)
-      if (mask & (1 << k)) SimUserKey(kWmKeyUp, kVk[k]);
-  }
-  static void Ticks(int n) {
-    for (int i = 0; i < n; ++i) gTick();
-  }
-
-  // The log lines that start with `prefix`.
-  static std::vector<std::string> Lines(const std::string& prefix) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < SimLogSize(); ++i) {
-      std::string l = SimLogLine(i);
-      if (l.compare(0, prefix.size(), prefix) == 0) out.push_back(l);
-    }
-    return out;
-  }
-  static std::vector<std::string> Keys() { return Lines("keybd"); }
+  static void Down(int mask) { ChordKeys(kWmKeyDown, mask); }
+  static void Up(int mask) { ChordKeys(kWmKeyUp, mask); }
+  // The key event lines of the log.
+  static std::vector<std::string> Keys() { return LogLines("keybd"); }
 };
 
 // Chord values (A = 1 ... F = 32).

@@ -14,27 +14,20 @@
 #include <string>
 #include <vector>
 
+#include "fixture.h"
 #include "platform/sim/sim.h"
 #include "shell/shell.h"
 
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    oldDir_ = cwd;
-    char pattern[] = "/tmp/vexa-shell-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    SimReset();
-    ResetAllState();
+    ASSERT_TRUE(work_.Enter("shell"));
+    dir_ = work_.Path().string();
+    ResetProgram();
   }
   void TearDown() override {
     LiftFileSizeLimit();
-    ASSERT_EQ(chdir(oldDir_.c_str()), 0);
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    (void)std::system(cmd.c_str());
+    work_.Leave();
   }
 
   static void WriteFile(const std::string& name, const std::string& text) {
@@ -47,27 +40,6 @@ class ShellTest : public ::testing::Test {
     return s.str();
   }
   static bool Exists(const std::string& name) { return access(name.c_str(), F_OK) == 0; }
-
-  // The lines of the log that start with one of the prefixes.
-  static std::vector<std::string> LogLines(const std::vector<std::string>& prefixes) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < SimLogSize(); ++i) {
-      std::string l = SimLogLine(i);
-      for (const auto& p : prefixes)
-        if (l.rfind(p, 0) == 0) {
-          out.push_back(l);
-          break;
-        }
-    }
-    return out;
-  }
-  static bool LogHas(const std::string& line) { return LogCount(line) > 0; }
-  static size_t LogCount(const std::string& line) {
-    size_t n = 0;
-    for (size_t i = 0; i < SimLogSize(); ++i)
-      if (SimLogLine(i) == line) ++n;
-    return n;
-  }
 
   // Files may grow to `bytes` only: every write past that fails as on a
   // full disk. Lifted by LiftFileSizeLimit, at the latest when the test ends.
@@ -86,8 +58,8 @@ class ShellTest : public ::testing::Test {
     sizeLimited_ = false;
   }
 
-  std::string oldDir_;
-  std::string dir_;
+  TempWorkDir work_;
+  std::string dir_;  // the working directory
   struct rlimit sizeLimit_ {};
   sighandler_t sizeSignal_ = SIG_DFL;
   bool sizeLimited_ = false;

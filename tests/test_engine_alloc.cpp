@@ -4,32 +4,10 @@
 #include <new>
 #include <string>
 
+#include "alloc_count.h"
 #include "engine_fixture.h"
 #include "output/layoutkeys.h"
 #include "tables/refchars.h"
-
-namespace {
-bool gCounting = false;
-size_t gAllocations = 0;
-}  // namespace
-
-// The replacements pair malloc with free; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  if (gCounting) ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  if (gCounting) ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -41,7 +19,7 @@ class Allocation : public EngineTest {
     SimSetRecording(false);
   }
   void TearDown() override {
-    gCounting = false;
+    countAllocations = false;
     SimSetRecording(true);
   }
   static void Press(int mask) {
@@ -62,12 +40,12 @@ class Allocation : public EngineTest {
 };
 
 TEST_F(Allocation, CounterSeesAllocations) {
-  gCounting = true;
+  countAllocations = true;
   std::string* s = new std::string(100, 'x');
-  gCounting = false;
+  countAllocations = false;
   delete s;
-  EXPECT_GT(gAllocations, 0u);
-  gAllocations = 0;
+  EXPECT_GT(allocations, 0u);
+  allocations = 0;
 }
 
 TEST_F(Allocation, ChordsTicksAndKeystrokesAllocateNothing) {
@@ -78,8 +56,8 @@ TEST_F(Allocation, ChordsTicksAndKeystrokesAllocateNothing) {
     PlatStatusText(part, "a status text longer than any of the program");
     PlatStatusText(part, "");
   }
-  gAllocations = 0;
-  gCounting = true;
+  allocations = 0;
+  countAllocations = true;
 
   // Full mode: every chord value, short, normal, overlapped and repeating
   for (int round = 0; round < 40; ++round) {
@@ -121,8 +99,8 @@ TEST_F(Allocation, ChordsTicksAndKeystrokesAllocateNothing) {
   SetCapsLock(1);
   SetCapsLock(0);
 
-  gCounting = false;
-  EXPECT_EQ(gAllocations, 0u);
+  countAllocations = false;
+  EXPECT_EQ(allocations, 0u);
 }
 
 // Looking up the keys of characters on the focused window's layout: after
@@ -135,16 +113,16 @@ TEST_F(Allocation, CharactersOnALayoutAllocateNothing) {
     SimSetFocusedLayout(layout);
     PlanCharacterFocused(U'a', false, &s);
   }
-  gAllocations = 0;
-  gCounting = true;
+  allocations = 0;
+  countAllocations = true;
   for (SimLayout layout : layouts) {
     SimSetFocusedLayout(layout);
     for (int32_t ref = 0; ref < 260; ++ref)
       PlanCharacterFocused(RefCharacter(ref), RefCharacterKind(ref) == kRefAccent, &s);
     for (uint32_t ch = 0; ch < 0x800; ++ch) PlanCharacterFocused(ch, false, &s);
   }
-  gCounting = false;
-  EXPECT_EQ(gAllocations, 0u);
+  countAllocations = false;
+  EXPECT_EQ(allocations, 0u);
 }
 
 }  // namespace

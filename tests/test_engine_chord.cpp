@@ -57,12 +57,7 @@ TEST_P(Evaluation, ChordAndSplit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Evaluation, ::testing::ValuesIn(kEvalCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (auto& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         CaseName());
 
 // ------------------------------------------------------ whole stretches
 
@@ -100,12 +95,7 @@ TEST_P(Stretch, TypesTheChords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Stretch, ::testing::ValuesIn(kStretchCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (auto& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         CaseName());
 
 TEST_F(EngineTest, AllKeysUpCodeOnFirstTickAndOncePerStretch) {
   Ticks(1);

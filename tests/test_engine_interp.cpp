@@ -189,12 +189,7 @@ TEST_F(EngineTest, QwertyReplacementNeedsQwertyMode) {
 
 class MousePacket : public EngineTest {
  protected:
-  static size_t MouseLines() {
-    size_t n = 0;
-    for (size_t i = 0; i < SimLogSize(); ++i)
-      if (SimLogLine(i).rfind("mouse ", 0) == 0) ++n;
-    return n;
-  }
+  static size_t MouseLines() { return LogLines("mouse ").size(); }
   static void Feed(std::initializer_list<int32_t> codes) {
     for (int32_t c : codes) gCheckInput(c);
   }

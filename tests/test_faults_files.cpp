@@ -13,13 +13,8 @@
 
 namespace {
 
-constexpr uint32_t kSet1Vk[6] = {70, 68, 83, 74, 75, 76};
 constexpr const char* kOldIni = "old settings\n";
 constexpr const char* kOldDat = "old shortcuts\r\n";
-
-void Ticks(int n) {
-  for (int i = 0; i < n; ++i) gTick();
-}
 
 // Chord A of key set 1 (the F key): types a.
 void ChordA() {
@@ -154,8 +149,7 @@ TEST_F(FileFaults, SettingsFileWithEveryValueWrong) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     WriteFile("vexaw.ini", c.text);
     ASSERT_EQ(ShellCreate(), 0);
     EXPECT_EQ(gStartComplete, 1);

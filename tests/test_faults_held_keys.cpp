@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kSet1Vk[6] = {70, 68, 83, 74, 75, 76};  // F D S / J K L
 
 class HeldKeys : public ShellTest {
  protected:
@@ -32,14 +31,10 @@ class HeldKeys : public ShellTest {
       if (ComMode) MainLoopSerialPass();
     }
   }
-  static void Keys(uint32_t message, int mask) {
-    for (int k = 0; k < 6; ++k)
-      if (mask & (1 << k)) SimUserKey(message, kSet1Vk[k]);
-  }
   static void Chord(int mask) {
-    Keys(kWmKeyDown, mask);
+    ChordKeys(kWmKeyDown, mask);
     Ticks(12);
-    Keys(kWmKeyUp, mask);
+    ChordKeys(kWmKeyUp, mask);
     Ticks(3);
   }
   static void Serial(std::initializer_list<uint8_t> bytes) {
@@ -110,13 +105,13 @@ TEST_F(HeldKeys, SwitchingTheInputDropsTheKeysOfTheOldSource) {
     ShellCommand(1039);
     SimClearLog();
     const size_t before = Text().size();
-    Keys(kWmKeyDown, 8);  // J (chord key D) held
+    ChordKeys(kWmKeyDown, 8);  // J (chord key D) held
     Ticks(5);
     ShellCommand(c.command);
     EXPECT_TRUE(NothingHeld());
     Ticks(200);  // no repeat of the dropped key
     for (int mask : {1 | 2, 16 | 32, 1 | 2}) Chord(mask);  // o k o
-    Keys(kWmKeyUp, 8);
+    ChordKeys(kWmKeyUp, 8);
     Ticks(3);
     EXPECT_EQ(Text().substr(before), c.typed);
     ClosePort();
@@ -127,10 +122,10 @@ TEST_F(HeldKeys, SwitchingTheInputDropsTheKeysOfTheOldSource) {
 // application. The watchdog puts the hook back within a second or so and
 // drops the stale F: no repeat goes on, and the next chord is read as typed.
 TEST_F(HeldKeys, HookLostWithAKeyHeldDropsItWhenPutBack) {
-  Keys(kWmKeyDown, 1);  // F: chord key A
+  ChordKeys(kWmKeyDown, 1);  // F: chord key A
   Ticks(5);
   SimRemoveHookSilently();
-  Keys(kWmKeyUp, 1);  // reaches the application
+  ChordKeys(kWmKeyUp, 1);  // reaches the application
   for (int i = 0; i < 300 && SimHookInstalled() == false; ++i) {
     SimAdvanceMs(10);
     Ticks(1);

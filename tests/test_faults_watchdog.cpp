@@ -11,7 +11,6 @@
 namespace {
 
 // PC keys F D S / J K L of key set 1, chord keys A to F.
-constexpr uint32_t kSet1Vk[6] = {70, 68, 83, 74, 75, 76};
 constexpr int kChordA = 1;   // types a
 constexpr int kChordG = 24;  // D + E: types g
 constexpr const char* kHookBox =
@@ -39,11 +38,9 @@ class Watchdog : public ShellTest {
     }
   }
   static void Chord(int mask, int hold = 12) {
-    for (int k = 0; k < 6; ++k)
-      if (mask & (1 << k)) SimUserKey(kWmKeyDown, kSet1Vk[k]);
+    ChordKeys(kWmKeyDown, mask);
     Ticks(hold);
-    for (int k = 0; k < 6; ++k)
-      if (mask & (1 << k)) SimUserKey(kWmKeyUp, kSet1Vk[k]);
+    ChordKeys(kWmKeyUp, mask);
     Ticks(3);
   }
   static std::string Text() { return SimTypedText(SimLayout::FIN); }
@@ -61,8 +58,7 @@ TEST_F(Watchdog, DroppedHookIsPutBackWithinASecondAndChordsWorkAgain) {
   // Also across the wrap of the millisecond clock.
   for (uint32_t startMs : {0u, 0xFFFFF000u}) {
     SCOPED_TRACE(startMs);
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     Start(startMs);
     Chord(kChordA);
     EXPECT_EQ(Text(), "a");
@@ -124,8 +120,7 @@ TEST_F(Watchdog, NoReinstallInSerialModeOrAfterAFailedInstallation) {
   EXPECT_EQ(LogCount("hook on"), 0u);
 
   // The installation failed at start-up: it is never tried again.
-  SimReset();
-  ResetAllState();
+  ResetProgram();
   SimFailHookInstall(true);
   Start();
   QEverySecond(10);
@@ -193,8 +188,7 @@ TEST_F(Watchdog, MouseMovementCausesFewReinstallsAndNoneWithAKeyboardSignal) {
   EXPECT_TRUE(SimHookInstalled());
 
   // A keyboard-only signal (raw input) does not see the mouse at all.
-  SimReset();
-  ResetAllState();
+  ResetProgram();
   SimLastInputKeyboardOnly(true);
   Start();
   for (int i = 0; i < 6000; ++i) {

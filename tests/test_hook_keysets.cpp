@@ -15,7 +15,7 @@ TEST_F(HookSet1, FAndJTogetherTypeChordADAndNeitherReachesTheApp) {
   Ticks(3);
   // Chord A+D is Up.
   EXPECT_EQ(Keys(), (std::vector<std::string>{"keybd 0x26 0x00 0", "keybd 0x26 0x00 2"}));
-  EXPECT_EQ(Lines("pass").size(), 0u);
+  EXPECT_EQ(LogLines("pass").size(), 0u);
   EXPECT_EQ(SimTypedText(kLayout), "<Up>");
   EXPECT_EQ(VexaON, 1);
   EXPECT_TRUE(SimHookInstalled());
@@ -41,18 +41,18 @@ TEST_F(HookSet1, OtherLetterSwitchesOffAndEscSwitchesBackOn) {
   EXPECT_EQ(VexaON, 1);
   EXPECT_EQ(SimStatus(0), kLayoutText);
   EXPECT_EQ(SimStatus(1), " Lang: Finnish");
-  EXPECT_EQ(Count("pass down 0x1B"), 1u);  // Esc reaches the application
+  EXPECT_EQ(LogCount("pass down 0x1B"), 1u);  // Esc reaches the application
   SimClearLog();
   Down('F');
   EXPECT_EQ(Adown, 1);
-  EXPECT_EQ(Lines("pass").size(), 0u);
+  EXPECT_EQ(LogLines("pass").size(), 0u);
 }
 
 TEST_F(HookSet1, SHeldAndQEntersHqModeUntilEsc) {
   Down('S');
   Down('Q');
   EXPECT_EQ(HQ, 1);
-  EXPECT_EQ(Count("pass down 0x51"), 1u);
+  EXPECT_EQ(LogCount("pass down 0x51"), 1u);
   EXPECT_EQ(Cdown, 0);
   // Later keys all pass, chord keys included, and show the HQ notice.
   Up('Q');
@@ -61,7 +61,7 @@ TEST_F(HookSet1, SHeldAndQEntersHqModeUntilEsc) {
   Tap('G');
   EXPECT_EQ(SimStatus(1), "HQ L mode - Esc!");
   EXPECT_EQ(Adown, 0);
-  EXPECT_EQ(Lines("mouse").size(), 0u);
+  EXPECT_EQ(LogLines("mouse").size(), 0u);
   EXPECT_EQ(SimTypedText(kLayout), "qfg");
   Tap(27);
   EXPECT_EQ(HQ, 0);
@@ -82,12 +82,12 @@ TEST_F(HookSet1, QwertyModePassesOtherLettersAndGHButKeepsChordKeys) {
   QwertyMode = 1;
   for (uint32_t vk : {uint32_t('X'), uint32_t('G'), uint32_t('H'), 0x12u}) Tap(vk);
   EXPECT_EQ(VexaON, 1);
-  EXPECT_EQ(Lines("mouse").size(), 0u);
-  EXPECT_EQ(Lines("pass").size(), 8u);
+  EXPECT_EQ(LogLines("mouse").size(), 0u);
+  EXPECT_EQ(LogLines("pass").size(), 8u);
   for (uint32_t vk : kSet1Vk) {
     SimClearLog();
     Down(vk);
-    EXPECT_EQ(Lines("pass").size(), 0u) << vk;
+    EXPECT_EQ(LogLines("pass").size(), 0u) << vk;
     Up(vk);
   }
 }
@@ -100,9 +100,9 @@ TEST_F(HookSet1, GHeldPressesTheLeftButtonOncePerHold) {
   Down('H');
   Down('H');
   Up('H');
-  EXPECT_EQ(Lines("mouse"), (std::vector<std::string>{"mouse 0x0002 0 0 0", "mouse 0x0004 0 0 0",
+  EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0002 0 0 0", "mouse 0x0004 0 0 0",
                                                       "mouse 0x0008 0 0 0", "mouse 0x0010 0 0 0"}));
-  EXPECT_EQ(Lines("pass").size(), 0u);
+  EXPECT_EQ(LogLines("pass").size(), 0u);
   EXPECT_EQ(VexaON, 1);
 }
 
@@ -114,7 +114,7 @@ TEST_F(HookSet1, OffSwitchLetsGoOfAButtonHeldByG) {
   Down('X');
   Up('G');
   Up('H');
-  EXPECT_EQ(Lines("mouse"), (std::vector<std::string>{"mouse 0x0002 0 0 0", "mouse 0x0008 0 0 0",
+  EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0002 0 0 0", "mouse 0x0008 0 0 0",
                                                       "mouse 0x0004 0 0 0", "mouse 0x0010 0 0 0"}));
   EXPECT_EQ(mLdown, 0);
   EXPECT_EQ(mRdown, 0);
@@ -122,20 +122,20 @@ TEST_F(HookSet1, OffSwitchLetsGoOfAButtonHeldByG) {
   Tap(27);
   SimClearLog();
   Down('G');
-  EXPECT_EQ(Lines("mouse"), (std::vector<std::string>{"mouse 0x0002 0 0 0"}));
+  EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0002 0 0 0"}));
 }
 
 TEST_F(HookSet1, NoKeyMarker153PassesWithoutSwitchingOff) {
   Tap(153);
   EXPECT_EQ(VexaON, 1);
-  EXPECT_EQ(Count("pass down 0x99"), 1u);
+  EXPECT_EQ(LogCount("pass down 0x99"), 1u);
   EXPECT_EQ(SimStatus(0), kLayoutText);
 }
 
 TEST_F(HookSet1, AltSwitchesChordInputOff) {
   Down(0x12);
   EXPECT_EQ(VexaON, 0);
-  EXPECT_EQ(Count("pass down 0x12"), 1u);
+  EXPECT_EQ(LogCount("pass down 0x12"), 1u);
 }
 
 // The off switch lets go of the mouse mode's held modifiers.
@@ -219,13 +219,13 @@ TEST_F(HookTest, SystemKeyMessageIsSwallowedWithoutAPress) {
   EXPECT_EQ(AnyUp, 0);
   Ticks(12);
   Up(0x12);
-  EXPECT_EQ(Lines("pass"), (std::vector<std::string>{"pass up 0x12"}));
+  EXPECT_EQ(LogLines("pass"), (std::vector<std::string>{"pass up 0x12"}));
   EXPECT_EQ(Keys().size(), 0u);
   // Set 1: the same for G, the mouse button.
   QwertySet = 1;
   SimUserKey(kWmSysKeyDown, 'G');
   SimUserKey(kWmSysKeyDown, 'F');
-  EXPECT_EQ(Lines("mouse").size(), 0u);
+  EXPECT_EQ(LogLines("mouse").size(), 0u);
   EXPECT_EQ(Adown, 0);
 }
 
@@ -240,7 +240,7 @@ TEST_F(HookTest, HookCodeOtherThanActionGoesToTheNextHook) {
 TEST_F(HookTest, UndefinedKeySetPassesEverythingAndSeesNoKeys) {
   QwertySet = 8;
   for (uint32_t vk : {uint32_t('F'), uint32_t('X'), 97u, 0x12u, 27u}) Tap(vk);
-  EXPECT_EQ(Lines("pass").size(), 10u);
+  EXPECT_EQ(LogLines("pass").size(), 10u);
   EXPECT_EQ(VexaON, 1);
   EXPECT_EQ(Adown + Bdown + Cdown + Ddown + Edown + Fdown, 0);
   EXPECT_EQ(qCode1, 0x12);  // Esc is not recorded
@@ -274,32 +274,32 @@ TEST_P(KeySets, ChordKeysAlsoSwallowedPassedAndOffKeys) {
     Up(c.chordKeys[k]);
     EXPECT_EQ(*down[k], 0);
     EXPECT_EQ(AnyUp, 1);
-    EXPECT_EQ(Lines("pass").size(), 0u) << "chord key " << c.chordKeys[k] << " passed";
+    EXPECT_EQ(LogLines("pass").size(), 0u) << "chord key " << c.chordKeys[k] << " passed";
     Ticks(3);
   }
   for (uint32_t vk : c.swallowed) {
     SimClearLog();
     Tap(vk);
-    EXPECT_EQ(Lines("pass").size(), 0u) << vk;
+    EXPECT_EQ(LogLines("pass").size(), 0u) << vk;
     EXPECT_EQ(gChordNow(), 0);
     EXPECT_EQ(VexaON, 1);
   }
   for (uint32_t vk : c.passed) {
     SimClearLog();
     Tap(vk);
-    EXPECT_EQ(Lines("pass").size(), 2u) << vk;
+    EXPECT_EQ(LogLines("pass").size(), 2u) << vk;
     EXPECT_EQ(VexaON, 1) << vk;
   }
   if (c.offKey) {
     SimClearLog();
     Tap(c.offKey);
-    EXPECT_EQ(Lines("pass").size(), 2u);
+    EXPECT_EQ(LogLines("pass").size(), 2u);
     EXPECT_EQ(VexaON, 0);
     EXPECT_EQ(SimStatus(0), "   VEXA is OFF   ");
     SimClearLog();
     Down(c.chordKeys[0]);
     EXPECT_EQ(Adown, c.readsWhileOff ? 1 : 0);
-    EXPECT_EQ(Lines("pass").size(), c.readsWhileOff ? 0u : 1u);
+    EXPECT_EQ(LogLines("pass").size(), c.readsWhileOff ? 0u : 1u);
   }
 }
 
@@ -349,8 +349,7 @@ TEST_F(HookTest, SetsTwoToFourUseFAsTheHqKey) {
 // -------------------------------------------------------------- installation
 
 TEST(HookInstall, FailureIsShownOnceAndNeverRetried) {
-  SimReset();
-  ResetAllState();
+  ResetProgram();
   SimFailHookInstall(true);
   InstallHook();
   EXPECT_EQ(HookFailed, 1);
@@ -369,8 +368,7 @@ TEST(HookInstall, FailureIsShownOnceAndNeverRetried) {
 }
 
 TEST(HookInstall, InstallRemoveAndSerialInput) {
-  SimReset();
-  ResetAllState();
+  ResetProgram();
   InstallHook();
   InstallHook();  // already in place
   EXPECT_EQ(SimLogText(), "hook on\n");

@@ -6,42 +6,20 @@
 #include <new>
 #include <string>
 
+#include "alloc_count.h"
 #include "learn_fixture.h"
-
-namespace {
-bool gCounting = false;
-size_t gAllocations = 0;
-}  // namespace
-
-// The replacements pair malloc with free; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  if (gCounting) ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  if (gCounting) ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 using LearnAllocation = LearnTest;
 
 TEST_F(LearnAllocation, CounterSeesAllocations) {
-  gCounting = true;
+  countAllocations = true;
   std::string* s = new std::string(100, 'x');
-  gCounting = false;
+  countAllocations = false;
   delete s;
-  EXPECT_GT(gAllocations, 0u);
-  gAllocations = 0;
+  EXPECT_GT(allocations, 0u);
+  allocations = 0;
 }
 
 TEST_F(LearnAllocation, HintsLookupLessonsAndScoringAllocateNothing) {
@@ -50,8 +28,8 @@ TEST_F(LearnAllocation, HintsLookupLessonsAndScoringAllocateNothing) {
   char line[128];
   gHintsOn = 1;
   Language = 1;
-  gAllocations = 0;
-  gCounting = true;
+  allocations = 0;
+  countAllocations = true;
 
   // Hint tracking: every reference, and words that end in hints.
   for (int32_t round = 0; round < 50; ++round) {
@@ -87,8 +65,8 @@ TEST_F(LearnAllocation, HintsLookupLessonsAndScoringAllocateNothing) {
     }
   }
 
-  gCounting = false;
-  EXPECT_EQ(gAllocations, 0u);
+  countAllocations = false;
+  EXPECT_EQ(allocations, 0u);
 }
 
 }  // namespace

@@ -15,12 +15,7 @@ namespace {
 
 using LearnFiles = LearnTest;
 
-std::vector<std::string> Boxes() {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < SimLogSize(); ++i)
-    if (SimLogLine(i).rfind("box ", 0) == 0) out.push_back(SimLogLine(i));
-  return out;
-}
+std::vector<std::string> Boxes() { return LogLines("box "); }
 
 LearnScore Passed(int32_t cpm, int32_t accuracy) {
   LearnScore s{};

@@ -27,7 +27,7 @@ TEST_F(MouseChords, EnterMoveAndLeave) {
   Chord(kChordSymb);         // scroll mode
   Chord(kChordUp);           // A D: a wheel notch
   Chord(2);                  // B: scroll off, left
-  EXPECT_EQ(Lines("mouse"),
+  EXPECT_EQ(LogLines("mouse"),
             (std::vector<std::string>{"mouse 0x0001 -3 -3 0", "mouse 0x0001 -93 -93 0",
                                       "mouse 0x0001 0 132 0", "mouse 0x0800 0 0 120",
                                       "mouse 0x0001 -4 0 0"}));
@@ -50,9 +50,9 @@ TEST_F(MouseChords, HeldMoveRepeatsEveryFiveTicksAfterTheMouseDelay) {
   Down(kSet1Vk[0]);  // hold A
   std::vector<std::pair<int, size_t>> at;  // tick, moves sent on it
   for (int t = 1; t <= 90; ++t) {
-    size_t before = Lines("mouse").size();
+    size_t before = LogLines("mouse").size();
     gTick();
-    if (Lines("mouse").size() > before) at.push_back({t, Lines("mouse").size() - before});
+    if (LogLines("mouse").size() > before) at.push_back({t, LogLines("mouse").size() - before});
   }
   Up(kSet1Vk[0]);
   Ticks(3);
@@ -66,7 +66,7 @@ TEST_F(MouseChords, HeldMoveRepeatsEveryFiveTicksAfterTheMouseDelay) {
     EXPECT_EQ(at[i].first - at[i - 1].first, 5) << i;
     EXPECT_EQ(at[i].second, 1u) << i;
   }
-  for (const auto& l : Lines("mouse")) EXPECT_EQ(l, "mouse 0x0001 -3 -3 0");
+  for (const auto& l : LogLines("mouse")) EXPECT_EQ(l, "mouse 0x0001 -3 -3 0");
 }
 
 }  // namespace

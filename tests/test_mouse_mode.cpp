@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "fixture.h"
 #include "output/output.h"
 #include "platform/sim/sim.h"
 #include "shell/shell.h"
@@ -18,30 +19,13 @@ class MouseMode : public ::testing::Test {
   void SetUp() override { Fresh(); }
 
   static void Fresh() {
-    SimReset();
-    ResetAllState();
-    SetTables();
-    SetPCkeyboard(PCkeyboard);
+    ResetProgramWithTables();
     gMouseMode = 1;
-    SimClearLog();
   }
 
   // The pointer and key events of the log, in order.
-  static std::vector<std::string> Events() {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < SimLogSize(); ++i) {
-      std::string l = SimLogLine(i);
-      if (l.rfind("mouse ", 0) == 0 || l.rfind("keybd ", 0) == 0) out.push_back(l);
-    }
-    return out;
-  }
-
-  static std::vector<std::string> MouseEvents() {
-    std::vector<std::string> out;
-    for (const auto& l : Events())
-      if (l.rfind("mouse ", 0) == 0) out.push_back(l);
-    return out;
-  }
+  static std::vector<std::string> Events() { return LogLines({"mouse ", "keybd "}); }
+  static std::vector<std::string> MouseEvents() { return LogLines("mouse "); }
 
   // One packet of the serial pointing device through the interpreter.
   static void SerialPacket(int flags, int x, int y, int w) {

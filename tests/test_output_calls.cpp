@@ -100,7 +100,7 @@ TEST_F(OutputCalls, AMouseStepIsOneInjection) {
   ASSERT_EQ(gMouseMode, 1);
   SimClearLog();
   const SimCallCounts c = Count([] { Chord(1 | 2 | 8); });  // up-left 93
-  EXPECT_EQ(Lines("mouse"), (std::vector<std::string>{"mouse 0x0001 -93 -93 0"}));
+  EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0001 -93 -93 0"}));
   EXPECT_EQ(c.injections, 1u);
   EXPECT_EQ(c.hookInstalls + c.hookRemovals, 0u);
 }
@@ -113,7 +113,7 @@ TEST_F(OutputCalls, AChordKeyPressedDuringTheLongestQuickwordIsAChordKey) {
   const std::string word = Text();
   ASSERT_GE(word.size(), 30u);
   Start(1, 1);
-  SimUserKeyDuringNextOutput(kWmKeyDown, kVk[0]);  // F: chord key A
+  SimUserKeyDuringNextOutput(kWmKeyDown, kSet1Vk[0]);  // F: chord key A
   Pair(46, 30);
   EXPECT_EQ(Text(), word);
   EXPECT_EQ(Adown, 1);

@@ -14,11 +14,11 @@ using Quickword = QuickwordTest;
 // Period (B+F), then F let go while B stays: b. One stretch, two chords.
 void RollPeriodThenB() {
   QuickwordTest::Down(kB | kF);
-  QuickwordTest::Ticks(12);
+  Ticks(12);
   QuickwordTest::Up(kF);
-  QuickwordTest::Ticks(12);
+  Ticks(12);
   QuickwordTest::Up(kB);
-  QuickwordTest::Ticks(3);
+  Ticks(3);
 }
 
 TEST_F(Quickword, PeriodThenBTypedThroughTheHookTypesTheWordOfTheLanguage) {

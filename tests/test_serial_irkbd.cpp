@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "fixture.h"
 #include "input/input.h"
 #include "platform/sim/sim.h"
 #include "shell/shell.h"
@@ -146,8 +147,7 @@ std::vector<int> Bytes(const std::vector<Received>& rx) {
 // The program on the simulated system with serial input on COM1; the
 // received bytes arrive at its port at their times, one tick per 10 ms.
 std::string Replay(const std::vector<Received>& rx) {
-  SimReset();
-  ResetAllState();
+  ResetProgram();
   SetTables();
   SetPCkeyboard(PCkeyboard);
   ComMode = 1;

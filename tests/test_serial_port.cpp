@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "fixture.h"
 #include "input/input.h"
 #include "output/output.h"
 #include "platform/platform.h"
@@ -23,19 +24,7 @@ const char* const kCannotOpen =
 class SerialPort : public ::testing::Test {
  protected:
   void SetUp() override { Fresh(); }
-  static void Fresh() {
-    SimReset();
-    ResetAllState();
-    SetTables();
-    SetPCkeyboard(PCkeyboard);
-    SimClearLog();
-  }
-  static std::vector<std::string> Lines(const char* prefix) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < SimLogSize(); ++i)
-      if (SimLogLine(i).rfind(prefix, 0) == 0) out.push_back(SimLogLine(i));
-    return out;
-  }
+  static void Fresh() { ResetProgramWithTables(); }
   static int32_t Open(const char* name) {
     ComMode = 1;
     std::snprintf(pcCommPort, sizeof pcCommPort, "%s", name);
@@ -45,10 +34,10 @@ class SerialPort : public ::testing::Test {
 
 TEST_F(SerialPort, OpenWritesTheLineSettingsAndTimeouts) {
   EXPECT_EQ(Open("COM3"), 0);
-  EXPECT_EQ(Lines("serial "), (std::vector<std::string>{"serial open COM3",
+  EXPECT_EQ(LogLines("serial "), (std::vector<std::string>{"serial open COM3",
                                                          "serial timeouts 1 100 1000 0 0",
                                                          "serial state 9600 8 0 0 1 1 1"}));
-  EXPECT_TRUE(Lines("box ").empty());
+  EXPECT_TRUE(LogLines("box ").empty());
   EXPECT_STREQ(PortNum, "COM3");
   EXPECT_TRUE(PlatSerialIsOpen());
 }
@@ -58,7 +47,7 @@ TEST_F(SerialPort, OpenSwitchesTheMouseModeOffAndDoesNothingWithoutComMode) {
   ComMode = 0;
   EXPECT_EQ(OpenPort(), 0);
   EXPECT_EQ(gMouseMode, 0);
-  EXPECT_TRUE(Lines("serial ").empty());
+  EXPECT_TRUE(LogLines("serial ").empty());
 }
 
 // Leaving the mouse mode by opening a port lets go of the Shift and Ctrl it
@@ -106,7 +95,7 @@ TEST_F(SerialPort, EveryOpenFailureShowsItsBoxAndStatus) {
     Fresh();
     c.fault();
     EXPECT_EQ(Open("COM3"), c.status) << c.what;
-    std::vector<std::string> boxes = Lines("box ");
+    std::vector<std::string> boxes = LogLines("box ");
     if (c.box)
       EXPECT_EQ(boxes, std::vector<std::string>{c.box}) << c.what;
     else
@@ -118,7 +107,7 @@ TEST_F(SerialPort, EveryOpenFailureShowsItsBoxAndStatus) {
     Fresh();
     c.fault();
     ShellCommand(1033);
-    EXPECT_EQ(Lines("box "), boxes) << c.what;
+    EXPECT_EQ(LogLines("box "), boxes) << c.what;
     EXPECT_EQ(SimStatus(2), std::string("Input: ") + c.portNum + " Full mode") << c.what;
     EXPECT_EQ(ComMode, 1) << c.what;
   }
@@ -135,7 +124,7 @@ TEST_F(SerialPort, PollingFailuresAndReads) {
   SimSerialBytes(bytes, 2);
   SimFailSerialReadOnce();
   EXPECT_EQ(CheckCom(), 1);
-  EXPECT_EQ(Lines("box "), std::vector<std::string>{"box \"COM test\" \"Port read error!\""});
+  EXPECT_EQ(LogLines("box "), std::vector<std::string>{"box \"COM test\" \"Port read error!\""});
   EXPECT_EQ(SimSerialPending(), 1u);
   EXPECT_EQ(CheckCom(), 2);
   EXPECT_EQ(SimSerialPending(), 0u);
@@ -145,7 +134,7 @@ TEST_F(SerialPort, PollingFailuresAndReads) {
   SimSerialVanish(true);
   SimClearLog();
   EXPECT_EQ(CheckCom(), 0);
-  EXPECT_TRUE(Lines("box ").empty());
+  EXPECT_TRUE(LogLines("box ").empty());
   SimSerialVanish(false);
   EXPECT_EQ(CheckCom(), 2);
 
@@ -156,7 +145,7 @@ TEST_F(SerialPort, PollingFailuresAndReads) {
   SimSerialBytes(bytes, 2);
   SimClearLog();
   EXPECT_EQ(CheckCom(), 0);
-  EXPECT_TRUE(Lines("box ").empty());
+  EXPECT_TRUE(LogLines("box ").empty());
 }
 
 TEST_F(SerialPort, OnlyComOneToNinetyNineAreOpened) {
@@ -169,8 +158,8 @@ TEST_F(SerialPort, OnlyComOneToNinetyNineAreOpened) {
     Fresh();
     SimSetSerialDevices({"COM1", "COM10", "COM100", "COM0", "COM01", "LPT1"});
     EXPECT_EQ(Open(name), 1) << "'" << name << "'";
-    EXPECT_TRUE(Lines("serial ").empty()) << "'" << name << "' reached the device";
-    std::vector<std::string> boxes = Lines("box ");
+    EXPECT_TRUE(LogLines("serial ").empty()) << "'" << name << "' reached the device";
+    std::vector<std::string> boxes = LogLines("box ");
     ASSERT_EQ(boxes.size(), 1u) << name;
     EXPECT_NE(boxes[0].find("THIS PORT CANNOT BE OPENED !"), std::string::npos) << name;
     EXPECT_STREQ(PortNum, "No input selected!") << name;
@@ -182,7 +171,7 @@ TEST_F(SerialPort, OnlyComOneToNinetyNineAreOpened) {
   std::memset(pcCommPort, '1', sizeof pcCommPort);
   std::memcpy(pcCommPort, "COM", 3);
   EXPECT_EQ(OpenPort(), 1);
-  EXPECT_TRUE(Lines("serial ").empty());
+  EXPECT_TRUE(LogLines("serial ").empty());
 
   // Accepted names are opened and shown as given (device names ignore case).
   struct Good {
@@ -194,19 +183,19 @@ TEST_F(SerialPort, OnlyComOneToNinetyNineAreOpened) {
     Fresh();
     SimSetSerialDevices({"COM1", "COM7", "COM12", "COM99"});
     EXPECT_EQ(Open(g.name), 0) << g.name;
-    EXPECT_EQ(Lines("serial open"), std::vector<std::string>{g.opened}) << g.name;
+    EXPECT_EQ(LogLines("serial open"), std::vector<std::string>{g.opened}) << g.name;
     EXPECT_STREQ(PortNum, g.name);
   }
   Fresh();
   SimSetSerialDevices({});
   EXPECT_EQ(Open("com3"), 1);
-  EXPECT_EQ(Lines("box "), std::vector<std::string>{"box \"com3\" \"THIS PORT CANNOT BE OPENED "
+  EXPECT_EQ(LogLines("box "), std::vector<std::string>{"box \"com3\" \"THIS PORT CANNOT BE OPENED "
                                                     "!\\n\\nIt may be used by an other application.\""});
 }
 
 TEST_F(SerialPort, UnsafeNameBoxIsCaptionedWithTheNameGiven) {
   Open("..\\x");
-  EXPECT_EQ(Lines("box "),
+  EXPECT_EQ(LogLines("box "),
             std::vector<std::string>{"box \"..\\\\x\" \"THIS PORT CANNOT BE OPENED !\\n\\nIt may be "
                                      "used by an other application.\""});
 }

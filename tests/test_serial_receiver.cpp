@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "fixture.h"
 #include "input/input.h"
 #include "output/output.h"
 #include "platform/platform.h"
@@ -20,10 +21,7 @@ namespace {
 class SerialReceiver : public ::testing::Test {
  protected:
   void SetUp() override {
-    SimReset();
-    ResetAllState();
-    SetTables();
-    SetPCkeyboard(PCkeyboard);
+    ResetProgramWithTables();
     ComMode = 1;
     std::strcpy(pcCommPort, "COM1");
     ASSERT_EQ(OpenPort(), 0);
@@ -40,16 +38,8 @@ class SerialReceiver : public ::testing::Test {
     while (CheckCom() == 2) {
     }
   }
-  static void Ticks(int n) {
-    for (int i = 0; i < n; ++i) gTick();
-  }
   static std::string Typed() { return SimTypedText(SimLayout::FIN); }
-  static std::vector<std::string> MouseEvents() {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < SimLogSize(); ++i)
-      if (SimLogLine(i).rfind("mouse ", 0) == 0) out.push_back(SimLogLine(i));
-    return out;
-  }
+  static std::vector<std::string> MouseEvents() { return LogLines("mouse "); }
 };
 
 TEST_F(SerialReceiver, KeyCodesTypeThroughTheInterpreter) {

@@ -53,9 +53,7 @@ TEST_F(CommandTest, ViewCommands) {
     // Repainted at once, then the edit box.
     Lines expected = {"picture " + std::to_string(PictureResource(c.select))};
     if (c.editBox) expected.push_back(c.editBox);
-    Lines got;
-    for (size_t i = 0; i < SimLogSize(); ++i) got.push_back(SimLogLine(i));
-    EXPECT_EQ(got, expected);
+    EXPECT_EQ(LogLines(), expected);
   }
 }
 

@@ -114,8 +114,7 @@ TEST_F(ShellTest, ReadingRules) {
   };
   for (const auto& r : rules) {
     SCOPED_TRACE(std::to_string(r.line) + " = " + r.value);
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     WriteFile("vexaw.ini", Ini({{r.line, r.value}}));
     EXPECT_EQ(gReadParams(), 0);
     std::string got = Settings();
@@ -170,8 +169,7 @@ TEST_F(ShellTest, InputCasesOfTheKeyboardModes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.qwertySet) + " simple " + std::to_string(c.simple) + " test " +
                  std::to_string(c.test));
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     WriteFile("vexaw.ini", Ini({{7, std::to_string(c.qwertySet)},
                                 {22, std::to_string(c.simple)},
                                 {31, std::to_string(c.test)}}));
@@ -190,8 +188,7 @@ TEST_F(ShellTest, SavedSerialInputOpensThePortAtStart) {
   } cases[] = {{"0", "Input: COM3 Full mode"}, {"1", "Input: COM3 Simple"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     WriteFile("vexaw.ini", Ini({{2, "COM3"}, {22, c.simple}, {23, "1"}}));
     ASSERT_EQ(ShellCreate(), 0);
     EXPECT_TRUE(LogHas("serial open COM3"));
@@ -253,8 +250,7 @@ TEST_F(ShellTest, FileEndingEarlyKeepsBuiltInValuesForTheRest) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tokens);
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     std::istringstream in(full);
     std::string text, token;
     for (size_t i = 0; i < c.tokens && in >> token; ++i) text += token + "\n";
@@ -292,8 +288,7 @@ TEST_F(ShellTest, PortNamesThatAreNoPortGetTheBoxAndAreKept) {
   for (const char* name : names) {
     SCOPED_TRACE(testing::PrintToString(name));
     for (const char* serial : {"1", "0"}) {
-      SimReset();
-      ResetAllState();
+      ResetProgram();
       WriteFile("vexaw.ini", Ini({{2, name}, {6, "3"}, {23, serial}}));
       ASSERT_EQ(ShellCreate(), 0);
       EXPECT_EQ(Language, 3);  // the rest of the file still reads
@@ -440,8 +435,7 @@ TEST_F(ShellTest, TextReaderMatchesTheFileReader) {
   gReadParams();
   std::string fromFile = Settings();
   std::string statusFromFile = SimStatus(2);
-  SimReset();
-  ResetAllState();
+  ResetProgram();
   gReadParamsText(text.data(), text.size());
   EXPECT_EQ(Settings(), fromFile);
   EXPECT_EQ(SimStatus(2), statusFromFile);

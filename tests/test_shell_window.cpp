@@ -27,9 +27,7 @@ TEST_F(ShellTest, StartWithoutSettingsFileRunsEveryStepInOrder) {
       "priority high",
       "hook on",
   };
-  Lines got;
-  for (size_t i = 0; i < SimLogSize(); ++i) got.push_back(SimLogLine(i));
-  EXPECT_EQ(got, expected);
+  EXPECT_EQ(LogLines(), expected);
   EXPECT_EQ(gStartComplete, 1);
   EXPECT_EQ(gPicturesLoaded, 1);
   EXPECT_EQ(BmpSelect, 1);
@@ -81,8 +79,7 @@ TEST_F(ShellTest, WindowPartFailures) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.part);
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     SimFailCreate(c.part, true);
     EXPECT_EQ(ShellCreate(), c.result);
     EXPECT_TRUE(LogHas(c.box));
@@ -148,8 +145,7 @@ TEST_F(ShellTest, FailedStartDoesNotOverwriteStoredSettings) {
   const char* parts[] = {"statusbar", "toolbar", "905"};
   for (const char* part : parts) {
     SCOPED_TRACE(part);
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     WriteFile("vexaw.ini", "stored settings of the user\n");
     SimFailCreate(part, true);
     ShellCreate();

@@ -68,7 +68,7 @@ TEST_F(Clear, ReleasesAMouseButtonHeldByG) {
   UnInstallHook();  // the shut-down takes the hook out first
   SimClearLog();
   ClearShifts();
-  EXPECT_EQ(Lines("mouse"), (std::vector<std::string>{"mouse 0x0004 0 0 0", "mouse 0x0010 0 0 0"}));
+  EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0004 0 0 0", "mouse 0x0010 0 0 0"}));
   EXPECT_EQ(mLdown + mRdown, 0);
 }
 
@@ -114,8 +114,7 @@ TEST(ClearRandom, NoModifierHeldAfterAnySequence) {
   const int32_t refs[] = {59, 187, 190, 191, 118, 246, 242, 243, 244, 245, 119, 247};
   std::mt19937 rng(12345);
   for (int run = 0; run < 300; ++run) {
-    SimReset();
-    ResetAllState();
+    ResetProgram();
     SetTables();
     SetPCkeyboard(run % 2 ? 1 : 2);
     InstallHook();

@@ -36,7 +36,7 @@ TEST_F(Shifts, CapsUntilSpaceShowsItsTextAndEndsAtTheSpace) {
   SpaceShift = 1;
   Chord(kChordShift);
   Chord(kChordShift);
-  std::vector<std::string> st = Lines("status 0");
+  std::vector<std::string> st = LogLines("status 0");
   ASSERT_GE(st.size(), 2u);
   EXPECT_EQ(st[st.size() - 2], "status 0 \" Shift: CAPS  \"");
   EXPECT_EQ(st.back(), "status 0 \" Shift: CAPS>Space  \"");
@@ -121,7 +121,7 @@ TEST_F(Shifts, AltThen123SwitchesTheLanguageBothWays) {
   // English -> Finnish -> English, shown in part 1 each time.
   EXPECT_EQ(Language, 1);
   EXPECT_EQ(SimStatus(1), " Lang: English");
-  std::vector<std::string> st = Lines("status 1");
+  std::vector<std::string> st = LogLines("status 1");
   EXPECT_EQ(st, (std::vector<std::string>{"status 1 \" Lang: English\""}));
 }
 
@@ -186,7 +186,7 @@ TEST_F(Shifts, SymbThenUpOrDownTurnsTheWheelOnceAndEndsSymb) {
   Chord(kChordSymb);
   SimClearLog();
   Chord(kChordUp);
-  EXPECT_EQ(Lines("mouse"), (std::vector<std::string>{"mouse 0x0800 0 0 120"}));
+  EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0800 0 0 120"}));
   EXPECT_TRUE(Keys().empty());
   EXPECT_EQ(gSYMB, 0);
   EXPECT_EQ(BmpSelectTEMP, 2);
@@ -194,15 +194,15 @@ TEST_F(Shifts, SymbThenUpOrDownTurnsTheWheelOnceAndEndsSymb) {
   Chord(kChordSymb);
   SimClearLog();
   Chord(4 | 32);  // Down
-  EXPECT_EQ(Lines("mouse"), (std::vector<std::string>{"mouse 0x0800 0 0 -120"}));
+  EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0800 0 0 -120"}));
 }
 
 TEST_F(Shifts, SymbWithAHeldUpKeepsScrolling) {
   Chord(kChordSymb);
   SimClearLog();
   Chord(kChordUp, 250);
-  EXPECT_GE(Lines("mouse").size(), 3u);
-  for (const std::string& l : Lines("mouse")) EXPECT_EQ(l, "mouse 0x0800 0 0 120");
+  EXPECT_GE(LogLines("mouse").size(), 3u);
+  for (const std::string& l : LogLines("mouse")) EXPECT_EQ(l, "mouse 0x0800 0 0 120");
   EXPECT_EQ(gSYMB, 0);  // ended when the held chord was let go
   EXPECT_TRUE(Keys().empty());
 }
@@ -280,7 +280,7 @@ TEST_P(StateRefs, ArmShowDisarmRestore) {
   EXPECT_EQ(*c.flag, 1);
   EXPECT_EQ(SimStatus(0), c.text ? c.text : kLayoutText);
   if (!c.text) {
-    EXPECT_TRUE(Lines("status").empty());
+    EXPECT_TRUE(LogLines("status").empty());
   }
   EXPECT_EQ(Keys(), c.keysOn);
   SimClearLog();
@@ -335,7 +335,7 @@ TEST_F(Shifts, ReferenceWithoutAKeyIsConsumedAndChangesNoState) {
   SimClearLog();
   Type(255);
   EXPECT_TRUE(Keys().empty());
-  EXPECT_TRUE(Lines("status").empty());
+  EXPECT_TRUE(LogLines("status").empty());
   EXPECT_EQ(gShift, 1);
   EXPECT_EQ(gCtrl, 1);
   // Codes outside the tables count as having no key.

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "fixture.h"
 #include "platform/platform.h"
 #include "platform/sim/layouts.h"
 #include "platform/sim/sim.h"
@@ -13,27 +14,6 @@
 #include "tools/vexa-sim/scenario.h"
 
 namespace {
-
-// "+name" presses a key, "-name" releases it, "name" taps it; "U+XXXX"
-// sends a Unicode character event.
-void Play(const std::string& keys) {
-  std::istringstream in(keys);
-  std::string w;
-  while (in >> w) {
-    if (w.size() > 2 && w[0] == 'U' && w[1] == '+') {
-      char32_t ch = static_cast<char32_t>(std::stoul(w.substr(2), nullptr, 16));
-      SimDeliverUnicode(ch, false);
-      SimDeliverUnicode(ch, true);
-      continue;
-    }
-    char op = w[0];
-    std::string name = (op == '+' || op == '-') ? w.substr(1) : w;
-    uint32_t vk = 0;
-    ASSERT_TRUE(ScenarioParseKey(name, &vk)) << name;
-    if (op != '-') SimUserKey(kWmKeyDown, vk);
-    if (op != '+') SimUserKey(kWmKeyUp, vk);
-  }
-}
 
 struct Case {
   SimLayout layout;
@@ -66,7 +46,7 @@ TEST(SimLayouts, KeysTypeTheLayoutsCharacters) {
   };
   for (const Case& c : cases) {
     SimReset();
-    Play(c.keys);
+    PlayKeys(c.keys);
     EXPECT_EQ(SimTypedText(c.layout), c.text) << SimLayoutName(c.layout) << ": " << c.keys;
   }
 }

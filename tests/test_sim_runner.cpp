@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "fixture.h"
 #include "input/input.h"
 #include "platform/sim/sim.h"
 #include "shell/shell.h"
@@ -19,20 +20,8 @@ namespace {
 // shortcuts file there and closing the window writes vexaw.ini.
 class Runner : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/vexa-sim-runner-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    old_ = cwd;
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-  }
-  void TearDown() override {
-    ASSERT_EQ(chdir(old_.c_str()), 0);
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  }
+  void SetUp() override { ASSERT_TRUE(work_.Enter("sim-runner")); }
+  void TearDown() override { work_.Leave(); }
   int Run(const std::string& text) {
     errors_.clear();
     return ScenarioRun(text, &errors_);
@@ -40,7 +29,8 @@ class Runner : public ::testing::Test {
   bool Logged(const std::string& line) const {
     return SimLogText().find(line + "\n") != std::string::npos;
   }
-  std::string dir_, old_, errors_;
+  TempWorkDir work_;
+  std::string errors_;
 };
 
 TEST(ScenarioParse, KeyNames) {
@@ -325,8 +315,7 @@ TEST_P(InlineExpectations, HoldOrReportTheDifference) {
   EXPECT_EQ(errors_, c.report);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InlineExpectations, ::testing::ValuesIn(kInlineCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InlineExpectations, ::testing::ValuesIn(kInlineCases), CaseName());
 
 TEST_F(Runner, ExpectationMessagesComeInLineOrderAmongBadLines) {
   EXPECT_EQ(Run("clearlog\nkey X\nexpect-log pass down 0x58\nbogus\nexpect-text \"y\"\nexpect-text x\n"), 2);

@@ -6,31 +6,16 @@
 #include <sstream>
 #include <string>
 
+#include "fixture.h"
 #include "platform/platform.h"
 #include "platform/sim/sim.h"
 #include "tools/vexa-sim/scenario.h"
 
 namespace {
 
-// Plays a key sequence to the application (no hook is installed after
-// SimReset, so every key reaches it). Words: "+name" presses a key, "-name"
-// releases it, "name" taps it; names as in scenarios.
-void Play(const std::string& keys) {
-  std::istringstream in(keys);
-  std::string w;
-  while (in >> w) {
-    char op = w[0];
-    std::string name = (op == '+' || op == '-') ? w.substr(1) : w;
-    uint32_t vk = 0;
-    ASSERT_TRUE(ScenarioParseKey(name, &vk)) << name;
-    if (op != '-') SimUserKey(kWmKeyDown, vk);
-    if (op != '+') SimUserKey(kWmKeyUp, vk);
-  }
-}
-
 std::string Typed(SimLayout layout, const std::string& keys) {
   SimReset();
-  Play(keys);
+  PlayKeys(keys);
   return SimTypedText(layout);
 }
 

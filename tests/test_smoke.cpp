@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "fixture.h"
 #include "platform/sim/sim.h"
 #include "shell/shell.h"
 
 TEST(Status, LayoutTextsAndUsMode) {
-  SimReset();
-  ResetAllState();
+  ResetProgram();
   SetPCkeyboard(3);
   EXPECT_EQ(USmode, 0);
   EXPECT_EQ(SimStatus(0), " PC kbd: FIN/SWE");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "fixture.h"
 #include "input/input.h"
 #include "output/output.h"
 #include "platform/sim/sim.h"
@@ -12,12 +13,7 @@ namespace {
 
 class HeldKeys : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SimReset();
-    ResetAllState();
-    SetTables();
-    SetPCkeyboard(PCkeyboard);
-  }
+  void SetUp() override { ResetProgramWithTables(); }
 };
 
 // During an auto-repeat the armed Ctrl is pressed at every repeated key and

@@ -85,12 +85,7 @@ TEST_P(Order, EventSequence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Order, ::testing::ValuesIn(kOrderCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (auto& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         CaseName());
 
 TEST_F(Synth, ShiftedLetterRestoresTheStatus) {
   UseUs();
@@ -258,12 +253,7 @@ TEST_P(Harmony, LastWordDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, Harmony, ::testing::ValuesIn(kHarmony),
-                         [](const auto& info) {
-                           std::string n = info.param.word;
-                           for (auto& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         [](const auto& info) { return TestName(info.param.word); });
 
 TEST_F(Synth, HarmonyOnlyInFinnish) {
   Language = 3;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture.h"
 #include "platform/sim/sim.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
@@ -20,20 +21,11 @@
 class WordsDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = std::filesystem::current_path();
-    char tmpl[] = "/tmp/vexa-words-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    std::filesystem::current_path(dir_);
-    SimReset();
-    ResetAllState();
+    ASSERT_TRUE(work_.Enter("words"));
+    dir_ = work_.Path();
+    ResetProgram();
   }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::error_code ec;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void TearDown() override { work_.Leave(); }
 
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -66,8 +58,8 @@ class WordsDirTest : public ::testing::Test {
     return lines;
   }
 
-  std::filesystem::path old_;
-  std::filesystem::path dir_;
+  TempWorkDir work_;
+  std::filesystem::path dir_;  // the working directory
 };
 
 // Every table entry ends with its zero byte within its size.
