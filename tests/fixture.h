@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "platform/sim/sim.h"
 #include "platform/sim/sim_internal.h"
@@ -39,14 +40,12 @@ inline void ResetProgramWithTables() {
   SimClearLog();
 }
 
-// Virtual-key codes of chord keys A..F in key set 1: F D S / J K L.
-inline constexpr uint32_t kSet1Vk[6] = {70, 68, 83, 74, 75, 76};
-
 // The user's PC key events (`message` kWmKeyDown or kWmKeyUp) for the key
-// set 1 keys of chord value `mask` (A = 1 ... F = 32), A first.
+// set 1 keys (kKeySet1: F D S / J K L) of chord value `mask` (A = 1 ...
+// F = 32), A first.
 inline void ChordKeys(uint32_t message, int mask) {
   for (int k = 0; k < 6; ++k)
-    if (mask & (1 << k)) SimUserKey(message, kSet1Vk[k]);
+    if (mask & (1 << k)) SimUserKey(message, kKeySet1[k]);
 }
 
 // The user types a key sequence; words: "+name" presses a key, "-name"

@@ -65,7 +65,8 @@ class HookTest : public ::testing::Test {
 
   // No modifier that the program can press is seen as held.
   static void ExpectNoModifierHeld() {
-    for (uint8_t vk : {0x10, 0x11, 0x12, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0x5B, 0x5D})
+    for (uint8_t vk : {kVkShift, kVkControl, kVkMenu, kVkLShift, kVkRShift, kVkLControl, kVkRControl,
+                       kVkLMenu, kVkRMenu, kVkLWin, kVkApps})
       EXPECT_FALSE(SimKeyHeld(vk)) << "vk 0x" << std::hex << int(vk) << " held";
   }
 };

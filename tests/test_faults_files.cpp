@@ -18,9 +18,9 @@ constexpr const char* kOldDat = "old shortcuts\r\n";
 
 // Chord A of key set 1 (the F key): types a.
 void ChordA() {
-  SimUserKey(kWmKeyDown, kSet1Vk[0]);
+  SimUserKey(kWmKeyDown, kKeySet1[0]);
   Ticks(12);
-  SimUserKey(kWmKeyUp, kSet1Vk[0]);
+  SimUserKey(kWmKeyUp, kKeySet1[0]);
   Ticks(3);
 }
 

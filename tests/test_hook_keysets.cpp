@@ -84,7 +84,7 @@ TEST_F(HookSet1, QwertyModePassesOtherLettersAndGHButKeepsChordKeys) {
   EXPECT_EQ(VexaON, 1);
   EXPECT_EQ(LogLines("mouse").size(), 0u);
   EXPECT_EQ(LogLines("pass").size(), 8u);
-  for (uint32_t vk : kSet1Vk) {
+  for (uint32_t vk : kKeySet1) {
     SimClearLog();
     Down(vk);
     EXPECT_EQ(LogLines("pass").size(), 0u) << vk;

@@ -47,14 +47,14 @@ TEST_F(MouseChords, HeldMoveRepeatsEveryFiveTicksAfterTheMouseDelay) {
   Chord(1);  // the mouse mode's delay of 26 ticks is in force from here on
   Chord(1);
   SimClearLog();
-  Down(kSet1Vk[0]);  // hold A
+  Down(kKeySet1[0]);  // hold A
   std::vector<std::pair<int, size_t>> at;  // tick, moves sent on it
   for (int t = 1; t <= 90; ++t) {
     size_t before = LogLines("mouse").size();
     gTick();
     if (LogLines("mouse").size() > before) at.push_back({t, LogLines("mouse").size() - before});
   }
-  Up(kSet1Vk[0]);
+  Up(kKeySet1[0]);
   Ticks(3);
   // The count starts on the second tick of the hold: armed after one delay
   // (tick 27), repeating after the second (tick 53). The repeats pass the

@@ -113,7 +113,7 @@ TEST_F(OutputCalls, AChordKeyPressedDuringTheLongestQuickwordIsAChordKey) {
   const std::string word = Text();
   ASSERT_GE(word.size(), 30u);
   Start(1, 1);
-  SimUserKeyDuringNextOutput(kWmKeyDown, kSet1Vk[0]);  // F: chord key A
+  SimUserKeyDuringNextOutput(kWmKeyDown, kKeySet1[0]);  // F: chord key A
   Pair(46, 30);
   EXPECT_EQ(Text(), word);
   EXPECT_EQ(Adown, 1);

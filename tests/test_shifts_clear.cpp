@@ -122,13 +122,11 @@ TEST(ClearRandom, NoModifierHeldAfterAnySequence) {
       unsigned pick = rng() % 20;
       if (pick < 15) {
         const int mask = chords[rng() % (sizeof chords / sizeof chords[0])];
-        for (int k = 0; k < 6; ++k)
-          if (mask & (1 << k)) SimUserKey(kWmKeyDown, kSet1Vk[k]);
+        ChordKeys(kWmKeyDown, mask);
         const int hold = (rng() % 4 == 0) ? 160 : 12;
         for (int t = 0; t < hold; ++t) gTick();
         if (rng() % 6 == 0) SimUserKey(kWmKeyDown, 'X');  // off switch while held
-        for (int k = 0; k < 6; ++k)
-          if (mask & (1 << k)) SimUserKey(kWmKeyUp, kSet1Vk[k]);
+        ChordKeys(kWmKeyUp, mask);
         for (int t = 0; t < 3; ++t) gTick();
       } else if (pick < 17) {
         OutputBegin();

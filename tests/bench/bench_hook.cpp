@@ -25,8 +25,9 @@ void StartHook(int32_t set) {
 // so the release types nothing in the hook). Two events per iteration.
 void BM_HookChordKeyPressRelease(benchmark::State& state) {
   const int32_t set = static_cast<int32_t>(state.range(0));
-  const uint32_t vk = set == 1 ? 70 : set == 5 ? 103 : set == 7 ? 96 : 84;
   StartHook(set);
+  // chord key A of the set (set 9: the user's key A)
+  const uint32_t vk = set == 9 ? static_cast<uint32_t>(gVK_A) : FindKeySet(set)->vk[0];
   for (auto _ : state) {
     benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyDown, vk));
     benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyUp, vk));

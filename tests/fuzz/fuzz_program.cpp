@@ -75,19 +75,16 @@ void CheckTables() {
   }
 }
 
-// Virtual-key codes of chord keys A to F in the current key set.
+// Virtual-key codes of chord keys A to F in the current key set (those of
+// set 1 for a number that no set has).
 void ChordKeys(uint8_t vk[6]) {
-  static const uint8_t kSets[8][6] = {
-      {70, 68, 83, 74, 75, 76},     {67, 88, 90, 37, 40, 39},  {67, 88, 90, 97, 98, 99},
-      {84, 53, 52, 73, 57, 48},     {103, 104, 105, 97, 98, 99}, {109, 111, 110, 103, 100, 97},
-      {96, 97, 100, 109, 105, 111}, {70, 68, 83, 74, 75, 76}};
   if (QwertySet == 9) {
     const int32_t user[6] = {gVK_A, gVK_B, gVK_C, gVK_D, gVK_E, gVK_F};
     for (int k = 0; k < 6; ++k) vk[k] = static_cast<uint8_t>(user[k]);
     return;
   }
-  const int set = QwertySet >= 1 && QwertySet <= 7 ? QwertySet - 1 : 7;
-  std::memcpy(vk, kSets[set], 6);
+  const KeySet* set = FindKeySet(QwertySet);
+  std::memcpy(vk, set ? set->vk : kKeySet1, 6);
 }
 
 void UserKey(uint32_t message, uint8_t vk) {
