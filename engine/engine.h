@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/program.h"
+
 // ------------------------------------------------------------ tick driver
 extern uint8_t Done;       // ends the message loop
 extern uint8_t ComMode;    // input comes from the serial port
@@ -25,8 +27,7 @@ extern int32_t KeymimeCnt;
 
 void gKeymime();
 void gKeymimeSub();
-// One 10 ms tick (WM_TIMER).
-void gTick();
+// gTick, one 10 ms tick (WM_TIMER), is declared in platform/program.h.
 // One serial pass of the message loop: polls the port for one byte and
 // sleeps 10 ms when nothing was waiting. Returns what CheckCom returned.
 int32_t MainLoopSerialPass();

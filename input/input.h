@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "input/keysets.h"
+#include "platform/program.h"
 
 // ----------------------------------------------------------- keyboard hook
 extern int32_t QwertySet;
@@ -25,11 +26,7 @@ constexpr uintptr_t kOwnInputMark = 0x56455841;  // "VEXA"
 // The typing demonstration's keys: the hook reads them as chord keys.
 constexpr uintptr_t kReadBackMark = 0x56455842;
 
-// The hook procedure: nonzero swallows the event; an event that goes on is
-// handed to the next hook (CallNextHookEx) and its answer returned. `flags`
-// are the event's flags (kHookEventInjected), `extra` its extra information.
-int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk, uint32_t flags = 0,
-                             uintptr_t extra = 0);
+// The hook procedure, LowLevelKeyboardProc, is declared in platform/program.h.
 void InstallHook();
 // Drops every chord key held down, its hold time and any auto-repeat without
 // typing anything, and lets go of the shifts, mouse-mode modifiers and G/H

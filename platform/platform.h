@@ -3,8 +3,9 @@
 // Everything outside platform/ talks to the system only through these
 // functions. Two backends implement them: platform/win32 (the real Windows
 // program) and platform/sim (records every call and feeds input, for the
-// simulator and the tests). Results that the program never examines (key and
-// mouse injection, status texts) are void.
+// simulator and the tests). What the backends call in the program is the
+// other side of the seam, platform/program.h. Results that the program
+// never examines (key and mouse injection, status texts) are void.
 #pragma once
 
 #include <cstddef>
@@ -62,7 +63,7 @@ void PlatGetKeyboardState(uint8_t state[256]);
 
 // ---------------------------------------------------------------- hook
 // Installs the system-wide low-level keyboard hook whose events go to
-// LowLevelKeyboardProc (input/input.h). Returns false when the system refuses.
+// LowLevelKeyboardProc (platform/program.h). Returns false when the system refuses.
 bool PlatHookInstall();
 // Removes the hook installed by PlatHookInstall.
 void PlatHookRemove();
@@ -80,6 +81,17 @@ uint32_t PlatNowMs();
 bool PlatLastSystemInputMs(uint32_t* ms);
 
 // ---------------------------------------------------------------- window
+// Creates the main window with its top left corner at (x, y). Its creation
+// runs ShellCreate (WM_CREATE); when that fails, the window is destroyed at
+// once (ShellOnDestroy runs) and the answer is false.
+bool PlatCreateMainWindow(int32_t x, int32_t y);
+// Shows the main window and paints it.
+void PlatShowMainWindow();
+// Takes the next message of the thread and hands it to the program (the
+// window procedure, or the active dialog). When `wait` is true it waits for
+// one; otherwise it takes only a message already waiting. False when none
+// was taken.
+bool PlatDispatchMessage(bool wait);
 // Status bar text of part 0, 1 or 2 (SB_SETTEXT).
 void PlatStatusText(int32_t part, const char* text);
 // Modal message box without owner window (or owned by the main window when

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/program.h"
+
 // ------------------------------------------------------------ main window
 extern int32_t BmpSelect;
 extern int32_t BmpSelectTEMP;
@@ -15,17 +17,11 @@ extern int32_t nTimerDelay;
 extern uint8_t gPicturesLoaded;  // every chart picture is loaded
 extern uint8_t gStartComplete;   // window creation ran to its end
 
-// WM_CREATE: the creation steps in order. Returns 0, or -1 when a picture
-// could not be loaded.
-int32_t ShellCreate();
+// Start-up, the main loop and the window messages (ShellStart,
+// ShellLoopPass, ShellMainLoop, ShellCreate, ShellCommand, ShellOnClose,
+// ShellOnDestroy, gPaintBmp) are declared in platform/program.h.
 // The shut-down steps (harmless when repeated).
 void ShellShutdown();
-// WM_CLOSE: shut-down steps, then the window is destroyed.
-void ShellOnClose();
-// WM_DESTROY: shut-down steps, quit message posted, Done set.
-void ShellOnDestroy();
-// Paints the picture numbered BmpSelect.
-void gPaintBmp();
 // Picture follow, run first in every tick.
 void gPictureFollow();
 // Resource number of the picture with BmpSelect value `select` (1 905,
@@ -61,10 +57,6 @@ void ForgetStatusTexts();
 
 void SetLanguage(int32_t language);
 void SetPCkeyboard(int32_t layout);
-
-// ------------------------------------------------------------- commands
-// WM_COMMAND with the command id in the low 16 bits.
-void ShellCommand(int32_t id);
 
 // Puts every subsystem back to its start state.
 void ResetAllState();

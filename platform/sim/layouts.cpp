@@ -158,7 +158,7 @@ struct CharTable {
   DeadEntry dead[kMaxDead];  // the first dead key of each accent
 };
 
-CharTable gCharTables[kLayoutCount];
+CharTable charTables[kLayoutCount];
 
 // Levels in the order the look-up prefers them (fewest modifiers first).
 constexpr uint8_t kLevelMods[4] = {0, kLayoutShift, kLayoutAltGr, kLayoutShift | kLayoutAltGr};
@@ -234,7 +234,7 @@ struct LayoutState {
   uint16_t userLanguage = 0;  // 0: the language of the layout at start
   bool noFocus = false;
 };
-LayoutState gLayouts;
+LayoutState layoutState;
 
 }  // namespace
 
@@ -274,19 +274,19 @@ const char* SimLayoutName(SimLayout layout) {
 }
 
 void SimSetFocusedLayout(SimLayout layout) {
-  gLayouts.focused = layout;
-  gLayouts.noFocus = false;
+  layoutState.focused = layout;
+  layoutState.noFocus = false;
 }
-SimLayout SimFocusedLayout() { return gLayouts.focused; }
-void SimSetNoFocus(bool none) { gLayouts.noFocus = none; }
-void SimSetStartLayout(SimLayout layout) { gLayouts.start = layout; }
-void SimSetUserLanguage(uint16_t language) { gLayouts.userLanguage = language; }
+SimLayout SimFocusedLayout() { return layoutState.focused; }
+void SimSetNoFocus(bool none) { layoutState.noFocus = none; }
+void SimSetStartLayout(SimLayout layout) { layoutState.start = layout; }
+void SimSetUserLanguage(uint16_t language) { layoutState.userLanguage = language; }
 
-void SimResetLayouts() { gLayouts = LayoutState(); }
+void SimResetLayouts() { layoutState = LayoutState(); }
 
 // ------------------------------------------------------------ the seam
 
-PlatLayoutId PlatFocusedLayout() { return gLayouts.noFocus ? 0 : SimModel(gLayouts.focused).id; }
+PlatLayoutId PlatFocusedLayout() { return layoutState.noFocus ? 0 : SimModel(layoutState.focused).id; }
 
 namespace {
 
@@ -296,7 +296,7 @@ const CharTable* TableOf(PlatLayoutId layout) {
   for (int i = 0; i < kLayoutCount; ++i) {
     const SimLayoutModel& m = SimModel(static_cast<SimLayout>(i));
     if (m.id != layout) continue;
-    CharTable& t = gCharTables[i];
+    CharTable& t = charTables[i];
     if (!t.built) Build(t, m);
     return &t;
   }
@@ -323,8 +323,8 @@ bool PlatLayoutDeadKey(PlatLayoutId layout, uint32_t accent, PlatKeyStroke* key)
   return false;
 }
 
-PlatLayoutId PlatSystemLayout() { return SimModel(gLayouts.start).id; }
+PlatLayoutId PlatSystemLayout() { return SimModel(layoutState.start).id; }
 
 uint16_t PlatUserLanguage() {
-  return gLayouts.userLanguage ? gLayouts.userLanguage : PlatLayoutLanguage(PlatSystemLayout());
+  return layoutState.userLanguage ? layoutState.userLanguage : PlatLayoutLanguage(PlatSystemLayout());
 }

@@ -113,7 +113,6 @@ void SimFailCreate(const std::string& what, bool fail);
 // moves the last-input time behind PlatLastSystemInputMs to now.
 void SimAdvanceMs(uint32_t ms);
 void SimSetNowMs(uint32_t ms);
-uint32_t SimNowMs();
 // The user moves the mouse: input that no keyboard hook sees.
 void SimUserMouse();
 // When on, the last-input time counts keyboard events only, as a keyboard

@@ -1,6 +1,8 @@
-// The Windows side of the program: handles and helpers shared by the window
-// procedure (winmain.cpp) and the system services (services.cpp). Only the
-// files of this directory include windows.h.
+// The Windows side of the program: handles and helpers shared by the files
+// of the Windows services (one service each: the main window in winmain.cpp,
+// window.cpp, controls.cpp, timer.cpp, clock.cpp, inject.cpp, hook.cpp,
+// serial.cpp, files.cpp, layouts.cpp). Only the files of this directory
+// include windows.h.
 #pragma once
 
 #include <windows.h>
@@ -24,7 +26,7 @@ extern BOOL gStat;           // result of the last priority change
 
 // Device context of the WM_PAINT in progress, or null: pictures painted while
 // it is set go into it instead of the window's own device context.
-extern HDC gPaintDC;
+extern HDC hPaintDC;
 
 // Deletes the device picture (905); painting it afterwards does nothing.
 void Win32DeleteDevicePicture();

@@ -1,8 +1,12 @@
-// The program's entry point on Windows: the window class, the main window,
-// the message loop in its keyboard and serial forms, and the window
-// procedure that hands each message to the program's logic.
-#include "engine/engine.h"
-#include "shell/shell.h"
+// The program's entry point on Windows and its main window: the window
+// class, the window procedure that hands each message to the program, the
+// creation of the window and the message pump of the main loop.
+//
+// Linked as an object of its own, not from the library of the Windows
+// services: the start-up code asks for WinMain only after the libraries
+// have been searched.
+#include "platform/platform.h"
+#include "platform/program.h"
 #include "platform/win32/win32.h"
 
 HINSTANCE hInstBmp = nullptr;
@@ -15,6 +19,9 @@ namespace {
 
 const char kClassName[] = "VexawWindowClass";
 const char kTitle[] = "VEXA Monitor/Driver v.0.71";
+
+// The message the pump took last; its wParam is the exit code.
+MSG lastMessage = {};
 
 LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
@@ -50,10 +57,11 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd, &ps);
-      if (gPicturesLoaded && hbmVexa && hbmVexaA) {
-        gPaintDC = dc;
+      // gPaintBmp paints nothing before every picture is loaded
+      if (hbmVexa && hbmVexaA) {
+        hPaintDC = dc;
         gPaintBmp();
-        gPaintDC = nullptr;
+        hPaintDC = nullptr;
       }
       EndPaint(hwnd, &ps);
       return 0;
@@ -72,13 +80,7 @@ void DropQuitMessage() {
   }
 }
 
-}  // namespace
-
-int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
-  INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
-  InitCommonControlsEx(&icc);
-  hInstBmp = hInstance;
-
+bool RegisterWindowClass(HINSTANCE hInstance) {
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof wc;
   wc.style = 0;
@@ -94,47 +96,55 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
   wc.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINMENU);
   wc.lpszClassName = kClassName;
-  if (!RegisterClassExA(&wc)) {
+  return RegisterClassExA(&wc) != 0;
+}
+
+}  // namespace
+
+bool PlatCreateMainWindow(int32_t x, int32_t y) {
+  HWND hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, kClassName, kTitle, WS_OVERLAPPEDWINDOW, x, y, 356,
+                              240, nullptr, nullptr, hInstBmp, nullptr);
+  if (hwnd) return true;
+  DropQuitMessage();
+  return false;
+}
+
+void PlatShowMainWindow() {
+  if (!hWndMain) return;
+  ShowWindow(hWndMain, SW_SHOW);
+  UpdateWindow(hWndMain);
+}
+
+bool PlatDispatchMessage(bool wait) {
+  MSG msg;
+  if (wait) {
+    GetMessageA(&msg, nullptr, 0, 0);
+    lastMessage = msg;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+    return true;
+  }
+  if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+  lastMessage = msg;
+  HWND active = GetActiveWindow();
+  if (!active || !IsWindow(active) || !IsDialogMessageA(active, &msg)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return true;
+}
+
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
+  INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
+  InitCommonControlsEx(&icc);
+  hInstBmp = hInstance;
+  if (!RegisterWindowClass(hInstance)) {
     MessageBoxA(nullptr, "Failed to Register the Window Class.", "Error", MB_ICONERROR | MB_OK);
     return 0;
   }
-
-  HWND hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, kClassName, kTitle, WS_OVERLAPPEDWINDOW, gWinPosX,
-                              gWinPosY, 356, 240, nullptr, nullptr, hInstance, nullptr);
-  if (!hwnd) {
-    DropQuitMessage();
-    MessageBoxA(nullptr, "Main Window Creation Failed.", "Error", MB_ICONERROR | MB_OK);
-    Win32StopTimer();
-    Win32DeletePictures();
-    return 0;
-  }
-  ShowWindow(hwnd, SW_SHOW);
-  UpdateWindow(hwnd);
-
-  // Keyboard input: block on the next message. Serial input: one byte from
-  // the port and at most one message per pass, sleeping only when the port
-  // was empty. A command dispatched in a pass may switch between the two.
-  MSG msg = {};
-  Done = 0;
-  do {
-    if (ComMode) {
-      MainLoopSerialPass();
-      if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        HWND active = GetActiveWindow();
-        if (!active || !IsWindow(active) || !IsDialogMessageA(active, &msg)) {
-          TranslateMessage(&msg);
-          DispatchMessageA(&msg);
-        }
-      }
-    }
-    if (!ComMode) {
-      GetMessageA(&msg, nullptr, 0, 0);
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-  } while (!Done);
-
+  const bool started = ShellStart();
+  if (started) ShellMainLoop();
   Win32StopTimer();
   Win32DeletePictures();
-  return static_cast<int>(msg.wParam);
+  return started ? static_cast<int>(lastMessage.wParam) : 0;
 }

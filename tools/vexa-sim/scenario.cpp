@@ -183,13 +183,15 @@ bool IsStartupCommand(const std::string& cmd) {
 // The system layout given on the command line, for every run.
 SimLayout gScnSystemLayout = SimLayout::US;
 
-// Runs the main loop for as long as it has work without the next tick: while
-// serial input is selected and the port has bytes, one byte per pass.
+// Runs the main loop for as long as it has work without the next message:
+// while serial input is selected and the port has bytes, one byte per pass.
+// (The scenario's lines are the messages; the simulated system never has
+// one waiting.)
 void RunMainLoop() {
   if (!ScenarioProgramRunning()) return;
   size_t guard = SimSerialPending() + 1;
   while (ComMode && !Done && SimSerialPending() > 0 && guard-- > 0) {
-    if (MainLoopSerialPass() == 0) break;
+    if (ShellLoopPass() == 0) break;
   }
 }
 
@@ -207,20 +209,11 @@ void ResetRunner() {
   logRun = ExpectLogRun();
 }
 
-// Window creation and the start of the main loop, as WinMain does them.
+// Start-up and the start of the main loop, as WinMain runs them.
 void CreateWindowNow() {
   gScnStarted = true;
-  if (ShellCreate() != 0) {
-    // WM_CREATE failed: the system destroys the window (WM_DESTROY) and the
-    // creation call fails, which WinMain reports before it returns.
-    PlatDestroyWindow();
-    PlatMessageBox("Main Window Creation Failed.", "Error", kBoxOk | kBoxIconError);
-    gScnCreated = false;
-    return;
-  }
-  gScnCreated = true;
-  Done = 0;
-  RunMainLoop();
+  gScnCreated = ShellStart();
+  if (gScnCreated) RunMainLoop();
 }
 
 bool Fail(std::string* error, const std::string& text) {

@@ -46,8 +46,8 @@ struct LayoutCache {
   Composition compositions[kCompositions];
 };
 
-LayoutCache gCaches[kLayouts];
-uint32_t gUseCount = 0;
+LayoutCache caches[kLayouts];
+uint32_t useCount = 0;
 
 // The layout handle of an id: the low 32 bits, sign-extended as Windows
 // extends layout handles on 64-bit systems.
@@ -56,10 +56,10 @@ HKL ToHkl(PlatLayoutId id) {
 }
 
 LayoutCache& CacheFor(PlatLayoutId id) {
-  LayoutCache* oldest = &gCaches[0];
-  for (LayoutCache& c : gCaches) {
+  LayoutCache* oldest = &caches[0];
+  for (LayoutCache& c : caches) {
     if (c.id == id) {
-      c.lastUse = ++gUseCount;
+      c.lastUse = ++useCount;
       return c;
     }
     if (c.lastUse < oldest->lastUse) oldest = &c;
@@ -67,7 +67,7 @@ LayoutCache& CacheFor(PlatLayoutId id) {
   // a layout not kept yet takes the place of the one used longest ago
   LayoutCache& c = *oldest;
   c.id = id;
-  c.lastUse = ++gUseCount;
+  c.lastUse = ++useCount;
   c.answers = 0;
   for (Answer& a : c.slots) a.ch = 0;
   c.probed = false;

@@ -7,37 +7,36 @@
 
 namespace {
 
-uint32_t gNowMs = 0;
-uint32_t gLastInputMs = 0;
-bool gHaveInput = false;
-bool gKeyboardOnly = false;
+uint32_t nowMs = 0;
+uint32_t lastInputMs = 0;
+bool haveInput = false;
+bool keyboardOnly = false;
 
 }  // namespace
 
 void SimResetClock() {
-  gNowMs = 0;
-  gLastInputMs = 0;
-  gHaveInput = false;
-  gKeyboardOnly = false;
+  nowMs = 0;
+  lastInputMs = 0;
+  haveInput = false;
+  keyboardOnly = false;
 }
 
 void SimNoteInput(bool keyboard) {
-  if (!keyboard && gKeyboardOnly) return;
-  gLastInputMs = gNowMs;
-  gHaveInput = true;
+  if (!keyboard && keyboardOnly) return;
+  lastInputMs = nowMs;
+  haveInput = true;
 }
 
-void SimAdvanceMs(uint32_t ms) { gNowMs += ms; }
-void SimSetNowMs(uint32_t ms) { gNowMs = ms; }
-uint32_t SimNowMs() { return gNowMs; }
+void SimAdvanceMs(uint32_t ms) { nowMs += ms; }
+void SimSetNowMs(uint32_t ms) { nowMs = ms; }
 void SimUserMouse() { SimNoteInput(false); }
-void SimLastInputKeyboardOnly(bool on) { gKeyboardOnly = on; }
+void SimLastInputKeyboardOnly(bool on) { keyboardOnly = on; }
 
-uint32_t PlatNowMs() { return gNowMs; }
+uint32_t PlatNowMs() { return nowMs; }
 
 bool PlatLastSystemInputMs(uint32_t* ms) {
   // Before any input the system reports its start, which is no later than
   // anything the program saw.
-  *ms = gHaveInput ? gLastInputMs : 0;
-  return gHaveInput;
+  *ms = haveInput ? lastInputMs : 0;
+  return haveInput;
 }

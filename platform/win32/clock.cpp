@@ -15,40 +15,40 @@ namespace {
 
 constexpr const char* kRawClass = "VexawRawKeyboard";
 
-bool gRawTried = false;
-bool gRawSeen = false;
-DWORD gRawLastMs = 0;
-HWND gRawWindow = nullptr;
+bool rawTried = false;
+bool rawSeen = false;
+DWORD rawLastMs = 0;
+HWND rawWindow = nullptr;
 
 LRESULT CALLBACK RawInputProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INPUT) {
     // Registered for keyboards only: every WM_INPUT is a key event.
-    gRawLastMs = static_cast<DWORD>(GetMessageTime());
-    gRawSeen = true;
+    rawLastMs = static_cast<DWORD>(GetMessageTime());
+    rawSeen = true;
   }
   // DefWindowProc also frees the raw input data of WM_INPUT.
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 void StartRawInput() {
-  gRawTried = true;
+  rawTried = true;
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSA wc = {};
   wc.lpfnWndProc = RawInputProc;
   wc.hInstance = instance;
   wc.lpszClassName = kRawClass;
   if (!RegisterClassA(&wc)) return;
-  gRawWindow = CreateWindowExA(0, kRawClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
+  rawWindow = CreateWindowExA(0, kRawClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
                                nullptr);
-  if (!gRawWindow) return;
+  if (!rawWindow) return;
   RAWINPUTDEVICE device = {};
   device.usUsagePage = 0x01;  // generic desktop controls
   device.usUsage = 0x06;      // keyboard
   device.dwFlags = RIDEV_INPUTSINK;
-  device.hwndTarget = gRawWindow;
+  device.hwndTarget = rawWindow;
   if (!RegisterRawInputDevices(&device, 1, sizeof device)) {
-    DestroyWindow(gRawWindow);
-    gRawWindow = nullptr;
+    DestroyWindow(rawWindow);
+    rawWindow = nullptr;
   }
 }
 
@@ -59,9 +59,9 @@ uint32_t PlatNowMs() { return static_cast<uint32_t>(GetTickCount()); }
 bool PlatLastSystemInputMs(uint32_t* ms) {
   // Started on first use, from the tick on the GUI thread that owns the
   // window, so that its messages arrive through the program's own loop.
-  if (!gRawTried) StartRawInput();
-  if (gRawSeen) {
-    *ms = static_cast<uint32_t>(gRawLastMs);
+  if (!rawTried) StartRawInput();
+  if (rawSeen) {
+    *ms = static_cast<uint32_t>(rawLastMs);
     return true;
   }
   LASTINPUTINFO info = {};

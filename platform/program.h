@@ -1,0 +1,49 @@
+// What the program offers the platform backends: the other side of the
+// seam of platform.h.
+//
+// A backend calls the program only through these: its entry point starts
+// the program and runs the main loop, its window procedure (or the
+// simulated system's model of one) hands over the window's messages, and
+// its keyboard hook hands over every key event. Both backends include this
+// header and platform.h, and nothing else of the program.
+#pragma once
+
+#include <cstdint>
+
+// ------------------------------------------------------------ start and loop
+// Start-up: creates the main window (window creation runs ShellCreate) and
+// shows it. False when creation failed; the user has then been told, and
+// the program ends.
+bool ShellStart();
+// One pass of the main loop. Keyboard input: waits for the next message and
+// hands it on. Serial input: reads at most one byte from the port, then
+// hands on at most one message that is already waiting. Returns what the
+// port poll returned (CheckCom: 0 nothing read), or -1 in keyboard input.
+int32_t ShellLoopPass();
+// Passes until the program is done.
+void ShellMainLoop();
+
+// ------------------------------------------------------- window messages
+// WM_CREATE: the creation steps in order. Returns 0, or -1 when a picture
+// could not be loaded (the window is then destroyed).
+int32_t ShellCreate();
+// WM_TIMER of the tick timer: one 10 ms tick.
+void gTick();
+// WM_COMMAND with the command id in the low 16 bits.
+void ShellCommand(int32_t id);
+// WM_CLOSE: shut-down steps, then the window is destroyed.
+void ShellOnClose();
+// WM_DESTROY: shut-down steps, quit message posted, the loop ends.
+void ShellOnDestroy();
+// WM_PAINT: paints the chart picture shown now (nothing before every
+// picture is loaded).
+void gPaintBmp();
+
+// ------------------------------------------------------------ keyboard hook
+// The hook procedure, for every key event of the system: nonzero swallows
+// the event; an event that goes on is handed to the next hook
+// (PlatHookCallNext) and its answer returned. `message` is kWmKeyDown,
+// kWmKeyUp, kWmSysKeyDown or kWmSysKeyUp, `flags` the event's flags
+// (kHookEventInjected), `extra` its extra information.
+int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk, uint32_t flags = 0,
+                             uintptr_t extra = 0);
