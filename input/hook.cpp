@@ -9,6 +9,8 @@
 // key types the chord before the hook returns.
 #include "input/input.h"
 
+#include <cstdio>
+
 #include "engine/engine.h"
 #include "output/output.h"
 #include "platform/platform.h"
@@ -255,8 +257,8 @@ void InstallHook() {
     gHookPlacedMs = PlatNowMs();
     return;
   }
-  // Marked before the box: the box pumps messages, and the outputs that
-  // run meanwhile call InstallHook again.
+  // Marked before the box: the box pumps messages, and a command or a tick's
+  // watchdog handled meanwhile would otherwise try again.
   HookFailed = 1;
   PlatMessageBox("Failed to install QWERTY Keyboard Hook.\nOnly COM port input can be used.",
                  "Windows XP preferred.", kBoxOk);
@@ -265,6 +267,20 @@ void InstallHook() {
 void UnInstallHook() {
   if (MouseHook) PlatHookRemove();
   MouseHook = 0;
+}
+
+void SwitchInputSource(const char* port) {
+  DropHeldKeys();
+  // A port that opens takes the PC keyboard's place as the chord source.
+  if (port) UnInstallHook();
+  ClosePort();
+  ComMode = port ? 1 : 0;
+  if (port) {
+    std::snprintf(pcCommPort, sizeof pcCommPort, "%s", port);
+    OpenPort();
+  }
+  // No port to read: the PC keys are back.
+  InstallHook();
 }
 
 void ResetHookState() {

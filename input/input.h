@@ -36,6 +36,12 @@ void DropHeldKeys();
 // Lets go of a mouse button that G or H holds down.
 void ReleaseHookButtons();
 void UnInstallHook();
+// The chord source changes to the serial port `port` (a name such as
+// "COM3"), or to the PC keyboard for nullptr. The keys held on the old
+// source are dropped: they will never report their releases. The hook is
+// taken out before a port is opened, and is in afterwards unless a port is
+// open.
+void SwitchInputSource(const char* port);
 void ResetHookState();
 
 // ------------------------------------------------------- hook watchdog

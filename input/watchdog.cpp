@@ -62,8 +62,7 @@ void HookWatchdogTick() {
   ++gWatchdogRestarts;
   // Out and in again. A refused installation is an installation failure
   // like any other: InstallHook shows its box once and never tries again.
-  PlatHookRemove();
-  MouseHook = 0;
+  UnInstallHook();
   InstallHook();
   // While the hook was gone, the releases of the keys held went to the
   // application: those keys are not held any more.

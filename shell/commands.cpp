@@ -96,27 +96,16 @@ void View(const ViewCommand& v) {
 }
 
 void SerialInput(int32_t port) {
-  // The keys held on the old source will never report their releases.
-  DropHeldKeys();
-  UnInstallHook();
-  ClosePort();
-  ComMode = 1;
-  std::snprintf(pcCommPort, sizeof pcCommPort, "COM%d", port);
-  OpenPort();
-  // No port to read: the PC keys are back.
-  InstallHook();
+  char name[8];
+  std::snprintf(name, sizeof name, "COM%d", static_cast<int>(port));
+  SwitchInputSource(name);
   std::snprintf(tempstring, sizeof tempstring, "Input: %s%s", PortNum,
                 SimpleMode ? " Simple" : " Full mode");
   StatusText(2, tempstring);
 }
 
 void KeyboardInput(const KeyboardCommand& k) {
-  // The keys held on the old source (a port, another key set, the other
-  // mode) will never report their releases.
-  DropHeldKeys();
-  ClosePort();
-  ComMode = 0;
-  InstallHook();
+  SwitchInputSource(nullptr);
   QwertySet = k.qwertySet;
   PlatMessageBox(k.text, k.caption, kBoxIconInfo);
   StatusText(2, k.status);
