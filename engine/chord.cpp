@@ -4,20 +4,21 @@
 
 #include "tables/tables.h"
 
-uint8_t Adown = 0, Bdown = 0, Cdown = 0, Ddown = 0, Edown = 0, Fdown = 0;
-int32_t TimerA = 0, TimerB = 0, TimerC = 0, TimerD = 0, TimerE = 0, TimerF = 0;
-int32_t TimerMin = 8;
-int32_t paramC = 0;
-int32_t gMaximumTimer = 0;
-uint8_t AnyUp = 0;
-uint8_t AllUp = 1;
-uint8_t AKUsent = 0;
-int32_t ChordValue = 0;
-int32_t ChordValue0 = 0;
-int32_t ChordValue1 = 0;
-int32_t ChordValue2 = 0;
-int32_t KeyUpCode = 0;
-int32_t gRef = 0;
+// Start values: ResetChordState.
+uint8_t Adown, Bdown, Cdown, Ddown, Edown, Fdown;
+int32_t TimerA, TimerB, TimerC, TimerD, TimerE, TimerF;
+int32_t TimerMin;
+int32_t paramC;
+int32_t gMaximumTimer;
+uint8_t AnyUp;
+uint8_t AllUp;
+uint8_t AKUsent;
+int32_t ChordValue;
+int32_t ChordValue0;
+int32_t ChordValue1;
+int32_t ChordValue2;
+int32_t KeyUpCode;
+int32_t gRef;
 
 namespace {
 

@@ -6,12 +6,13 @@
 #include "output/output.h"
 #include "tables/tables.h"
 
-int32_t KeyCode = 0;
-int32_t MouseData = 0;
-int32_t MouseByte[5] = {0, 0, 0, 0, 0};
-uint8_t MouseIRdata = 0;
-int32_t QuickwordData = 0;
-int32_t QuickwordByte[4] = {0, 0, 0, 0};
+// Start values: ResetInterpState.
+int32_t KeyCode;
+int32_t MouseData;
+int32_t MouseByte[5];
+uint8_t MouseIRdata;
+int32_t QuickwordData;
+int32_t QuickwordByte[4];
 
 namespace {
 

@@ -8,20 +8,21 @@
 #include "shell/shell.h"
 #include "tables/tables.h"
 
-uint8_t Done = 0;
-uint8_t ComMode = 0;
-uint8_t SimpleMode = 0;
-uint8_t TestMode = 0;
+// Start values: ResetTickState.
+uint8_t Done;
+uint8_t ComMode;
+uint8_t SimpleMode;
+uint8_t TestMode;
 
-int32_t AutoRptCnt = 50;
-int32_t AutoRptDelay = 70;
-uint8_t AutoRpt = 0;
-uint8_t AutoStop = 0;
-uint8_t AutoShiftsCleared = 1;
-int32_t RptCharRef = 0;
+int32_t AutoRptCnt;
+int32_t AutoRptDelay;
+uint8_t AutoRpt;
+uint8_t AutoStop;
+uint8_t AutoShiftsCleared;
+int32_t RptCharRef;
 
-int32_t KeymimeA = 0, KeymimeB = 0, KeymimeC = 0, KeymimeD = 0, KeymimeE = 0, KeymimeF = 0;
-int32_t KeymimeCnt = 0;
+int32_t KeymimeA, KeymimeB, KeymimeC, KeymimeD, KeymimeE, KeymimeF;
+int32_t KeymimeCnt;
 
 namespace {
 

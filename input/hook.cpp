@@ -16,15 +16,16 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-int32_t QwertySet = 1;
-int32_t gVK_A = 84, gVK_B = 71, gVK_C = 66, gVK_D = 79, gVK_E = 75, gVK_F = 77;
-uint8_t QwertyMode = 0;
-uint8_t VexaON = 1;
-uint8_t HQ = 0;
-int32_t qCode1 = 0;
-uint8_t mLdown = 0, mRdown = 0;
-uint8_t MouseHook = 0;
-uint8_t HookFailed = 0;
+// Start values: ResetHookState.
+int32_t QwertySet;
+int32_t gVK_A, gVK_B, gVK_C, gVK_D, gVK_E, gVK_F;
+uint8_t QwertyMode;
+uint8_t VexaON;
+uint8_t HQ;
+int32_t qCode1;
+uint8_t mLdown, mRdown;
+uint8_t MouseHook;
+uint8_t HookFailed;
 
 namespace {
 
@@ -233,7 +234,7 @@ void ReleaseHookButtons() {
 int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk, uint32_t flags,
                              uintptr_t extra) {
   // For the hook watchdog: the hook is alive. One clock read, nothing more.
-  gHookEventMs = PlatNowMs();
+  HookEventMs = PlatNowMs();
   // The program's own output goes on untouched. So do keys that another
   // program injected: read as chord keys, they would let a program of
   // lower privilege type at this program's level. The typing
@@ -254,7 +255,7 @@ void InstallHook() {
     MouseHook = 1;
     // Whatever was typed before (the program's own output included) is
     // not the new hook's to see.
-    gHookPlacedMs = PlatNowMs();
+    HookPlacedMs = PlatNowMs();
     return;
   }
   // Marked before the box: the box pumps messages, and a command or a tick's
@@ -293,5 +294,4 @@ void ResetHookState() {
   mLdown = mRdown = 0;
   MouseHook = 0;
   HookFailed = 0;
-  ResetWatchdogState();
 }

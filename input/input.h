@@ -51,12 +51,12 @@ void ResetHookState();
 // last put the hook in; the watchdog compares that with the system's last
 // input at a low rate and puts the hook back when the system saw input that
 // the hook did not.
-extern uint32_t gHookEventMs;     // the hook procedure's last event
-extern uint32_t gHookPlacedMs;    // the hook last put in place
-extern int32_t gWatchdogTicks;    // ticks since the last check
-extern uint32_t gWatchdogFixMs;   // time of the watchdog's last reinstall
-extern int32_t gWatchdogStrikes;  // reinstalls in a row that the hook saw nothing after
-extern uint32_t gWatchdogRestarts;  // reinstalls so far, for the tests
+extern uint32_t HookEventMs;     // the hook procedure's last event
+extern uint32_t HookPlacedMs;    // the hook last put in place
+extern int32_t WatchdogTicks;    // ticks since the last check
+extern uint32_t WatchdogFixMs;   // time of the watchdog's last reinstall
+extern int32_t WatchdogStrikes;  // reinstalls in a row that the hook saw nothing after
+extern uint32_t WatchdogRestarts;  // reinstalls so far, for the tests
 
 constexpr int32_t kWatchdogPeriodTicks = 100;  // one check a second
 constexpr int32_t kWatchdogMarginMs = 250;     // input the hook may lag behind

@@ -16,17 +16,17 @@
 #include "shell/shell.h"
 #include "tables/tables.h"
 
-char pcCommPort[kPortNameRoom] = "COM1";
-char PortNum[kPortNameRoom] = "COM1";
-uint8_t Chords2COM = 0;
-uint8_t AdownPrev = 0, BdownPrev = 0, CdownPrev = 0, DdownPrev = 0, EdownPrev = 0, FdownPrev = 0;
+// Start values: ResetSerialState.
+char pcCommPort[kPortNameRoom];
+char PortNum[kPortNameRoom];
+uint8_t Chords2COM;
+uint8_t AdownPrev, BdownPrev, CdownPrev, DdownPrev, EdownPrev, FdownPrev;
 
 namespace {
 
-
 // The open port stopped answering (a receiver pulled out): its keys were
 // dropped once, when it went.
-bool gPortLost = false;
+bool portLost;
 
 // The port can no longer report releases: every key it reported held goes,
 // and the next report starts from all keys up.
@@ -124,13 +124,13 @@ int32_t CheckCom() {
   if (!PlatSerialQueueStatus(&waiting)) {
     // A port that vanishes with a key reported held would otherwise leave
     // it held for good, and its auto-repeat typing on.
-    if (PlatSerialIsOpen() && !gPortLost) {
-      gPortLost = true;
+    if (PlatSerialIsOpen() && !portLost) {
+      portLost = true;
       DropReportedKeys();
     }
     return 0;
   }
-  gPortLost = false;
+  portLost = false;
   if (waiting == 0) return 0;
   uint8_t byte = 0;
   if (!PlatSerialReadByte(&byte)) {
@@ -224,7 +224,7 @@ void ClosePort() {
   if (PlatSerialIsOpen()) PlatSerialClose();
   // A port opened next reports its keys afresh.
   AdownPrev = BdownPrev = CdownPrev = DdownPrev = EdownPrev = FdownPrev = 0;
-  gPortLost = false;
+  portLost = false;
 }
 
 void ResetSerialState() {
@@ -232,5 +232,5 @@ void ResetSerialState() {
   std::strcpy(PortNum, "COM1");
   Chords2COM = 0;
   AdownPrev = BdownPrev = CdownPrev = DdownPrev = EdownPrev = FdownPrev = 0;
-  gPortLost = false;
+  portLost = false;
 }

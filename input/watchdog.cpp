@@ -20,12 +20,13 @@
 #include "engine/engine.h"
 #include "platform/platform.h"
 
-uint32_t gHookEventMs = 0;
-uint32_t gHookPlacedMs = 0;
-int32_t gWatchdogTicks = 0;
-uint32_t gWatchdogFixMs = 0;
-int32_t gWatchdogStrikes = 0;
-uint32_t gWatchdogRestarts = 0;
+// Start values: ResetWatchdogState.
+uint32_t HookEventMs;
+uint32_t HookPlacedMs;
+int32_t WatchdogTicks;
+uint32_t WatchdogFixMs;
+int32_t WatchdogStrikes;
+uint32_t WatchdogRestarts;
 
 namespace {
 
@@ -38,28 +39,28 @@ bool Later(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) > 0; }
 }  // namespace
 
 void HookWatchdogTick() {
-  if (++gWatchdogTicks < kWatchdogPeriodTicks) return;
-  gWatchdogTicks = 0;
+  if (++WatchdogTicks < kWatchdogPeriodTicks) return;
+  WatchdogTicks = 0;
   // Only while the hook is meant to be in: not while the serial port is
   // open, not after a failed installation (never retried).
   if (!MouseHook || HookFailed) return;
 
   // The hook saw a key after the last reinstall: it works, no back-off.
-  if (gWatchdogStrikes > 0 && Later(gHookEventMs, gWatchdogFixMs)) gWatchdogStrikes = 0;
+  if (WatchdogStrikes > 0 && Later(HookEventMs, WatchdogFixMs)) WatchdogStrikes = 0;
 
   uint32_t input = 0;
   if (!PlatLastSystemInputMs(&input)) return;
-  const uint32_t seen = Later(gHookEventMs, gHookPlacedMs) ? gHookEventMs : gHookPlacedMs;
+  const uint32_t seen = Later(HookEventMs, HookPlacedMs) ? HookEventMs : HookPlacedMs;
   if (static_cast<int32_t>(input - seen) <= kWatchdogMarginMs) return;
 
   const uint32_t now = PlatNowMs();
-  if (gWatchdogStrikes > 0) {
-    const uint32_t wait = kWatchdogWaitMs << (gWatchdogStrikes - 1);
-    if (now - gWatchdogFixMs < wait) return;
+  if (WatchdogStrikes > 0) {
+    const uint32_t wait = kWatchdogWaitMs << (WatchdogStrikes - 1);
+    if (now - WatchdogFixMs < wait) return;
   }
-  gWatchdogFixMs = now;
-  if (gWatchdogStrikes < kWatchdogMaxStrikes) ++gWatchdogStrikes;
-  ++gWatchdogRestarts;
+  WatchdogFixMs = now;
+  if (WatchdogStrikes < kWatchdogMaxStrikes) ++WatchdogStrikes;
+  ++WatchdogRestarts;
   // Out and in again. A refused installation is an installation failure
   // like any other: InstallHook shows its box once and never tries again.
   UnInstallHook();
@@ -70,10 +71,10 @@ void HookWatchdogTick() {
 }
 
 void ResetWatchdogState() {
-  gHookEventMs = 0;
-  gHookPlacedMs = 0;
-  gWatchdogTicks = 0;
-  gWatchdogFixMs = 0;
-  gWatchdogStrikes = 0;
-  gWatchdogRestarts = 0;
+  HookEventMs = 0;
+  HookPlacedMs = 0;
+  WatchdogTicks = 0;
+  WatchdogFixMs = 0;
+  WatchdogStrikes = 0;
+  WatchdogRestarts = 0;
 }

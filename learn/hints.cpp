@@ -13,15 +13,15 @@
 #include "output/output.h"
 #include "shell/shell.h"
 
-uint8_t gHintsOn = 0;
+uint8_t gHintsOn;
 LearnHint gHint;
 
 namespace {
 
 char gWord[33];     // the word so far, in key letters
-int32_t gWordLen = 0;
-bool gWordBroken = false;  // not a word typed from its start (the cursor moved, a shortcut, ...)
-uint32_t gWordsTyped = 0;
+int32_t gWordLen;
+bool gWordBroken;  // not a word typed from its start (the cursor moved, a shortcut, ...)
+uint32_t gWordsTyped;
 uint8_t gHintCount[kLearnMaxEntries];
 uint32_t gQuietUntil[kLearnMaxEntries];
 

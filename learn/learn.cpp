@@ -3,6 +3,8 @@
 #include "learn/options.h"
 
 void LearnStart() {
+  // The learning aids' globals hold no start values of their own.
+  ResetLearnState();
   LearnBuildIndex();
   ReadOptions();
   gHintsOn = OptionInt("hints", 0) != 0 ? 1 : 0;

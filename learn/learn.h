@@ -246,7 +246,8 @@ void LearnRecordProgress(const char* id, const LearnScore& score);
 int32_t LearnLessonOpen(int32_t lesson);
 
 // ------------------------------------------------------------------- start
-// At start-up, after SetTables: builds the index and reads the options
-// (the hint option among them).
+// At start-up, after SetTables: puts the learning aids to their start
+// values (ResetLearnState), builds the index and reads the options (the
+// hint option among them).
 void LearnStart();
 void ResetLearnState();

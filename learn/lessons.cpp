@@ -23,14 +23,14 @@
 #include "learn/learn_internal.h"
 
 LearnLesson gLessons[kLearnMaxLessons];
-int32_t gLessonCount = 0;
+int32_t gLessonCount;
 
 namespace {
 
 #include "learn/frequent.inc"
 
-int32_t gLessonLanguage = 1;
-int32_t gLessonPcKeyboard = 1;
+int32_t gLessonLanguage;
+int32_t gLessonPcKeyboard;
 
 const char* const kLetterFamilies[7] = {"abc", "def", "ghij", "klmn", "opqr", "stuv", "wxyz"};
 constexpr int32_t kSymbolsPerLesson = 10;

@@ -14,7 +14,7 @@
 #include "learn/learn_internal.h"
 #include "tables/tables.h"
 
-uint8_t gLearnIndexBuilt = 0;
+uint8_t gLearnIndexBuilt;  // start value: ResetLearnState
 
 namespace {
 

@@ -18,9 +18,9 @@ struct OptionLine {
 };
 
 OptionLine gLines[kOptionLines];
-int32_t gLineCount = 0;
-bool gDirty = false;     // a value changed since the file was read
-bool gOverflow = false;  // the file held more than the table: never rewritten
+int32_t gLineCount;
+bool gDirty;     // a value changed since the file was read
+bool gOverflow;  // the file held more than the table: never rewritten
 
 constexpr const char* kHeaderLine = "; vexaw options, one key=value a line (vexaw.ini keeps its 34 values)";
 

@@ -11,9 +11,9 @@
 
 #include "learn/learn_internal.h"
 
-int32_t gPracticeLesson = -1;
+int32_t gPracticeLesson;
 char gPracticeTarget[kLearnTargetMax + 1];
-int32_t gPracticeQuickwords = 0;
+int32_t gPracticeQuickwords;
 
 namespace {
 
@@ -21,13 +21,13 @@ namespace {
 constexpr int32_t kTrack = kLearnTargetMax * 2;
 
 char gText[kTrack + 1];
-int32_t gTextLen = 0;
-int32_t gTargetLen = 0;
+int32_t gTextLen;
+int32_t gTargetLen;
 uint8_t gTried[kTrack];
 uint8_t gFirstRight[kTrack];
 uint32_t gTime[kTrack];
-bool gStarted = false;
-uint32_t gStartMs = 0;
+bool gStarted;
+uint32_t gStartMs;
 
 struct Tally {
   char text[34];

@@ -19,14 +19,14 @@
 #include "platform/platform.h"
 
 LearnProgress gProgress[kLearnMaxProgress];
-int32_t gProgressCount = 0;
+int32_t gProgressCount;
 
 namespace {
 
 constexpr const char* kHeader = "vexa-practice 1";
 constexpr size_t kFileCap = 8192;  // far more than 64 lines of at most 60 characters
 // After a damaged file could not be moved aside, nothing is written over it.
-bool gNoSave = false;
+bool gNoSave;
 
 bool ValidId(const char* id, size_t n) {
   if (n == 0 || n >= sizeof gProgress[0].id) return false;

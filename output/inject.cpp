@@ -21,34 +21,35 @@ namespace {
 // that would grow beyond it goes out in parts.
 constexpr size_t kBatchRoom = 512;
 
-PlatInputEvent gBatch[kBatchRoom];
-size_t gBatchLength = 0;
-int32_t gBatchDepth = 0;
+// Start values: ResetInjectState.
+PlatInputEvent batch[kBatchRoom];
+size_t batchLength;
+int32_t batchDepth;
 
 // The events waiting so far go out in one call. The batch is emptied first,
 // since the hook may start an output of its own while they are delivered.
 void Flush() {
-  const size_t n = gBatchLength;
+  const size_t n = batchLength;
   if (n == 0) return;
   PlatInputEvent events[kBatchRoom];
-  std::memcpy(events, gBatch, n * sizeof events[0]);
-  gBatchLength = 0;
+  std::memcpy(events, batch, n * sizeof events[0]);
+  batchLength = 0;
   PlatSendInput(events, n);
 }
 
 void Add(const PlatInputEvent& event) {
-  if (gBatchLength == kBatchRoom) Flush();
-  gBatch[gBatchLength++] = event;
-  if (gBatchDepth == 0) Flush();
+  if (batchLength == kBatchRoom) Flush();
+  batch[batchLength++] = event;
+  if (batchDepth == 0) Flush();
 }
 
 }  // namespace
 
-void OutputBegin() { ++gBatchDepth; }
+void OutputBegin() { ++batchDepth; }
 
 void OutputEnd() {
-  if (gBatchDepth > 0) --gBatchDepth;
-  if (gBatchDepth == 0) Flush();
+  if (batchDepth > 0) --batchDepth;
+  if (batchDepth == 0) Flush();
 }
 
 void InjectKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t mark) {
@@ -75,14 +76,14 @@ void ReadKeyboardState(uint8_t state[256]) {
   PlatGetKeyboardState(state);
   // A lock key pressed earlier in this output has not reached the system
   // yet; its toggle is counted as if it had, as the lock setters decide by it.
-  for (size_t i = 0; i < gBatchLength; ++i) {
-    const PlatInputEvent& e = gBatch[i];
+  for (size_t i = 0; i < batchLength; ++i) {
+    const PlatInputEvent& e = batch[i];
     if (e.mouse || (e.flags & kKeyEventUp)) continue;
     if (e.vk == kVkCapital || e.vk == kVkNumLock || e.vk == kVkScroll) state[e.vk] ^= 1;
   }
 }
 
 void ResetInjectState() {
-  gBatchLength = 0;
-  gBatchDepth = 0;
+  batchLength = 0;
+  batchDepth = 0;
 }

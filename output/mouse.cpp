@@ -13,13 +13,14 @@
 #include "platform/vkeys.h"
 #include "shell/shell.h"
 
-uint32_t dwMFlags = 0;
-int32_t dx = 0, dy = 0, dwData = 0, dwMExtraInfo = 0;
-uint8_t btLDownDelta = 0, btLUpDelta = 1, btRDownDelta = 0, btRUpDelta = 1;
-uint8_t gMouseSHIFT = 0, gMouseCtrl = 0, gMouseAlt = 0, gMouseScroll = 0;
-int32_t gDEFScroll = 0, gFEDScroll = 0;
-int32_t dx_now = 0, dy_now = 0;
-uint8_t gMouseDragHeld = 0;
+// Start values: ResetMouseState.
+uint32_t dwMFlags;
+int32_t dx, dy, dwData, dwMExtraInfo;
+uint8_t btLDownDelta, btLUpDelta, btRDownDelta, btRUpDelta;
+uint8_t gMouseSHIFT, gMouseCtrl, gMouseAlt, gMouseScroll;
+int32_t gDEFScroll, gFEDScroll;
+int32_t dx_now, dy_now;
+uint8_t MouseDragHeld;
 
 namespace {
 
@@ -79,7 +80,7 @@ int32_t ShapeHorizontal(int32_t v) {
 
 void LeftClickDown() { SendButtonOrWheel(kMouseLeftDown, 0); }
 void LeftClickUp() {
-  gMouseDragHeld = 0;
+  MouseDragHeld = 0;
   SendButtonOrWheel(kMouseLeftUp, 0);
 }
 void RightClickDown() { SendButtonOrWheel(kMouseRightDown, 0); }
@@ -148,7 +149,7 @@ void gSendMouse() {
 // system until a packet without it arrives; at shut-down no packet will
 // come, so it is released here and the edge flags start over.
 void ReleasePacketButtons() {
-  if (btLDownDelta == 1 || gMouseDragHeld == 1) {
+  if (btLDownDelta == 1 || MouseDragHeld == 1) {
     LeftClickUp();
     btLDownDelta = 0;
     btLUpDelta = 1;
@@ -346,7 +347,7 @@ void VEXAmouse(int32_t ref) {
     case 34:
       gMouseScrollOFF();
       LeftClickDown();
-      gMouseDragHeld = 1;  // held until the drop chord or the program's exit
+      MouseDragHeld = 1;  // held until the drop chord or the program's exit
       break;
     case 33: gMouseScrollOFF(); LeftClickUp(); break;
 
@@ -388,5 +389,5 @@ void ResetMouseState() {
   gMouseSHIFT = gMouseCtrl = gMouseAlt = gMouseScroll = 0;
   gDEFScroll = gFEDScroll = 0;
   dx_now = dy_now = 0;
-  gMouseDragHeld = 0;
+  MouseDragHeld = 0;
 }

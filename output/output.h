@@ -19,7 +19,7 @@ void InjectMouse(uint32_t flags, int32_t dx, int32_t dy, int32_t data);
 // The system's keyboard state, with the lock keys pressed in the waiting
 // batch already counted in their toggle bits.
 void ReadKeyboardState(uint8_t state[256]);
-void ResetInjectState();
+void ResetInjectState();  // inject.cpp
 
 // --------------------------------------------------- keystroke synthesis
 extern uint8_t bVk, bScan;
@@ -36,7 +36,7 @@ void pcKeyDown(int32_t vk);
 void pcKeyUp(int32_t vk);
 // Per physical key, the code of a press the program sent and has not
 // released yet (0 when it holds nothing there).
-extern uint8_t gKeyHeld[256];
+extern uint8_t pcKeyHeld[256];
 // Releases every key the program pressed and still holds down.
 void ReleaseHeldKeys();
 void SetCapsLock(int32_t on);
@@ -135,7 +135,7 @@ void gMouseScrollOFF();
 void gMouseDisplay();
 void ResetMouseState();
 // 1 while the left button is held by the mouse mode's drag chord.
-extern uint8_t gMouseDragHeld;
+extern uint8_t MouseDragHeld;
 // Releases the mouse buttons that pointing-device packets or a drag that was
 // never dropped left down.
 void ReleasePacketButtons();

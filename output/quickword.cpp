@@ -14,20 +14,23 @@
 #include "shell/shell.h"
 #include "tables/tables.h"
 
-int32_t sc1 = 0, sc2 = 0;
+// Start values: ResetQuickwordState.
+int32_t sc1, sc2;
 char A[64];
 char tx_char[2];
-int32_t Nchar = 0;
+int32_t Nchar;
 
 namespace {
 
+// The command slots 782 to 801 follow the language slots: sc1 is 781 and
+// sc2 the command's number.
+constexpr int32_t kCommandBase = 781;
 // The silent slot: "=", which types nothing. Selecting it says that no word
 // follows the pair's own action.
-constexpr int32_t kCommandBase = 781;
+constexpr int32_t kSilent = 9;
 
 // While set, + types a plus sign (reference 78) instead of deleting a word.
-bool gTypePlus = false;
-constexpr int32_t kSilent = 9;
+bool typePlus;
 
 void SelectSilent() {
   sc1 = kCommandBase;
@@ -463,9 +466,9 @@ void gSendShortcutSelect() {
   A[32] = 0;
   // The Swedish and German placeholders are meant to be seen as they are;
   // their + would otherwise delete the word before them.
-  gTypePlus = sc1 != kCommandBase && (std::strcmp(A, "+swe+ ") == 0 || std::strcmp(A, "+ger+ ") == 0);
+  typePlus = sc1 != kCommandBase && (std::strcmp(A, "+swe+ ") == 0 || std::strcmp(A, "+ger+ ") == 0);
   SENDSTR(A);
-  gTypePlus = false;
+  typePlus = false;
 }
 
 void gSendRest() {
@@ -517,7 +520,7 @@ void SENDCHAR(const char* ch) {
       break;
     case 98: gSK(46); break;   // _ Backspace
     case 127:  // % and +
-      if (gTypePlus && ch[0] == '+')
+      if (typePlus && ch[0] == '+')
         gSK(78);
       else
         DeleteWord();
@@ -527,7 +530,7 @@ void SENDCHAR(const char* ch) {
 }
 
 void ResetQuickwordState() {
-  gTypePlus = false;
+  typePlus = false;
   sc1 = sc2 = 0;
   std::memset(A, 0, sizeof A);
   tx_char[0] = tx_char[1] = 0;

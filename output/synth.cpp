@@ -8,14 +8,15 @@
 #include "shell/shell.h"
 #include "tables/tables.h"
 
-uint8_t bVk = 0, bScan = 0;
-uint32_t dwFlags = 0, dwExtraInfo = 0;
-int32_t pcKeyCode = 0;
-int32_t XShifts = 0;
-uint8_t Painting = 0;
-uint8_t AccentedVovelsTEMP = 1, AccentedVovels = 1, AccentedVovelsSPACE = 1;
+// Start values: ResetSynthState.
+uint8_t bVk, bScan;
+uint32_t dwFlags, dwExtraInfo;
+int32_t pcKeyCode;
+int32_t XShifts;
+uint8_t Painting;
+uint8_t AccentedVovelsTEMP, AccentedVovels, AccentedVovelsSPACE;
 
-uint8_t gKeyHeld[256];
+uint8_t pcKeyHeld[256];
 
 namespace {
 
@@ -53,7 +54,7 @@ bool IsNavigation(int32_t ref) {
 
 void KeyEvent(int32_t vk, uint8_t scan, uint32_t flags) {
   uint8_t key = PhysicalKey(static_cast<uint8_t>(vk));
-  gKeyHeld[key] = (flags & kKeyEventUp) ? 0 : static_cast<uint8_t>(vk);
+  pcKeyHeld[key] = (flags & kKeyEventUp) ? 0 : static_cast<uint8_t>(vk);
   bVk = static_cast<uint8_t>(vk);
   bScan = scan;
   dwFlags = flags;
@@ -171,7 +172,7 @@ void pcKeyUp(int32_t vk) { KeyEvent(vk, 0, kKeyEventUp); }
 void ReleaseHeldKeys() {
   OutputBegin();
   for (int32_t key = 0; key < 256; ++key)
-    if (gKeyHeld[key]) pcKeyUp(gKeyHeld[key]);
+    if (pcKeyHeld[key]) pcKeyUp(pcKeyHeld[key]);
   OutputEnd();
 }
 
@@ -183,9 +184,8 @@ void ResetSynthState() {
   bVk = bScan = 0;
   dwFlags = dwExtraInfo = 0;
   pcKeyCode = 0;
-  ResetInjectState();
   XShifts = 0;
   Painting = 0;
   AccentedVovelsTEMP = AccentedVovels = AccentedVovelsSPACE = 1;
-  for (auto& k : gKeyHeld) k = 0;
+  for (auto& k : pcKeyHeld) k = 0;
 }

@@ -11,6 +11,9 @@
 #include <cstdint>
 
 // ------------------------------------------------------------ start and loop
+// Puts every subsystem to its start values. The globals hold none of their
+// own, so an entry point runs this first.
+void ResetAllState();
 // Start-up: creates the main window (window creation runs ShellCreate) and
 // shows it. False when creation failed; the user has then been told, and
 // the program ends.

@@ -9,10 +9,14 @@ void ResetAllState() {
   ResetChordState();
   ResetInterpState();
   ResetHookState();
+  ResetWatchdogState();
   ResetSerialState();
+  ResetInjectState();
   ResetSynthState();
   ResetShiftState();
   ResetQuickwordState();
   ResetMouseState();
   ResetShellState();
+  ResetSettingsState();
+  ResetStatusState();
 }

@@ -16,9 +16,10 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-int32_t Language = 2;
-int32_t NativeLang = 1;
-int32_t PCkeyboard = 2;
+// Start values: ResetSettingsState.
+int32_t Language;
+int32_t NativeLang;
+int32_t PCkeyboard;
 
 namespace {
 
@@ -39,14 +40,14 @@ constexpr size_t kFileTextCap = 1024;
 
 // ---------------------------------------------------------- byte source
 // The reader takes its bytes either from an open file or from a buffer.
-FILE* gSourceFile = nullptr;
-const char* gSourceText = nullptr;
-size_t gSourceLen = 0;
-size_t gSourcePos = 0;
+FILE* sourceFile = nullptr;
+const char* sourceText = nullptr;
+size_t sourceLen = 0;
+size_t sourcePos = 0;
 
 int NextByte() {
-  if (gSourceFile) return std::fgetc(gSourceFile);
-  if (gSourceText && gSourcePos < gSourceLen) return static_cast<unsigned char>(gSourceText[gSourcePos++]);
+  if (sourceFile) return std::fgetc(sourceFile);
+  if (sourceText && sourcePos < sourceLen) return static_cast<unsigned char>(sourceText[sourcePos++]);
   return EOF;
 }
 
@@ -174,10 +175,10 @@ const char* PortWord() {
 }
 
 // The text gSaveParams writes, for WriteSettings.
-char gSaveText[kFileTextCap];
-size_t gSaveLength = 0;
+char saveText[kFileTextCap];
+size_t saveLength = 0;
 
-bool WriteSettings(std::FILE* f) { return std::fwrite(gSaveText, 1, gSaveLength, f) == gSaveLength; }
+bool WriteSettings(std::FILE* f) { return std::fwrite(saveText, 1, saveLength, f) == saveLength; }
 
 }  // namespace
 
@@ -189,21 +190,21 @@ int32_t gReadParams() {
                    "Running this program first time...", kBoxIconInfo);
     return 1;
   }
-  gSourceFile = f;
+  sourceFile = f;
   ParseParams();
-  gSourceFile = nullptr;
+  sourceFile = nullptr;
   std::fclose(f);
   ApplyParams();
   return 0;
 }
 
 int32_t gReadParamsText(const char* text, size_t len) {
-  gSourceText = text;
-  gSourceLen = text ? len : 0;
-  gSourcePos = 0;
+  sourceText = text;
+  sourceLen = text ? len : 0;
+  sourcePos = 0;
   ParseParams();
-  gSourceText = nullptr;
-  gSourceLen = 0;
+  sourceText = nullptr;
+  sourceLen = 0;
   ApplyParams();
   return 0;
 }
@@ -232,12 +233,18 @@ size_t gFormatParams(char* out, size_t cap) {
 }
 
 int32_t gSaveParams() {
-  gSaveLength = gFormatParams(gSaveText, sizeof gSaveText);
-  if (gSaveLength == 0) return 1;
+  saveLength = gFormatParams(saveText, sizeof saveText);
+  if (saveLength == 0) return 1;
   // A file that exists but cannot be opened for update (read-only, a
   // directory) is left as it is (PlatSaveFile does so): the reader took it
   // as missing, so the values now held are not the user's, and replacing
   // it would throw away a file the user protected. Text mode: each line
   // gets the platform's line end.
   return PlatSaveFile(kFileName, true, WriteSettings) ? 0 : 1;
+}
+
+void ResetSettingsState() {
+  Language = 2;
+  NativeLang = 1;
+  PCkeyboard = 2;
 }

@@ -14,8 +14,8 @@ extern int32_t BmpSelectTEMP;
 extern int32_t gDriver;
 extern int32_t gWinPosX, gWinPosY;
 extern int32_t nTimerDelay;
-extern uint8_t gPicturesLoaded;  // every chart picture is loaded
-extern uint8_t gStartComplete;   // window creation ran to its end
+extern uint8_t PicturesLoaded;  // every chart picture is loaded
+extern uint8_t StartComplete;   // window creation ran to its end
 
 // Start-up, the main loop and the window messages (ShellStart,
 // ShellLoopPass, ShellMainLoop, ShellCreate, ShellCommand, ShellOnClose,
@@ -58,6 +58,10 @@ void ForgetStatusTexts();
 void SetLanguage(int32_t language);
 void SetPCkeyboard(int32_t layout);
 
-// Puts every subsystem back to its start state.
-void ResetAllState();
-void ResetShellState();
+// ResetAllState (platform/program.h) puts every subsystem back to its start
+// state: each file's Reset function, here and in the other subsystems'
+// headers, holds the start values of the globals that file defines (their
+// definitions hold none).
+void ResetShellState();     // window.cpp
+void ResetSettingsState();  // settings.cpp
+void ResetStatusState();    // status.cpp

@@ -4,7 +4,8 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-uint8_t USmode = 1;
+// Start values: ResetStatusState.
+uint8_t USmode;
 char tempstring[128];
 
 namespace {
@@ -13,8 +14,8 @@ constexpr int32_t kParts = 3;
 // What each part shows, as last sent; longer texts than any of the
 // program's are always sent.
 constexpr size_t kShownRoom = 96;
-char gShown[kParts][kShownRoom];
-bool gShownKnown[kParts];
+char shown[kParts][kShownRoom];
+bool shownKnown[kParts];
 
 }  // namespace
 
@@ -25,14 +26,14 @@ void StatusText(int32_t part, const char* text) {
     return;
   }
   const size_t n = std::strlen(text);
-  if (gShownKnown[part] && n < kShownRoom && std::memcmp(gShown[part], text, n + 1) == 0) return;
-  gShownKnown[part] = n < kShownRoom;
-  if (gShownKnown[part]) std::memcpy(gShown[part], text, n + 1);
+  if (shownKnown[part] && n < kShownRoom && std::memcmp(shown[part], text, n + 1) == 0) return;
+  shownKnown[part] = n < kShownRoom;
+  if (shownKnown[part]) std::memcpy(shown[part], text, n + 1);
   PlatStatusText(part, text);
 }
 
 void ForgetStatusTexts() {
-  for (bool& k : gShownKnown) k = false;
+  for (bool& k : shownKnown) k = false;
 }
 
 void SetLanguage(int32_t language) {
@@ -62,4 +63,10 @@ void SetPCkeyboard(int32_t layout) {
       StatusText(0, " PC kbd: US/UK");
       break;
   }
+}
+
+void ResetStatusState() {
+  USmode = 1;
+  tempstring[0] = 0;
+  ForgetStatusTexts();
 }

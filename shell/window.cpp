@@ -7,13 +7,14 @@
 #include "shell/shell.h"
 #include "tables/tables.h"
 
-int32_t BmpSelect = 1;
-int32_t BmpSelectTEMP = 1;
-int32_t gDriver = 0;
-int32_t gWinPosX = 100, gWinPosY = 100;
-int32_t nTimerDelay = 10;
-uint8_t gPicturesLoaded = 0;
-uint8_t gStartComplete = 0;
+// Start values: ResetShellState.
+int32_t BmpSelect;
+int32_t BmpSelectTEMP;
+int32_t gDriver;
+int32_t gWinPosX, gWinPosY;
+int32_t nTimerDelay;
+uint8_t PicturesLoaded;
+uint8_t StartComplete;
 
 namespace {
 
@@ -69,7 +70,7 @@ int32_t ShellCreate() {
       return -1;
     }
   }
-  gPicturesLoaded = 1;
+  PicturesLoaded = 1;
 
   TimerA = TimerB = TimerC = TimerD = TimerE = TimerF = 0;
   PlatStartTimer(static_cast<uint32_t>(nTimerDelay));
@@ -79,7 +80,7 @@ int32_t ShellCreate() {
   SetPCkeyboard(PCkeyboard);
   PlatSetHighPriority(true);
   InstallHook();
-  gStartComplete = 1;
+  StartComplete = 1;
   return 0;
 }
 
@@ -88,7 +89,7 @@ void ShellShutdown() {
   // After a start that stopped early the globals still hold the built-in
   // values, never the stored ones: saving them would throw the user's
   // settings away.
-  if (gStartComplete) gSaveParams();
+  if (StartComplete) gSaveParams();
   ClearShifts();
   PlatSetHighPriority(false);
 }
@@ -105,7 +106,7 @@ void ShellOnDestroy() {
 }
 
 void gPaintBmp() {
-  if (!gPicturesLoaded) return;
+  if (!PicturesLoaded) return;
   int32_t resource = PictureResource(BmpSelect);
   if (resource != 0) PlatPaintPicture(resource);
 }
@@ -123,12 +124,6 @@ void ResetShellState() {
   gDriver = 0;
   gWinPosX = gWinPosY = 100;
   nTimerDelay = 10;
-  gPicturesLoaded = 0;
-  gStartComplete = 0;
-  Language = 2;
-  NativeLang = 1;
-  PCkeyboard = 2;
-  USmode = 1;
-  tempstring[0] = 0;
-  ForgetStatusTexts();
+  PicturesLoaded = 0;
+  StartComplete = 0;
 }

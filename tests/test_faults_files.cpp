@@ -152,7 +152,7 @@ TEST_F(FileFaults, SettingsFileWithEveryValueWrong) {
     ResetProgram();
     WriteFile("vexaw.ini", c.text);
     ASSERT_EQ(ShellCreate(), 0);
-    EXPECT_EQ(gStartComplete, 1);
+    EXPECT_EQ(StartComplete, 1);
     EXPECT_EQ(Settings(), c.settings);
     for (int part = 0; part < 3; ++part) EXPECT_EQ(SimStatus(part), c.status[part]) << part;
     // What is saved reads back the same.

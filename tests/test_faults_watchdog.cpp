@@ -77,7 +77,7 @@ TEST_F(Watchdog, DroppedHookIsPutBackWithinASecondAndChordsWorkAgain) {
     }
     EXPECT_TRUE(SimHookInstalled());
     EXPECT_LE(ticks, 100);
-    EXPECT_EQ(gWatchdogRestarts, 1u);
+    EXPECT_EQ(WatchdogRestarts, 1u);
     EXPECT_EQ(SimBoxCount(), 1u);  // only the first-run box of the settings
 
     Chord(kChordG);
@@ -85,7 +85,7 @@ TEST_F(Watchdog, DroppedHookIsPutBackWithinASecondAndChordsWorkAgain) {
     EXPECT_EQ(Text(), "ajkga");
     // It stays in: nothing was lost since.
     Ticks(500);
-    EXPECT_EQ(gWatchdogRestarts, 1u);
+    EXPECT_EQ(WatchdogRestarts, 1u);
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(Watchdog, NoReinstallWhileTheHookSeesEverything) {
   ShellCommand(1089);
   Ticks(300);
   EXPECT_GT(Text().size(), 40u);
-  EXPECT_EQ(gWatchdogRestarts, 0u);
+  EXPECT_EQ(WatchdogRestarts, 0u);
   EXPECT_TRUE(SimHookInstalled());
 }
 
@@ -116,7 +116,7 @@ TEST_F(Watchdog, NoReinstallInSerialModeOrAfterAFailedInstallation) {
   ShellCommand(1031);
   SimClearLog();
   QEverySecond(10);
-  EXPECT_EQ(gWatchdogRestarts, 0u);
+  EXPECT_EQ(WatchdogRestarts, 0u);
   EXPECT_EQ(LogCount("hook on"), 0u);
 
   // The installation failed at start-up: it is never tried again.
@@ -124,7 +124,7 @@ TEST_F(Watchdog, NoReinstallInSerialModeOrAfterAFailedInstallation) {
   SimFailHookInstall(true);
   Start();
   QEverySecond(10);
-  EXPECT_EQ(gWatchdogRestarts, 0u);
+  EXPECT_EQ(WatchdogRestarts, 0u);
   EXPECT_EQ(LogCount("hook failed"), 1u);
   EXPECT_EQ(LogCount(kHookBox), 1u);
 }
@@ -136,7 +136,7 @@ TEST_F(Watchdog, ReinstallThatIsRefusedCountsAsAFailedInstallation) {
   SimFailHookInstall(true);
   Chord(kChordA);
   Ticks(100);
-  EXPECT_EQ(gWatchdogRestarts, 1u);
+  EXPECT_EQ(WatchdogRestarts, 1u);
   EXPECT_EQ(HookFailed, 1);
   EXPECT_EQ(MouseHook, 0);
   EXPECT_EQ(LogCount(kHookBox), 1u);
@@ -149,7 +149,7 @@ TEST_F(Watchdog, ReinstallThatIsRefusedCountsAsAFailedInstallation) {
   EXPECT_FALSE(SimHookInstalled());
   EXPECT_EQ(LogCount("hook failed"), 1u);
   EXPECT_EQ(LogCount(kHookBox), 1u);
-  EXPECT_EQ(gWatchdogRestarts, 1u);
+  EXPECT_EQ(WatchdogRestarts, 1u);
 
   // Serial input still types.
   ShellCommand(1031);
@@ -170,21 +170,21 @@ TEST_F(Watchdog, MouseMovementCausesFewReinstallsAndNoneWithAKeyboardSignal) {
     Ticks(1);
   }
   // At 1, 2, 4, 8, 16, 32 and 48 seconds, then one each 16 seconds.
-  EXPECT_EQ(gWatchdogRestarts, 7u);
+  EXPECT_EQ(WatchdogRestarts, 7u);
   for (int i = 0; i < 6000; ++i) {
     SimUserMouse();
     Ticks(1);
   }
-  EXPECT_EQ(gWatchdogRestarts, 11u);
+  EXPECT_EQ(WatchdogRestarts, 11u);
   EXPECT_TRUE(SimHookInstalled());
   // A key the hook sees ends the back-off: a real loss is found at once.
   Chord(kChordA);
   Ticks(50);
-  const uint32_t before = gWatchdogRestarts;
+  const uint32_t before = WatchdogRestarts;
   SimRemoveHookSilently();
   Chord(kChordA);
   Ticks(100);
-  EXPECT_EQ(gWatchdogRestarts, before + 1);
+  EXPECT_EQ(WatchdogRestarts, before + 1);
   EXPECT_TRUE(SimHookInstalled());
 
   // A keyboard-only signal (raw input) does not see the mouse at all.
@@ -195,7 +195,7 @@ TEST_F(Watchdog, MouseMovementCausesFewReinstallsAndNoneWithAKeyboardSignal) {
     SimUserMouse();
     Ticks(1);
   }
-  EXPECT_EQ(gWatchdogRestarts, 0u);
+  EXPECT_EQ(WatchdogRestarts, 0u);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST_F(ShellTest, StartWithoutSettingsFileRunsEveryStepInOrder) {
       "hook on",
   };
   EXPECT_EQ(LogLines(), expected);
-  EXPECT_EQ(gStartComplete, 1);
-  EXPECT_EQ(gPicturesLoaded, 1);
+  EXPECT_EQ(StartComplete, 1);
+  EXPECT_EQ(PicturesLoaded, 1);
   EXPECT_EQ(BmpSelect, 1);
   EXPECT_EQ(gDriver, 0);
   EXPECT_EQ(gWinPosX, 100);
@@ -83,13 +83,13 @@ TEST_F(ShellTest, WindowPartFailures) {
     SimFailCreate(c.part, true);
     EXPECT_EQ(ShellCreate(), c.result);
     EXPECT_TRUE(LogHas(c.box));
-    EXPECT_EQ(gStartComplete, c.startCompletes ? 1 : 0);
+    EXPECT_EQ(StartComplete, c.startCompletes ? 1 : 0);
     // Creation stops at the failure: no timer, no settings, no hook.
     EXPECT_EQ(SimTimerPeriod(), c.startCompletes ? 10u : 0u);
     EXPECT_EQ(SimHookInstalled(), c.startCompletes);
     EXPECT_EQ(SimHighPriority(), c.startCompletes);
     if (c.result == -1) {
-      EXPECT_EQ(gPicturesLoaded, 0);
+      EXPECT_EQ(PicturesLoaded, 0);
     }
   }
 }

@@ -142,6 +142,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     MessageBoxA(nullptr, "Failed to Register the Window Class.", "Error", MB_ICONERROR | MB_OK);
     return 0;
   }
+  ResetAllState();
   const bool started = ShellStart();
   if (started) ShellMainLoop();
   Win32StopTimer();

@@ -136,7 +136,7 @@ void CheckShutDown() {
 
 // What was saved reads back valid and the same.
 void CheckSavedSettings() {
-  if (!gStartComplete) return;
+  if (!StartComplete) return;
   Check(gSaveParams() == 0);
   const int32_t language = Language, set = QwertySet, layout = PCkeyboard, native = NativeLang;
   const int32_t x = gWinPosX, y = gWinPosY;
