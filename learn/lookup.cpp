@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "learn/learn_internal.h"
+#include "output/output.h"
 #include "tables/tables.h"
 
 uint8_t gLearnIndexBuilt;  // start value: ResetLearnState
@@ -465,34 +466,13 @@ void LearnBuildIndex() {
   gLearnIndexBuilt = 1;
 }
 
-namespace {
-
-// The chord of a letters-plane reference straight from the chord code
-// table, so that the slots' chords need no index.
-int32_t ChordFromTable(int32_t ref) {
-  for (int32_t c = 1; c < 64; ++c)
-    if (gCharRef[c] == ref) return c;
-  return 0;
-}
-
-}  // namespace
-
 bool LearnSlotChords(int32_t slot, int32_t* first, int32_t* second) {
-  static const int32_t kQuickwordRefs[11] = {31, 32, 33, 34, 35, 36, 42, 43, 46, 50, 188};
+  // Straight from the chord code table, so that the slots' chords need no
+  // index.
   int32_t a, b;
-  if (slot >= 1 && slot <= 451) {
-    const int32_t k = (slot - 1) / 41, j = (slot - 1) % 41 + 1;
-    a = kQuickwordRefs[k];
-    b = j <= 36 ? j : kQuickwordRefs[6 + (j - 37)];
-  } else if (slot >= 452 && slot <= kLanguageSlots) {
-    const int32_t k = (slot - 452) / 30, j = (slot - 452) % 30 + 1;
-    a = j;
-    b = kQuickwordRefs[k];
-  } else {
-    return false;
-  }
-  *first = ChordFromTable(a);
-  *second = ChordFromTable(b);
+  if (!QuickwordSlotRefs(slot, &a, &b)) return false;
+  *first = ChordOfRef(a);
+  *second = ChordOfRef(b);
   return *first != 0 && *second != 0;
 }
 

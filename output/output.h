@@ -62,6 +62,17 @@ extern char A[64];
 extern char tx_char[2];
 extern int32_t Nchar;
 
+// The eleven Quickword chords as references, in the order of their slot
+// blocks: . , ! ? - ' Up Down Backspace Space SHIFT.
+constexpr int32_t kQuickwordChords[11] = {31, 32, 33, 34, 35, 36, 42, 43, 46, 50, 188};
+// The references of the two chords that pick Quickword slot 1..781, the one
+// typed first in *first: slots 1 to 451 are a Quickword chord first (block
+// k of 41 slots) and then the chord at position j (the references 1 to 36,
+// then the Quickword chords Up, Down, Backspace, Space, SHIFT); slots 452 to
+// 781 are a chord of references 1 to 30 first and then the Quickword chord
+// of block k (30 slots each). False for any other slot.
+bool QuickwordSlotRefs(int32_t slot, int32_t* first, int32_t* second);
+
 void gSendShortcut();
 void gSendShortcutSelect();
 void gSendRest();

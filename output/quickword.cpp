@@ -450,6 +450,22 @@ void gSendShortcut() {
   gSendShortcutSelect();
 }
 
+bool QuickwordSlotRefs(int32_t slot, int32_t* first, int32_t* second) {
+  if (slot >= 1 && slot <= 451) {
+    const int32_t k = (slot - 1) / 41, j = (slot - 1) % 41 + 1;
+    *first = kQuickwordChords[k];
+    *second = j <= 36 ? j : kQuickwordChords[6 + (j - 37)];
+    return true;
+  }
+  if (slot >= 452 && slot <= kCommandBase) {
+    const int32_t k = (slot - 452) / 30, j = (slot - 452) % 30 + 1;
+    *first = j;
+    *second = kQuickwordChords[k];
+    return true;
+  }
+  return false;
+}
+
 void gSendShortcutSelect() {
   int32_t slot = sc1 + sc2;
   if (slot < 0 || slot > 801) slot = 0;  // slot 0 is empty and types nothing

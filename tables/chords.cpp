@@ -76,6 +76,12 @@ constexpr int32_t kChordRefs[64] = {
 
 }  // namespace
 
+int32_t ChordOfRef(int32_t ref) {
+  for (int32_t c = 1; c < 64; ++c)
+    if (gCharRef[c] == ref) return c;
+  return 0;
+}
+
 void SetChordTable() {
   for (auto& r : gCharRef) r = 0;
   for (int32_t c = 0; c < 64; ++c) gCharRef[c] = kChordRefs[c];

@@ -23,6 +23,9 @@ extern int32_t Lc, Le, Lf, Lx, Ly;
 // "vexa-shortcuts.dat" in the working directory.
 void SetTables();
 void SetChordTable();
+// The chord value that gives reference `ref`: the smallest chord value
+// (1..63) whose entry in the chord code table is `ref`; 0 when none does.
+int32_t ChordOfRef(int32_t ref);
 void SetKeyTables();
 // Built-in words, user file, placeholders and the output file.
 void SetWordTables();

@@ -4,7 +4,7 @@
 //
 // Everything on the page comes from the program's own tables: the words
 // from the built-in word tables (SetBuiltinWords), the slot of each chord
-// pair from the slot layout the Quickword sender uses, and the keys of each
+// pair from the slot layout of the Quickword sender (QuickwordSlotRefs), and the keys of each
 // chord from the chord code table (gCharRef). A chord is drawn as six dots,
 // A B C down the left column and D E F down the right one, the keys to press
 // filled in.
@@ -17,14 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "output/output.h"
 #include "tables/tables.h"
 
 namespace wordref {
 
 constexpr int32_t kLanguageSlots = 781;
-
-// The eleven Quickword chords in slot order, as references.
-constexpr int32_t kQuickChords[11] = {31, 32, 33, 34, 35, 36, 42, 43, 46, 50, 188};
 
 enum class Lang { English, Finnish };
 
@@ -76,12 +74,7 @@ std::string ChordName(int32_t ref, Lang lang) {
 Chord ChordOf(int32_t ref) {
   Chord c;
   c.ref = ref;
-  for (int32_t v = 1; v < 64; ++v) {
-    if (gCharRef[v] == ref) {
-      c.keys = v;
-      break;
-    }
-  }
+  c.keys = ChordOfRef(ref);
   if (c.keys == 0) {
     std::fprintf(stderr, "wordref: no chord gives reference %d\n", static_cast<int>(ref));
     std::exit(1);
@@ -90,26 +83,9 @@ Chord ChordOf(int32_t ref) {
     c.order = ref;
   } else {
     for (int32_t k = 0; k < 11; ++k)
-      if (kQuickChords[k] == ref) c.order = 31 + k;
+      if (kQuickwordChords[k] == ref) c.order = 31 + k;
   }
   return c;
-}
-
-// The two chords of a language slot, as the Quickword sender chooses it:
-// slots 1..451 are a Quickword chord first (block k) and then the chord at
-// position j; slots 452..781 a letter chord (reference j) and then the
-// Quickword chord of block k.
-void SlotChords(int32_t slot, int32_t* first, int32_t* second) {
-  if (slot <= 451) {
-    int32_t k = (slot - 1) / 41, j = (slot - 1) % 41 + 1;
-    static const int32_t kAfter36[5] = {42, 43, 46, 50, 188};
-    *first = kQuickChords[k];
-    *second = j <= 36 ? j : kAfter36[j - 37];
-  } else {
-    int32_t k = (slot - 452) / 30, j = (slot - 452) % 30 + 1;
-    *first = j;
-    *second = kQuickChords[k];
-  }
 }
 
 // Numbered or named fillers of the tables ("-----", "--7--", "-fin- ",
@@ -313,7 +289,7 @@ std::vector<Row> Rows(Lang lang) {
     r.stored = WordTable(lang, slot);
     if (r.stored.empty() || IsPlaceholder(r.stored)) continue;
     int32_t a = 0, b = 0;
-    SlotChords(slot, &a, &b);
+    QuickwordSlotRefs(slot, &a, &b);
     r.first = ChordOf(a);
     r.second = ChordOf(b);
     Decode(r, lang);
