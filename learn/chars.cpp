@@ -21,14 +21,14 @@ namespace {
 struct KeyChars {
   uint8_t normal, shift, altgr, dead;
 };
-KeyChars gKeys[kLayouts][256];
+KeyChars layoutKeys[kLayouts][256];
 
 void Key(int32_t layout, int32_t vk, uint8_t normal, uint8_t shift, uint8_t altgr = 0, uint8_t dead = 0) {
-  gKeys[layout][vk] = KeyChars{normal, shift, altgr, dead};
+  layoutKeys[layout][vk] = KeyChars{normal, shift, altgr, dead};
 }
 
 void BuildLayouts() {
-  std::memset(gKeys, 0, sizeof gKeys);
+  std::memset(layoutKeys, 0, sizeof layoutKeys);
   for (int32_t l = 0; l < kLayouts; ++l) {
     for (int32_t i = 0; i < 26; ++i)
       Key(l, 0x41 + i, static_cast<uint8_t>('a' + i), static_cast<uint8_t>('A' + i));
@@ -54,8 +54,8 @@ void BuildLayouts() {
   const uint8_t finShifted[10] = {'=', '!', '"', '#', 0xA4, '%', '&', '/', '(', ')'};
   const uint8_t finAltGr[10] = {'}', 0, '@', 0xA3, '$', 0x80, 0, '{', '[', ']'};
   for (int32_t i = 0; i < 10; ++i) Key(1, 0x30 + i, static_cast<uint8_t>('0' + i), finShifted[i], finAltGr[i]);
-  gKeys[1][0x45].altgr = 0x80;  // E: euro
-  gKeys[1][0x4D].altgr = 0xB5;  // M: micro
+  layoutKeys[1][0x45].altgr = 0x80;  // E: euro
+  layoutKeys[1][0x4D].altgr = 0xB5;  // M: micro
   Key(1, 0xBA, 0xA8, '^', '~', 7);  // diaeresis, circumflex, tilde: dead keys
   Key(1, 0xBB, '+', '?', '\\');
   Key(1, 0xBF, '\'', '*');
@@ -70,9 +70,9 @@ void BuildLayouts() {
   const uint8_t gerShifted[10] = {'=', '!', '"', 0xA7, '$', '%', '&', '/', '(', ')'};
   const uint8_t gerAltGr[10] = {'}', 0, 0xB2, 0xB3, 0, 0, 0, '{', '[', ']'};
   for (int32_t i = 0; i < 10; ++i) Key(2, 0x30 + i, static_cast<uint8_t>('0' + i), gerShifted[i], gerAltGr[i]);
-  gKeys[2][0x51].altgr = '@';
-  gKeys[2][0x45].altgr = 0x80;
-  gKeys[2][0x4D].altgr = 0xB5;
+  layoutKeys[2][0x51].altgr = '@';
+  layoutKeys[2][0x45].altgr = 0x80;
+  layoutKeys[2][0x4D].altgr = 0xB5;
   Key(2, 0xBA, 0xFC, 0xDC);
   Key(2, 0xBB, '+', '*', '~');
   Key(2, 0xBF, '#', '\'');
@@ -86,11 +86,11 @@ void BuildLayouts() {
 
 // ------------------------------------------------- characters of references
 constexpr int32_t kMaxRef = 260;
-uint8_t gRefChar[kLayouts][kMaxRef];
-uint8_t gRefDead[kLayouts][kMaxRef];
-uint8_t gRefCapital[kLayouts][kMaxRef];  // with SHIFT armed (letters plane 1..30)
-uint8_t gRefCapitalDead[kLayouts][kMaxRef];
-int32_t gChordOf[kMaxRef];
+uint8_t refChar[kLayouts][kMaxRef];
+uint8_t refDead[kLayouts][kMaxRef];
+uint8_t refCapital[kLayouts][kMaxRef];  // with SHIFT armed (letters plane 1..30)
+uint8_t refCapitalDead[kLayouts][kMaxRef];
+int32_t chordOf[kMaxRef];
 
 // How a character is typed on a layout and language (English or not).
 struct CharWay {
@@ -100,7 +100,7 @@ struct CharWay {
   uint8_t accent;    // composed: the dead key's character, then `base`
   uint8_t base;
 };
-CharWay gWay[kLayouts][2][256];
+CharWay charWays[kLayouts][2][256];
 
 // Dead-key compositions: accent, then base letter, gives the character.
 struct Compose {
@@ -119,7 +119,7 @@ const Compose kCompose[] = {
 uint8_t KeyChar(int32_t layout, int32_t vk, int32_t shiftCode, bool* dead) {
   *dead = false;
   if (vk <= 0 || vk > 255) return 0;
-  const KeyChars& k = gKeys[layout][vk];
+  const KeyChars& k = layoutKeys[layout][vk];
   switch (shiftCode) {
     case 1:
       *dead = (k.dead & 2) != 0;
@@ -138,7 +138,7 @@ uint8_t KeyChar(int32_t layout, int32_t vk, int32_t shiftCode, bool* dead) {
 
 void Consider(int32_t layout, int32_t eng, uint8_t ch, int32_t ref, bool capital, bool dead) {
   if (ch == 0) return;
-  CharWay& w = gWay[layout][eng][ch];
+  CharWay& w = charWays[layout][eng][ch];
   if (w.ref != 0) return;  // an easier way came first
   w.ref = static_cast<int16_t>(ref);
   w.capital = capital;
@@ -152,7 +152,7 @@ constexpr uint8_t kChordSpace = 56;  // D+E+F
 
 }  // namespace
 
-uint8_t gLearnRefClass[2][kLayouts][kLearnRefs];
+uint8_t LearnRefClasses[2][kLayouts][kLearnRefs];
 
 bool LearnIsWordChordRef(int32_t ref) {
   return ref == 27 || ref == 28 || ref == 29 || ref == 30 || ref == 39 || ref == 41;
@@ -173,13 +173,13 @@ const char* LearnWordChordText(int32_t ref) {
 uint8_t LearnRefChar(int32_t layout, int32_t ref, bool* dead) {
   *dead = false;
   if (layout < 0 || layout >= kLayouts || ref <= 0 || ref >= kMaxRef) return 0;
-  *dead = gRefDead[layout][ref] != 0;
-  return gRefChar[layout][ref];
+  *dead = refDead[layout][ref] != 0;
+  return refChar[layout][ref];
 }
 
 int32_t LearnChordOfRef(int32_t ref) {
   if (ref <= 0 || ref >= kMaxRef) return 0;
-  return gChordOf[ref];
+  return chordOf[ref];
 }
 
 namespace {
@@ -197,9 +197,9 @@ uint8_t RefClass(int32_t english, int32_t layout, int32_t ref) {
     default: break;
   }
   if (english && LearnIsWordChordRef(ref)) return ref == 27 ? kRefTh : kRefWordChord;
-  const uint8_t ch = gRefChar[layout][ref];
+  const uint8_t ch = refChar[layout][ref];
   if (ch == 0) return kRefNothing;
-  if (gRefDead[layout][ref]) return kRefBreak;  // an accent on the next letter
+  if (refDead[layout][ref]) return kRefBreak;  // an accent on the next letter
   const uint8_t key = LearnKeyChar(ch);
   if ((key >= 'a' && key <= 'z') || key == '{' || key == '}' || key == '~' || key == '`') return key;
   if (key == '\'') return kRefApostrophe;
@@ -210,67 +210,67 @@ uint8_t RefClass(int32_t english, int32_t layout, int32_t ref) {
 void BuildRefClasses() {
   for (int32_t english = 0; english < 2; ++english)
     for (int32_t l = 0; l < kLayouts; ++l)
-      for (int32_t r = 0; r < kLearnRefs; ++r) gLearnRefClass[english][l][r] = RefClass(english, l, r);
+      for (int32_t r = 0; r < kLearnRefs; ++r) LearnRefClasses[english][l][r] = RefClass(english, l, r);
 }
 
 }  // namespace
 
 void LearnBuildCharTables() {
   BuildLayouts();
-  std::memset(gChordOf, 0, sizeof gChordOf);
+  std::memset(chordOf, 0, sizeof chordOf);
   for (int32_t c = 1; c < 64; ++c) {
     int32_t r = gCharRef[c];
-    if (r > 0 && r < kMaxRef && gChordOf[r] == 0) gChordOf[r] = c;
+    if (r > 0 && r < kMaxRef && chordOf[r] == 0) chordOf[r] = c;
   }
-  for (int32_t r = 64; r <= 104; ++r) gChordOf[r] = gChordOf[r - 63];
+  for (int32_t r = 64; r <= 104; ++r) chordOf[r] = chordOf[r - 63];
 
   for (int32_t l = 0; l < kLayouts; ++l) {
     const int32_t* keys = LearnUsTables(l) ? iCharUS : iChar;
     const int32_t* shifts = LearnUsTables(l) ? iShiftsUS : iShifts;
     for (int32_t r = 0; r < kMaxRef; ++r) {
       bool dead = false, capDead = false;
-      gRefChar[l][r] = 0;
-      gRefDead[l][r] = 0;
-      gRefCapital[l][r] = 0;
-      gRefCapitalDead[l][r] = 0;
+      refChar[l][r] = 0;
+      refDead[l][r] = 0;
+      refCapital[l][r] = 0;
+      refCapitalDead[l][r] = 0;
       int32_t vk = keys[r];
       if (vk == 0 || vk == kVkNoKey) continue;
-      gRefChar[l][r] = KeyChar(l, vk, shifts[r], &dead);
-      gRefDead[l][r] = dead;
+      refChar[l][r] = KeyChar(l, vk, shifts[r], &dead);
+      refDead[l][r] = dead;
       if (r <= 30 && (shifts[r] == 0 || shifts[r] == 9)) {
-        gRefCapital[l][r] = KeyChar(l, vk, 1, &capDead);
-        gRefCapitalDead[l][r] = capDead;
+        refCapital[l][r] = KeyChar(l, vk, 1, &capDead);
+        refCapitalDead[l][r] = capDead;
       }
     }
   }
 
   BuildRefClasses();
-  std::memset(gWay, 0, sizeof gWay);
+  std::memset(charWays, 0, sizeof charWays);
   for (int32_t l = 0; l < kLayouts; ++l) {
     for (int32_t eng = 0; eng < 2; ++eng) {
       // Easiest first: one chord of the letters plane, then SHIFT and a
       // letter, then a chord of the numbers or symbols plane.
       for (int32_t r = 1; r <= 63; ++r) {
         if (eng && LearnIsWordChordRef(r)) continue;
-        if (gChordOf[r] == 0) continue;
-        Consider(l, eng, gRefChar[l][r], r, false, gRefDead[l][r]);
+        if (chordOf[r] == 0) continue;
+        Consider(l, eng, refChar[l][r], r, false, refDead[l][r]);
       }
       for (int32_t r = 1; r <= 30; ++r) {
         if (eng && LearnIsWordChordRef(r)) continue;
-        if (gChordOf[r] == 0) continue;
-        Consider(l, eng, gRefCapital[l][r], r, true, gRefCapitalDead[l][r]);
+        if (chordOf[r] == 0) continue;
+        Consider(l, eng, refCapital[l][r], r, true, refCapitalDead[l][r]);
       }
       for (int32_t r = 64; r <= 104; ++r)
-        if (gChordOf[r] != 0) Consider(l, eng, gRefChar[l][r], r, false, gRefDead[l][r]);
+        if (chordOf[r] != 0) Consider(l, eng, refChar[l][r], r, false, refDead[l][r]);
       // Characters a dead key composes with a letter.
       for (const Compose& c : kCompose) {
-        const CharWay& accent = gWay[l][eng][c.accent];
+        const CharWay& accent = charWays[l][eng][c.accent];
         if (accent.ref == 0 || !accent.dead) continue;
         for (int32_t i = 0; c.bases[i]; ++i) {
           uint8_t result = static_cast<uint8_t>(c.results[i]);
-          CharWay& w = gWay[l][eng][result];
+          CharWay& w = charWays[l][eng][result];
           if (w.ref != 0 || w.accent != 0) continue;
-          if (gWay[l][eng][static_cast<uint8_t>(c.bases[i])].ref == 0) continue;
+          if (charWays[l][eng][static_cast<uint8_t>(c.bases[i])].ref == 0) continue;
           w.accent = c.accent;
           w.base = static_cast<uint8_t>(c.bases[i]);
         }
@@ -300,7 +300,7 @@ namespace {
 // The chords of a character typed one way, without the Space after a dead key.
 bool AddWay(LearnSeq* seq, const CharWay& w, bool* numbers) {
   const int32_t ref = w.ref;
-  const int32_t chord = gChordOf[ref];
+  const int32_t chord = chordOf[ref];
   if (ref <= 63) {
     // Letters plane: leave the numbers plane, whose chords of 1..30 are others.
     if (*numbers && ref <= 30 && !LearnSeqEnd(seq, numbers)) return false;
@@ -334,12 +334,12 @@ bool LearnSeqAddChar(LearnSeq* seq, uint8_t ch, int32_t language, int32_t layout
   } else if (ch == 8) {
     ok = LearnSeqAdd(seq, 7, 46, 0);  // Backspace
   } else {
-    const CharWay& w = gWay[layout][LearnEnglish(language) ? 1 : 0][ch];
+    const CharWay& w = charWays[layout][LearnEnglish(language) ? 1 : 0][ch];
     if (w.ref != 0) {
       ok = AddWay(seq, w, numbers);
     } else if (w.accent != 0) {
-      const CharWay& a = gWay[layout][LearnEnglish(language) ? 1 : 0][w.accent];
-      const CharWay& b = gWay[layout][LearnEnglish(language) ? 1 : 0][w.base];
+      const CharWay& a = charWays[layout][LearnEnglish(language) ? 1 : 0][w.accent];
+      const CharWay& b = charWays[layout][LearnEnglish(language) ? 1 : 0][w.base];
       ok = AddWay(seq, a, numbers) && AddWay(seq, b, numbers);
     }
   }
@@ -351,13 +351,13 @@ bool LearnSeqAddChar(LearnSeq* seq, uint8_t ch, int32_t language, int32_t layout
 }
 
 int32_t LearnLookupChar(uint8_t ch, int32_t language, int32_t pcKeyboard, LearnResult* out) {
-  if (!gLearnIndexBuilt) LearnBuildIndex();
+  if (!LearnIndexBuilt) LearnBuildIndex();
   const int32_t layout = LearnLayoutOf(pcKeyboard);
   std::memset(out, 0, sizeof *out);
   out->kind = kLearnCharacter;
   bool numbers = false;
   if (!LearnSeqAddChar(&out->seq, ch, language, layout, &numbers)) return 0;
-  const CharWay& w = gWay[layout][LearnEnglish(language) ? 1 : 0][ch];
+  const CharWay& w = charWays[layout][LearnEnglish(language) ? 1 : 0][ch];
   if (w.dead) {
     out->dead = 1;
     LearnSeqAdd(&out->seq, kChordSpace, 50, 0);  // the mark alone
@@ -436,7 +436,7 @@ void LearnRefLabel(int32_t ref, int32_t language, int32_t pcKeyboard, char* out)
     std::snprintf(out, 16, "F%d", static_cast<int>(ref - 105));
     return;
   }
-  if (!gLearnIndexBuilt) LearnBuildIndex();
+  if (!LearnIndexBuilt) LearnBuildIndex();
   bool dead = false;
   uint8_t ch = LearnRefChar(LearnLayoutOf(pcKeyboard), ref, &dead);
   if (ch) {

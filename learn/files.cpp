@@ -10,21 +10,21 @@
 namespace {
 
 // The text WriteFileSafely saves, for WriteText.
-const char* gText = nullptr;
-size_t gTextLength = 0;
+const char* saveText = nullptr;
+size_t textLength = 0;
 
-bool WriteText(std::FILE* f) { return std::fwrite(gText, 1, gTextLength, f) == gTextLength; }
+bool WriteText(std::FILE* f) { return std::fwrite(saveText, 1, textLength, f) == textLength; }
 
 }  // namespace
 
 int32_t WriteFileSafely(const char* path, const char* data, size_t len) {
   if (!path || (!data && len > 0)) return 1;
-  gText = data ? data : "";
-  gTextLength = len;
+  saveText = data ? data : "";
+  textLength = len;
   // A file that exists but cannot be opened for writing (read-only, a
   // directory) is one the user protected: PlatSaveFile does not replace it.
   const bool saved = PlatSaveFile(path, false, WriteText);
-  gText = nullptr;
-  gTextLength = 0;
+  saveText = nullptr;
+  textLength = 0;
   return saved ? 0 : 1;
 }

@@ -13,101 +13,101 @@
 #include "output/output.h"
 #include "shell/shell.h"
 
-uint8_t gHintsOn;
-LearnHint gHint;
+uint8_t LearnHintsOn;
+LearnHint LearnHintShown;
 
 namespace {
 
-char gWord[33];     // the word so far, in key letters
-int32_t gWordLen;
-bool gWordBroken;  // not a word typed from its start (the cursor moved, a shortcut, ...)
-uint32_t gWordsTyped;
-uint8_t gHintCount[kLearnMaxEntries];
-uint32_t gQuietUntil[kLearnMaxEntries];
+char wordSoFar[33];     // the word so far, in key letters
+int32_t wordLen;
+bool wordBroken;  // not a word typed from its start (the cursor moved, a shortcut, ...)
+uint32_t wordsTyped;
+uint8_t hintCount[kLearnMaxEntries];
+uint32_t quietUntil[kLearnMaxEntries];
 
 constexpr const char* kHintsKey = "hints";
 
 void Rest(int32_t entry) {
   if (entry < 0) return;
-  gHintCount[entry] = 0;
-  gQuietUntil[entry] = gWordsTyped + static_cast<uint32_t>(kHintQuietWords);
+  hintCount[entry] = 0;
+  quietUntil[entry] = wordsTyped + static_cast<uint32_t>(kHintQuietWords);
 }
 
 void StartWord() {
-  gWordLen = 0;
-  gWordBroken = false;
+  wordLen = 0;
+  wordBroken = false;
 }
 
 void Append(const char* letters) {
   for (; *letters; ++letters) {
-    if (gWordLen >= 32) {
-      gWordBroken = true;
+    if (wordLen >= 32) {
+      wordBroken = true;
       return;
     }
-    gWord[gWordLen++] = *letters;
+    wordSoFar[wordLen++] = *letters;
   }
 }
 
 // The end of a word typed letter by letter: a hint when it has a Quickword
 // or word chord that is not resting.
 int32_t EndWord() {
-  int32_t n = gWordLen;
-  const bool broken = gWordBroken;
+  int32_t n = wordLen;
+  const bool broken = wordBroken;
   StartWord();
-  while (n > 0 && gWord[n - 1] == '\'') --n;
+  while (n > 0 && wordSoFar[n - 1] == '\'') --n;
   if (n == 0 || broken) return 0;
-  ++gWordsTyped;
+  ++wordsTyped;
   if (n < 2) return 0;
-  gWord[n] = '\0';
-  const int32_t e = LearnFindEntry(gWord, Language);
-  if (e < 0 || LearnEntryIsEnding(e) || gQuietUntil[e] >= gWordsTyped) return 0;
-  LearnEntryResult(e, &gHint.word);
-  ++gHint.serial;
-  if (++gHintCount[e] >= kHintRepeats) Rest(e);
+  wordSoFar[n] = '\0';
+  const int32_t e = LearnFindEntry(wordSoFar, Language);
+  if (e < 0 || LearnEntryIsEnding(e) || quietUntil[e] >= wordsTyped) return 0;
+  LearnEntryResult(e, &LearnHintShown.word);
+  ++LearnHintShown.serial;
+  if (++hintCount[e] >= kHintRepeats) Rest(e);
   return 1;
 }
 
 }  // namespace
 
 int32_t LearnTypedRef(int32_t ref) {
-  if (!gHintsOn || ref <= 0 || ref >= kLearnRefs || gMouseMode) return 0;
-  if (!gLearnIndexBuilt) LearnBuildIndex();
-  uint8_t c = gLearnRefClass[LearnEnglish(Language) ? 1 : 0][LearnLayoutOf(PCkeyboard)][ref];
+  if (!LearnHintsOn || ref <= 0 || ref >= kLearnRefs || gMouseMode) return 0;
+  if (!LearnIndexBuilt) LearnBuildIndex();
+  uint8_t c = LearnRefClasses[LearnEnglish(Language) ? 1 : 0][LearnLayoutOf(PCkeyboard)][ref];
   // A key typed with Ctrl, Alt or AltGr armed, or a letter chord that the
   // F1-F12 mode turns into a function key, is no part of a word.
   if ((gCtrl | gAlt | gAltGr | gFUNC) && c != kRefNothing) c = kRefBreak;
   if (c >= 0x60) {  // a letter
-    if (gWordLen < 32)
-      gWord[gWordLen++] = static_cast<char>(c);
+    if (wordLen < 32)
+      wordSoFar[wordLen++] = static_cast<char>(c);
     else
-      gWordBroken = true;
+      wordBroken = true;
     return 0;
   }
   switch (c) {
     case kRefEnd:
       return EndWord();
     case kRefBackspace:
-      if (gWordLen > 0)
-        --gWordLen;
+      if (wordLen > 0)
+        --wordLen;
       else
-        gWordBroken = true;  // into the word before, which this one does not know
+        wordBroken = true;  // into the word before, which this one does not know
       return 0;
     case kRefApostrophe:
-      if (gWordLen > 0) Append("'");
+      if (wordLen > 0) Append("'");
       return 0;
     case kRefBreak:
       // A shortcut, the cursor moved, or a sign that is no part of a word:
       // the letters that follow are not a word typed from its start.
-      gWordLen = 0;
-      gWordBroken = true;
+      wordLen = 0;
+      wordBroken = true;
       return 0;
     case kRefTh:
       Append("th");
       return 0;
     case kRefWordChord:
       // A whole word and its space.
-      if (gWordLen == 0 && !gWordBroken) {
-        ++gWordsTyped;
+      if (wordLen == 0 && !wordBroken) {
+        ++wordsTyped;
         Rest(LearnFindEntry(LearnWordChordText(ref), 1));
       }
       StartWord();
@@ -118,22 +118,22 @@ int32_t LearnTypedRef(int32_t ref) {
 }
 
 void LearnTypedQuickword(int32_t slot) {
-  if (gPracticeLesson >= 0) ++gPracticeQuickwords;
-  if (!gHintsOn) return;
-  if (!gLearnIndexBuilt) LearnBuildIndex();
+  if (LearnPracticeLesson >= 0) ++LearnPracticeQuickwords;
+  if (!LearnHintsOn) return;
+  if (!LearnIndexBuilt) LearnBuildIndex();
   // The word sender types the word and its space: the word typed so far is
   // over, and the Quickword's word rests.
   StartWord();
   if (slot < 1 || slot > 781) return;
-  ++gWordsTyped;
+  ++wordsTyped;
   Rest(LearnEntryOfSlot(Language, slot));
   Rest(LearnEntryTwinOfSlot(Language, slot));
 }
 
 void LearnSetHints(int32_t on) {
-  gHintsOn = on ? 1 : 0;
+  LearnHintsOn = on ? 1 : 0;
   StartWord();
-  SetOptionInt(kHintsKey, gHintsOn);
+  SetOptionInt(kHintsKey, LearnHintsOn);
   SaveOptions();
 }
 
@@ -160,10 +160,10 @@ int32_t LearnFormatHint(const LearnHint& hint, char* out, int32_t cap) {
 }
 
 void ResetHintState() {
-  gHintsOn = 0;
-  std::memset(&gHint, 0, sizeof gHint);
+  LearnHintsOn = 0;
+  std::memset(&LearnHintShown, 0, sizeof LearnHintShown);
   StartWord();
-  gWordsTyped = 0;
-  std::memset(gHintCount, 0, sizeof gHintCount);
-  std::memset(gQuietUntil, 0, sizeof gQuietUntil);
+  wordsTyped = 0;
+  std::memset(hintCount, 0, sizeof hintCount);
+  std::memset(quietUntil, 0, sizeof quietUntil);
 }

@@ -7,7 +7,7 @@ void LearnStart() {
   ResetLearnState();
   LearnBuildIndex();
   ReadOptions();
-  gHintsOn = OptionInt("hints", 0) != 0 ? 1 : 0;
+  LearnHintsOn = OptionInt("hints", 0) != 0 ? 1 : 0;
 }
 
 void ResetLearnState() {
@@ -16,5 +16,5 @@ void ResetLearnState() {
   ResetProgressState();
   ResetLessonState();
   ResetOptionsState();
-  gLearnIndexBuilt = 0;
+  LearnIndexBuilt = 0;
 }

@@ -52,7 +52,7 @@ void LearnChordName(int32_t ref, int32_t language, char* out);
 // The index: built once from the tables (after SetTables, and again only if
 // they are built again). Queries on an index never built build it first.
 void LearnBuildIndex();
-extern uint8_t gLearnIndexBuilt;
+extern uint8_t LearnIndexBuilt;
 
 enum LearnKind : int32_t {
   kLearnCharacter = 1,  // a character: its chords, plane and plane chord
@@ -106,7 +106,7 @@ bool LearnSlotChords(int32_t slot, int32_t* first, int32_t* second);
 
 // ------------------------------------------------------------------- hints
 // The hint option (menu item), remembered in the options file as "hints".
-extern uint8_t gHintsOn;
+extern uint8_t LearnHintsOn;
 // A word hinted this many times in a row rests, and so does a word typed as
 // a Quickword or word chord: it is not hinted again for this many words.
 constexpr int32_t kHintRepeats = 3;
@@ -116,7 +116,7 @@ struct LearnHint {
   uint32_t serial;  // counts up with every new hint (0: none yet)
   LearnResult word; // the word (kLearnQuickword or kLearnWordChord)
 };
-extern LearnHint gHint;
+extern LearnHint LearnHintShown;
 
 // The output path calls this for every reference the user chorded, just
 // before it is typed (after the plane shift, with the shift states as they
@@ -124,7 +124,7 @@ extern LearnHint gHint;
 // types on its own, which LearnTypedQuickword and the word chord's own
 // reference stand for. Nothing happens in the mouse mode. Cheap: a table
 // index per letter, one hash look-up at the end of a word. Returns 1 when
-// the reference ended a word that gets a hint (then in gHint).
+// the reference ended a word that gets a hint (then in LearnHintShown).
 int32_t LearnTypedRef(int32_t ref);
 // The word sender types Quickword slot `slot` (sc1 + sc2, a slot of the
 // language tables: sc1 other than 781) for a pair the user rolled. Also
@@ -161,8 +161,8 @@ struct LearnLesson {
   int32_t minCpm;         // characters per minute
   int32_t minQuickwords;  // percent of the target's words typed as Quickwords
 };
-extern LearnLesson gLessons[kLearnMaxLessons];
-extern int32_t gLessonCount;
+extern LearnLesson LearnLessons[kLearnMaxLessons];
+extern int32_t LearnLessonCount;
 
 // Builds the lessons for a language and layout: the letters in the chart's
 // order a few at a time, the national letters (FIN/SWE and German layouts,
@@ -200,8 +200,8 @@ struct LearnScore {
   LearnTrouble trouble[kLearnTroubleMax];  // most missed first, then the slowest
 };
 
-extern int32_t gPracticeLesson;  // -1 when no lesson runs
-extern char gPracticeTarget[kLearnTargetMax + 1];
+extern int32_t LearnPracticeLesson;  // -1 when no lesson runs
+extern char LearnPracticeTarget[kLearnTargetMax + 1];
 // Starts round `round` of a lesson; returns 0 for no such lesson.
 int32_t LearnPracticeStart(int32_t lesson, int32_t round);
 // Starts a lesson on a target line of the caller's (the line again, or a
@@ -227,8 +227,8 @@ struct LearnProgress {
   char id[24];
   int32_t passed, tries, bestCpm, bestAccuracy;
 };
-extern LearnProgress gProgress[kLearnMaxProgress];
-extern int32_t gProgressCount;
+extern LearnProgress LearnProgressList[kLearnMaxProgress];
+extern int32_t LearnProgressCount;
 
 // Reads the progress file. 0: read, or no file (nothing done yet). 1: the
 // file was damaged: the message box tells so, the file is moved aside to

@@ -38,7 +38,7 @@ enum LearnRefClass : uint8_t {
   kRefWordChord = 6,  // English: a word chord typing its word and a space
 };
 constexpr int32_t kLearnRefs = 260;
-extern uint8_t gLearnRefClass[2][kLayouts][kLearnRefs];
+extern uint8_t LearnRefClasses[2][kLayouts][kLearnRefs];
 
 // Appends the chords of one character to seq, keeping track of the numbers
 // plane (on while *numbers is set). False when the character has no chord
@@ -60,7 +60,7 @@ uint8_t LearnUpper(uint8_t ch);
 bool LearnIsLetter(uint8_t ch);
 
 // Words the word sender typed while the lesson runs.
-extern int32_t gPracticeQuickwords;
+extern int32_t LearnPracticeQuickwords;
 
 // The language and layout the lessons were built for.
 int32_t LearnLessonLanguage();

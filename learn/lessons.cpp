@@ -22,15 +22,15 @@
 
 #include "learn/learn_internal.h"
 
-LearnLesson gLessons[kLearnMaxLessons];
-int32_t gLessonCount;
+LearnLesson LearnLessons[kLearnMaxLessons];
+int32_t LearnLessonCount;
 
 namespace {
 
 #include "learn/frequent.inc"
 
-int32_t gLessonLanguage;
-int32_t gLessonPcKeyboard;
+int32_t lessonLanguage;
+int32_t lessonPcKeyboard;
 
 const char* const kLetterFamilies[7] = {"abc", "def", "ghij", "klmn", "opqr", "stuv", "wxyz"};
 constexpr int32_t kSymbolsPerLesson = 10;
@@ -77,22 +77,22 @@ bool Typable(const char* text) {
   static LearnSeq seq;
   seq.n = 0;
   bool numbers = false;
-  const int32_t layout = LearnLayoutOf(gLessonPcKeyboard);
+  const int32_t layout = LearnLayoutOf(lessonPcKeyboard);
   for (; *text; ++text)
-    if (!LearnSeqAddChar(&seq, static_cast<uint8_t>(*text), gLessonLanguage, layout, &numbers)) return false;
+    if (!LearnSeqAddChar(&seq, static_cast<uint8_t>(*text), lessonLanguage, layout, &numbers)) return false;
   return true;
 }
 
 // A character typed with one chord of the letters plane.
 bool OneChord(uint8_t ch) {
   static LearnResult r;
-  return LearnLookupChar(ch, gLessonLanguage, gLessonPcKeyboard, &r) && r.seq.n == 1 && r.plane == kPlaneLetters;
+  return LearnLookupChar(ch, lessonLanguage, lessonPcKeyboard, &r) && r.seq.n == 1 && r.plane == kPlaneLetters;
 }
 
 LearnLesson* NewLesson(const char* id, const char* title, int32_t kind, int32_t accuracy, int32_t cpm,
                        int32_t quickwords) {
-  if (gLessonCount >= kLearnMaxLessons) return nullptr;
-  LearnLesson* l = &gLessons[gLessonCount++];
+  if (LearnLessonCount >= kLearnMaxLessons) return nullptr;
+  LearnLesson* l = &LearnLessons[LearnLessonCount++];
   std::memset(l, 0, sizeof *l);
   std::snprintf(l->id, sizeof l->id, "%s", id);
   std::snprintf(l->title, sizeof l->title, "%s", title);
@@ -154,10 +154,10 @@ int32_t WordsOf(const char* letters, const char* need, char (*out)[33], int32_t 
     CopyWord(out[n++], shown);
   };
   int32_t count;
-  const char* const* list = FrequentList(gLessonLanguage, &count);
+  const char* const* list = FrequentList(lessonLanguage, &count);
   for (int32_t i = 0; i < count; ++i) consider(list[i]);
   for (int32_t e = 0; e < LearnEntryCount(); ++e)
-    if (LearnEntryLanguage(e) == gLessonLanguage && !LearnEntryIsEnding(e)) consider(LearnEntryKey(e));
+    if (LearnEntryLanguage(e) == lessonLanguage && !LearnEntryIsEnding(e)) consider(LearnEntryKey(e));
   return n;
 }
 
@@ -214,13 +214,13 @@ void BuildSymbolLessons() {
   // The symbols in the order of their chords on the planes.
   char symbols[48];
   int32_t n = 0;
-  const int32_t layout = LearnLayoutOf(gLessonPcKeyboard);
+  const int32_t layout = LearnLayoutOf(lessonPcKeyboard);
   for (int32_t ref = 74; ref <= 104 && n < 47; ++ref) {
     bool dead = false;
     const uint8_t ch = LearnRefChar(layout, ref, &dead);
     if (ch == 0 || dead || LearnIsLetter(ch) || (ch >= '0' && ch <= '9') || ch == ' ') continue;
     static LearnResult r;
-    if (!LearnLookupChar(ch, gLessonLanguage, gLessonPcKeyboard, &r) || r.plane == kPlaneLetters) continue;
+    if (!LearnLookupChar(ch, lessonLanguage, lessonPcKeyboard, &r) || r.plane == kPlaneLetters) continue;
     if (std::memchr(symbols, ch, static_cast<size_t>(n))) continue;
     symbols[n++] = static_cast<char>(ch);
   }
@@ -238,7 +238,7 @@ void BuildSymbolLessons() {
 
 void BuildWordLessons() {
   int32_t count;
-  const char* const* list = FrequentList(gLessonLanguage, &count);
+  const char* const* list = FrequentList(lessonLanguage, &count);
   static char words[kWordLessons * kLearnLessonWords][33];
   int32_t n = 0;
   for (int32_t i = 0; i < count && n < kWordLessons * kLearnLessonWords; ++i) {
@@ -251,7 +251,7 @@ void BuildWordLessons() {
     const int32_t m = n - k * kLearnLessonWords < kLearnLessonWords ? n - k * kLearnLessonWords : kLearnLessonWords;
     if (m < 5) break;
     char id[24], title[48];
-    std::snprintf(id, sizeof id, "words-%s-%d", LanguageCode(gLessonLanguage), static_cast<int>(k + 1));
+    std::snprintf(id, sizeof id, "words-%s-%d", LanguageCode(lessonLanguage), static_cast<int>(k + 1));
     std::snprintf(title, sizeof title, "Frequent words %d", static_cast<int>(k + 1));
     LearnLesson* l = NewLesson(id, title, kLessonWords, 90, 60, 0);
     if (!l) return;
@@ -284,16 +284,16 @@ void BuildQuickwordLessons() {
     CopyWord(words[n++], shown);
   };
   int32_t count;
-  const char* const* list = FrequentList(gLessonLanguage, &count);
-  for (int32_t i = 0; i < count; ++i) add(LearnFindEntry(list[i], gLessonLanguage));
+  const char* const* list = FrequentList(lessonLanguage, &count);
+  for (int32_t i = 0; i < count; ++i) add(LearnFindEntry(list[i], lessonLanguage));
   // Then the rest of the table, in the order of its slots.
-  for (int32_t slot = 1; slot <= 781; ++slot) add(LearnEntryOfSlot(gLessonLanguage, slot));
+  for (int32_t slot = 1; slot <= 781; ++slot) add(LearnEntryOfSlot(lessonLanguage, slot));
   for (int32_t k = 0; k * kQuickwordsPerLesson < n; ++k) {
     const int32_t m =
         n - k * kQuickwordsPerLesson < kQuickwordsPerLesson ? n - k * kQuickwordsPerLesson : kQuickwordsPerLesson;
     if (m < 4) break;
     char id[24], title[48];
-    std::snprintf(id, sizeof id, "quickwords-%s-%d", LanguageCode(gLessonLanguage), static_cast<int>(k + 1));
+    std::snprintf(id, sizeof id, "quickwords-%s-%d", LanguageCode(lessonLanguage), static_cast<int>(k + 1));
     std::snprintf(title, sizeof title, "Quickwords %d", static_cast<int>(k + 1));
     LearnLesson* l = NewLesson(id, title, kLessonQuickwords, 90, 90, 50);
     if (!l) return;
@@ -378,7 +378,7 @@ int32_t PunctuationTarget(const LearnLesson& l, Rng& rng, char* out, int32_t lim
   if (apostrophe) {
     for (int32_t e = 0; e < LearnEntryCount() && !apos[0]; ++e) {
       const char* key = LearnEntryKey(e);
-      if (LearnEntryLanguage(e) != gLessonLanguage || LearnEntryIsEnding(e) || key[0] < 'a' || key[0] > 'z' ||
+      if (LearnEntryLanguage(e) != lessonLanguage || LearnEntryIsEnding(e) || key[0] < 'a' || key[0] > 'z' ||
           !std::strchr(key, '\''))
         continue;
       char shown[34];
@@ -453,10 +453,10 @@ int32_t WordsTarget(const LearnLesson& l, Rng& rng, char* out, int32_t limit, bo
 }  // namespace
 
 void LearnBuildLessons(int32_t language, int32_t pcKeyboard) {
-  if (!gLearnIndexBuilt) LearnBuildIndex();
-  gLessonLanguage = language >= 1 && language <= 4 ? language : 1;
-  gLessonPcKeyboard = pcKeyboard;
-  gLessonCount = 0;
+  if (!LearnIndexBuilt) LearnBuildIndex();
+  lessonLanguage = language >= 1 && language <= 4 ? language : 1;
+  lessonPcKeyboard = pcKeyboard;
+  LearnLessonCount = 0;
   BuildLetterLessons();
   BuildNationalLesson();
   BuildPunctuationLesson();
@@ -469,8 +469,8 @@ void LearnBuildLessons(int32_t language, int32_t pcKeyboard) {
 int32_t LearnLessonTarget(int32_t lesson, int32_t round, char* out, int32_t cap) {
   if (!out || cap <= 0) return 0;
   out[0] = '\0';
-  if (lesson < 0 || lesson >= gLessonCount) return 0;
-  const LearnLesson& l = gLessons[lesson];
+  if (lesson < 0 || lesson >= LearnLessonCount) return 0;
+  const LearnLesson& l = LearnLessons[lesson];
   Rng rng{Seed(l.id, round)};
   const int32_t limit = cap - 1 < kLearnTargetMax ? cap - 1 : kLearnTargetMax;
   switch (l.kind) {
@@ -504,11 +504,11 @@ int32_t LearnLessonTarget(int32_t lesson, int32_t round, char* out, int32_t cap)
   }
 }
 
-int32_t LearnLessonLanguage() { return gLessonLanguage; }
-int32_t LearnLessonPcKeyboard() { return gLessonPcKeyboard; }
+int32_t LearnLessonLanguage() { return lessonLanguage; }
+int32_t LearnLessonPcKeyboard() { return lessonPcKeyboard; }
 
 void ResetLessonState() {
-  gLessonCount = 0;
-  gLessonLanguage = 1;
-  gLessonPcKeyboard = 1;
+  LearnLessonCount = 0;
+  lessonLanguage = 1;
+  lessonPcKeyboard = 1;
 }

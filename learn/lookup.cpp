@@ -15,7 +15,7 @@
 #include "output/output.h"
 #include "tables/tables.h"
 
-uint8_t gLearnIndexBuilt;  // start value: ResetLearnState
+uint8_t LearnIndexBuilt;  // start value: ResetLearnState
 
 namespace {
 
@@ -41,13 +41,13 @@ struct WordEntry {
   int16_t slot[kEntrySlots];
 };
 
-WordEntry gEntries[kMaxEntries];
-int32_t gEntryCount = 0;
+WordEntry wordEntries[kMaxEntries];
+int32_t entryCount = 0;
 // The entries of each (language, slot); a vowel-harmony word has two.
-int16_t gSlotEntry[5][802][2];
+int16_t slotEntry[5][802][2];
 // The first entry of each (key, language), by hash: entry + 1, 0 for none.
 constexpr uint32_t kHashSize = 16384;  // a power of two, above twice the entries
-int16_t gWordHash[kHashSize];
+int16_t wordHash[kHashSize];
 
 uint32_t HashOf(const char* key, int32_t language) {
   uint32_t h = 2166136261u ^ static_cast<uint32_t>(language);
@@ -106,8 +106,8 @@ bool KeyOf(const char* text, char (&key)[33], uint8_t* flags) {
 }
 
 void AddEntry(const char* key, int32_t language, int32_t slot, int32_t wordChord, uint8_t flags) {
-  if (gEntryCount >= kMaxEntries) return;
-  WordEntry& e = gEntries[gEntryCount++];
+  if (entryCount >= kMaxEntries) return;
+  WordEntry& e = wordEntries[entryCount++];
   std::memset(&e, 0, sizeof e);
   size_t n = std::strlen(key);
   if (n > 32) n = 32;
@@ -134,10 +134,10 @@ bool EntryLess(const WordEntry& a, const WordEntry& b) {
 // Merges the entries of one key and language into the first of them.
 void MergeEntries() {
   int32_t out = 0;
-  for (int32_t i = 0; i < gEntryCount; ++i) {
-    WordEntry& e = gEntries[i];
+  for (int32_t i = 0; i < entryCount; ++i) {
+    WordEntry& e = wordEntries[i];
     if (out > 0) {
-      WordEntry& last = gEntries[out - 1];
+      WordEntry& last = wordEntries[out - 1];
       // An ending, or a word the table types with a capital, stays an entry
       // of its own: it types something else.
       if (last.language == e.language && last.flags == e.flags && std::strcmp(last.key, e.key) == 0) {
@@ -149,18 +149,18 @@ void MergeEntries() {
         continue;
       }
     }
-    if (out != i) gEntries[out] = e;
+    if (out != i) wordEntries[out] = e;
     ++out;
   }
-  gEntryCount = out;
+  entryCount = out;
 }
 
 // The first entry whose key is not less than key.
 int32_t LowerBound(const char* key) {
-  int32_t lo = 0, hi = gEntryCount;
+  int32_t lo = 0, hi = entryCount;
   while (lo < hi) {
     int32_t mid = (lo + hi) / 2;
-    if (std::strcmp(gEntries[mid].key, key) < 0)
+    if (std::strcmp(wordEntries[mid].key, key) < 0)
       lo = mid + 1;
     else
       hi = mid;
@@ -413,7 +413,7 @@ struct Sink {
 // ------------------------------------------------------------------- index
 void LearnBuildIndex() {
   LearnBuildCharTables();
-  gEntryCount = 0;
+  entryCount = 0;
   for (int32_t language = 1; language <= 4; ++language) {
     const char(*table)[33] = TableOf(language);
     for (int32_t slot = 1; slot <= kLanguageSlots; ++slot) {
@@ -438,32 +438,32 @@ void LearnBuildIndex() {
   }
   for (int32_t ref : {27, 28, 29, 30, 39, 41})
     AddEntry(LearnWordChordText(ref), 1, 0, LearnChordOfRef(ref), ref == 27 ? kFlagRunsOn : 0);
-  std::sort(gEntries, gEntries + gEntryCount, EntryLess);
+  std::sort(wordEntries, wordEntries + entryCount, EntryLess);
   MergeEntries();
-  std::memset(gWordHash, 0, sizeof gWordHash);
-  for (int32_t i = 0; i < gEntryCount; ++i) {
-    const WordEntry& e = gEntries[i];
+  std::memset(wordHash, 0, sizeof wordHash);
+  for (int32_t i = 0; i < entryCount; ++i) {
+    const WordEntry& e = wordEntries[i];
     uint32_t h = HashOf(e.key, e.language) & (kHashSize - 1);
     bool known = false;
-    while (gWordHash[h] != 0) {
-      const WordEntry& o = gEntries[gWordHash[h] - 1];
+    while (wordHash[h] != 0) {
+      const WordEntry& o = wordEntries[wordHash[h] - 1];
       if (o.language == e.language && std::strcmp(o.key, e.key) == 0) known = true;
       h = (h + 1) & (kHashSize - 1);
     }
-    if (!known) gWordHash[h] = static_cast<int16_t>(i + 1);
+    if (!known) wordHash[h] = static_cast<int16_t>(i + 1);
   }
-  std::memset(gSlotEntry, 0xFF, sizeof gSlotEntry);
-  for (int32_t i = 0; i < gEntryCount; ++i) {
-    const WordEntry& e = gEntries[i];
+  std::memset(slotEntry, 0xFF, sizeof slotEntry);
+  for (int32_t i = 0; i < entryCount; ++i) {
+    const WordEntry& e = wordEntries[i];
     for (int32_t s = 0; s < e.nSlots; ++s) {
-      int16_t(&m)[2] = gSlotEntry[e.language][e.slot[s]];
+      int16_t(&m)[2] = slotEntry[e.language][e.slot[s]];
       if (m[0] < 0)
         m[0] = static_cast<int16_t>(i);
       else if (m[1] < 0)
         m[1] = static_cast<int16_t>(i);
     }
   }
-  gLearnIndexBuilt = 1;
+  LearnIndexBuilt = 1;
 }
 
 bool LearnSlotChords(int32_t slot, int32_t* first, int32_t* second) {
@@ -476,35 +476,35 @@ bool LearnSlotChords(int32_t slot, int32_t* first, int32_t* second) {
   return *first != 0 && *second != 0;
 }
 
-int32_t LearnEntryCount() { return gEntryCount; }
-const char* LearnEntryKey(int32_t entry) { return gEntries[entry].key; }
-int32_t LearnEntryLanguage(int32_t entry) { return gEntries[entry].language; }
-int32_t LearnEntrySlot(int32_t entry) { return gEntries[entry].nSlots ? gEntries[entry].slot[0] : 0; }
-int32_t LearnEntryWordChord(int32_t entry) { return gEntries[entry].wordChord; }
+int32_t LearnEntryCount() { return entryCount; }
+const char* LearnEntryKey(int32_t entry) { return wordEntries[entry].key; }
+int32_t LearnEntryLanguage(int32_t entry) { return wordEntries[entry].language; }
+int32_t LearnEntrySlot(int32_t entry) { return wordEntries[entry].nSlots ? wordEntries[entry].slot[0] : 0; }
+int32_t LearnEntryWordChord(int32_t entry) { return wordEntries[entry].wordChord; }
 
 int32_t LearnEntryOfSlot(int32_t language, int32_t slot) {
   if (slot < 1 || slot > kLanguageSlots) return -1;
-  return gSlotEntry[NormalLanguage(language)][slot][0];
+  return slotEntry[NormalLanguage(language)][slot][0];
 }
 
 int32_t LearnEntryTwinOfSlot(int32_t language, int32_t slot) {
   if (slot < 1 || slot > kLanguageSlots) return -1;
-  return gSlotEntry[NormalLanguage(language)][slot][1];
+  return slotEntry[NormalLanguage(language)][slot][1];
 }
 
 int32_t LearnFindEntry(const char* key, int32_t language) {
   language = NormalLanguage(language);
-  for (uint32_t h = HashOf(key, language) & (kHashSize - 1); gWordHash[h] != 0; h = (h + 1) & (kHashSize - 1)) {
-    const int32_t i = gWordHash[h] - 1;
-    if (gEntries[i].language == language && std::strcmp(gEntries[i].key, key) == 0) return i;
+  for (uint32_t h = HashOf(key, language) & (kHashSize - 1); wordHash[h] != 0; h = (h + 1) & (kHashSize - 1)) {
+    const int32_t i = wordHash[h] - 1;
+    if (wordEntries[i].language == language && std::strcmp(wordEntries[i].key, key) == 0) return i;
   }
   return -1;
 }
 
-bool LearnEntryIsEnding(int32_t entry) { return (gEntries[entry].flags & kFlagEnding) != 0; }
+bool LearnEntryIsEnding(int32_t entry) { return (wordEntries[entry].flags & kFlagEnding) != 0; }
 
 void LearnEntryResult(int32_t entry, LearnResult* out) {
-  const WordEntry& e = gEntries[entry];
+  const WordEntry& e = wordEntries[entry];
   std::memset(out, 0, sizeof *out);
   out->language = e.language;
   out->ending = (e.flags & kFlagEnding) != 0;
@@ -532,7 +532,7 @@ void LearnEntryResult(int32_t entry, LearnResult* out) {
 
 // ------------------------------------------------------------------ queries
 int32_t LearnLookupCommand(const char* name, int32_t language, int32_t pcKeyboard, LearnResult* out) {
-  if (!gLearnIndexBuilt) LearnBuildIndex();
+  if (!LearnIndexBuilt) LearnBuildIndex();
   char key[48];
   if (!name || !CommandKey(name, key) || !key[0]) return 0;
   for (const Command& c : kCommands) {
@@ -549,7 +549,7 @@ int32_t LearnLookupCommand(const char* name, int32_t language, int32_t pcKeyboar
 }
 
 int32_t LearnLookupWord(const char* word, int32_t language, int32_t pcKeyboard, LearnResult* out) {
-  if (!gLearnIndexBuilt) LearnBuildIndex();
+  if (!LearnIndexBuilt) LearnBuildIndex();
   char key[33];
   if (!UserKey(word, key)) return 0;
   const int32_t e = LearnFindEntry(key, language);
@@ -581,11 +581,11 @@ void PrefixInto(const char* key, int32_t language, int32_t skip, Sink* sink) {
   const size_t n = std::strlen(key);
   const int32_t from = LowerBound(key);
   int32_t to = from;
-  while (to < gEntryCount && StartsWith(gEntries[to].key, key, n)) ++to;
+  while (to < entryCount && StartsWith(wordEntries[to].key, key, n)) ++to;
   LearnResult r;
   for (int32_t pass = 0; pass < 2; ++pass) {
     for (int32_t i = from; i < to; ++i) {
-      if (i == skip || (gEntries[i].language == language) != (pass == 0)) continue;
+      if (i == skip || (wordEntries[i].language == language) != (pass == 0)) continue;
       if (sink->written < sink->cap) {
         LearnEntryResult(i, &r);
         sink->Put(r);
@@ -599,7 +599,7 @@ void PrefixInto(const char* key, int32_t language, int32_t skip, Sink* sink) {
 }  // namespace
 
 int32_t LearnPrefixWords(const char* prefix, int32_t language, LearnResult* out, int32_t cap, int32_t* total) {
-  if (!gLearnIndexBuilt) LearnBuildIndex();
+  if (!LearnIndexBuilt) LearnBuildIndex();
   Sink sink{out, out ? cap : 0, 0, 0};
   char key[33];
   if (UserKey(prefix, key)) PrefixInto(key, NormalLanguage(language), -1, &sink);
@@ -609,7 +609,7 @@ int32_t LearnPrefixWords(const char* prefix, int32_t language, LearnResult* out,
 
 int32_t LearnQuery(const char* text, int32_t language, int32_t pcKeyboard, LearnResult* out, int32_t cap,
                    int32_t* total) {
-  if (!gLearnIndexBuilt) LearnBuildIndex();
+  if (!LearnIndexBuilt) LearnBuildIndex();
   language = NormalLanguage(language);
   Sink sink{out, out ? cap : 0, 0, 0};
   LearnResult r;

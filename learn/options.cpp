@@ -17,10 +17,10 @@ struct OptionLine {
   int32_t len;
 };
 
-OptionLine gLines[kOptionLines];
-int32_t gLineCount;
-bool gDirty;     // a value changed since the file was read
-bool gOverflow;  // the file held more than the table: never rewritten
+OptionLine optionLines[kOptionLines];
+int32_t lineCount;
+bool dirty;     // a value changed since the file was read
+bool overflow;  // the file held more than the table: never rewritten
 
 constexpr const char* kHeaderLine = "; vexaw options, one key=value a line (vexaw.ini keeps its 34 values)";
 
@@ -78,11 +78,11 @@ bool ValidValue(const char* value) {
 }
 
 void AddLine(const char* text, size_t len) {
-  if (gLineCount >= kOptionLines || len > static_cast<size_t>(kOptionLineMax)) {
-    gOverflow = true;
+  if (lineCount >= kOptionLines || len > static_cast<size_t>(kOptionLineMax)) {
+    overflow = true;
     return;
   }
-  OptionLine& l = gLines[gLineCount++];
+  OptionLine& l = optionLines[lineCount++];
   std::memcpy(l.text, text, len);
   l.text[len] = '\0';
   l.len = static_cast<int32_t>(len);
@@ -92,11 +92,11 @@ void AddLine(const char* text, size_t len) {
 const OptionLine* FindLast(const char* key, const char** value, int32_t* valueLen) {
   const OptionLine* found = nullptr;
   char k[kOptionKeyMax + 1];
-  for (int32_t i = 0; i < gLineCount; ++i) {
+  for (int32_t i = 0; i < lineCount; ++i) {
     const char* v;
     int32_t vl;
-    if (SplitLine(gLines[i], k, &v, &vl) && std::strcmp(k, key) == 0) {
-      found = &gLines[i];
+    if (SplitLine(optionLines[i], k, &v, &vl) && std::strcmp(k, key) == 0) {
+      found = &optionLines[i];
       *value = v;
       *valueLen = vl;
     }
@@ -115,7 +115,7 @@ void ReadOptionsText(const char* text, size_t len) {
     size_t n = end - pos;
     if (n > 0 && text[pos + n - 1] == '\r') --n;
     // A zero byte would end the line early when it is used as text.
-    if (std::memchr(text + pos, 0, n)) gOverflow = true;
+    if (std::memchr(text + pos, 0, n)) overflow = true;
     AddLine(text + pos, n);
     pos = end + 1;
   }
@@ -134,7 +134,7 @@ int32_t ReadOptions() {
   bool more = std::fgetc(f) != EOF;
   std::fclose(f);
   ReadOptionsText(buf, n);
-  if (more) gOverflow = true;
+  if (more) overflow = true;
   return 0;
 }
 
@@ -171,21 +171,21 @@ bool SetOptionText(const char* key, const char* value) {
   // otherwise when the file is read again.
   bool replaced = false;
   char k[kOptionKeyMax + 1];
-  for (int32_t i = 0; i < gLineCount; ++i) {
+  for (int32_t i = 0; i < lineCount; ++i) {
     const char* v;
     int32_t vl;
-    if (SplitLine(gLines[i], k, &v, &vl) && std::strcmp(k, key) == 0) {
-      std::memcpy(gLines[i].text, line, static_cast<size_t>(n) + 1);
-      gLines[i].len = n;
+    if (SplitLine(optionLines[i], k, &v, &vl) && std::strcmp(k, key) == 0) {
+      std::memcpy(optionLines[i].text, line, static_cast<size_t>(n) + 1);
+      optionLines[i].len = n;
       replaced = true;
     }
   }
   if (!replaced) {
-    if (gLineCount == 0) AddLine(kHeaderLine, std::strlen(kHeaderLine));
-    if (gLineCount >= kOptionLines) return false;
+    if (lineCount == 0) AddLine(kHeaderLine, std::strlen(kHeaderLine));
+    if (lineCount >= kOptionLines) return false;
     AddLine(line, static_cast<size_t>(n));
   }
-  gDirty = true;
+  dirty = true;
   return true;
 }
 
@@ -197,10 +197,10 @@ bool SetOptionInt(const char* key, int32_t value) {
 
 size_t FormatOptions(char* out, size_t cap) {
   size_t len = 0;
-  for (int32_t i = 0; i < gLineCount; ++i) {
-    size_t n = static_cast<size_t>(gLines[i].len);
+  for (int32_t i = 0; i < lineCount; ++i) {
+    size_t n = static_cast<size_t>(optionLines[i].len);
     if (len + n + 2 >= cap) return 0;
-    std::memcpy(out + len, gLines[i].text, n);
+    std::memcpy(out + len, optionLines[i].text, n);
     len += n;
     out[len++] = '\r';
     out[len++] = '\n';
@@ -211,18 +211,18 @@ size_t FormatOptions(char* out, size_t cap) {
 }
 
 int32_t SaveOptions() {
-  if (!gDirty) return 0;
-  if (gOverflow) return 1;
+  if (!dirty) return 0;
+  if (overflow) return 1;
   static char text[kOptionLines * (kOptionLineMax + 2) + 1];
   size_t n = FormatOptions(text, sizeof text);
-  if (n == 0 && gLineCount > 0) return 1;
+  if (n == 0 && lineCount > 0) return 1;
   if (WriteFileSafely(kOptionsFileName, text, n) != 0) return 1;
-  gDirty = false;
+  dirty = false;
   return 0;
 }
 
 void ResetOptionsState() {
-  gLineCount = 0;
-  gDirty = false;
-  gOverflow = false;
+  lineCount = 0;
+  dirty = false;
+  overflow = false;
 }

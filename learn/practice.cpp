@@ -11,23 +11,23 @@
 
 #include "learn/learn_internal.h"
 
-int32_t gPracticeLesson;
-char gPracticeTarget[kLearnTargetMax + 1];
-int32_t gPracticeQuickwords;
+int32_t LearnPracticeLesson;
+char LearnPracticeTarget[kLearnTargetMax + 1];
+int32_t LearnPracticeQuickwords;
 
 namespace {
 
 // Positions followed: the target's and as many typed beyond it.
 constexpr int32_t kTrack = kLearnTargetMax * 2;
 
-char gText[kTrack + 1];
-int32_t gTextLen;
-int32_t gTargetLen;
-uint8_t gTried[kTrack];
-uint8_t gFirstRight[kTrack];
-uint32_t gTime[kTrack];
-bool gStarted;
-uint32_t gStartMs;
+char typedText[kTrack + 1];
+int32_t typedLen;
+int32_t targetLen;
+uint8_t triedAt[kTrack];
+uint8_t firstTryRight[kTrack];
+uint32_t typedAt[kTrack];
+bool started;
+uint32_t startMs;
 
 struct Tally {
   char text[34];
@@ -86,79 +86,79 @@ int32_t LearnPracticeStart(int32_t lesson, int32_t round) {
 }
 
 int32_t LearnPracticeStartText(int32_t lesson, const char* target) {
-  if (lesson < 0 || lesson >= gLessonCount || !target || !*target) return 0;
+  if (lesson < 0 || lesson >= LearnLessonCount || !target || !*target) return 0;
   const size_t n = std::strlen(target);
   if (n > static_cast<size_t>(kLearnTargetMax)) return 0;
   ResetPracticeState();
-  gPracticeLesson = lesson;
-  std::memcpy(gPracticeTarget, target, n + 1);
-  gTargetLen = static_cast<int32_t>(n);
+  LearnPracticeLesson = lesson;
+  std::memcpy(LearnPracticeTarget, target, n + 1);
+  targetLen = static_cast<int32_t>(n);
   return 1;
 }
 
 void LearnPracticeInput(const char* text, uint32_t nowMs) {
-  if (gPracticeLesson < 0 || !text) return;
+  if (LearnPracticeLesson < 0 || !text) return;
   int32_t n = 0;
   while (n < kTrack && text[n]) ++n;
   int32_t p = 0;
-  while (p < n && p < gTextLen && text[p] == gText[p]) ++p;
+  while (p < n && p < typedLen && text[p] == typedText[p]) ++p;
   for (int32_t i = p; i < n; ++i) {
     // Blanks typed after the end of the target are no errors.
-    const bool extraBlank = i >= gTargetLen && text[i] == ' ';
-    if (!gTried[i] && !extraBlank) {
-      gTried[i] = 1;
-      gFirstRight[i] = i < gTargetLen && text[i] == gPracticeTarget[i];
+    const bool extraBlank = i >= targetLen && text[i] == ' ';
+    if (!triedAt[i] && !extraBlank) {
+      triedAt[i] = 1;
+      firstTryRight[i] = i < targetLen && text[i] == LearnPracticeTarget[i];
     }
-    gTime[i] = nowMs;
+    typedAt[i] = nowMs;
   }
   if (n > p) {
-    if (!gStarted) {
-      gStarted = true;
-      gStartMs = nowMs;
+    if (!started) {
+      started = true;
+      startMs = nowMs;
     }
   }
-  std::memcpy(gText, text, static_cast<size_t>(n));
-  gText[n] = '\0';
-  gTextLen = n;
+  std::memcpy(typedText, text, static_cast<size_t>(n));
+  typedText[n] = '\0';
+  typedLen = n;
 }
 
 void LearnPracticeScore(LearnScore* out) {
   std::memset(out, 0, sizeof *out);
-  if (gPracticeLesson < 0) return;
-  const LearnLesson& lesson = gLessons[gPracticeLesson];
-  out->length = gTargetLen;
-  out->typed = gTextLen;
-  out->quickwords = gPracticeQuickwords;
+  if (LearnPracticeLesson < 0) return;
+  const LearnLesson& lesson = LearnLessons[LearnPracticeLesson];
+  out->length = targetLen;
+  out->typed = typedLen;
+  out->quickwords = LearnPracticeQuickwords;
   int32_t right = 0;
-  bool complete = gTextLen >= gTargetLen;
+  bool complete = typedLen >= targetLen;
   for (int32_t i = 0; i < kTrack; ++i) {
-    out->tried += gTried[i];
-    out->firstRight += gFirstRight[i];
+    out->tried += triedAt[i];
+    out->firstRight += firstTryRight[i];
   }
-  for (int32_t i = 0; i < gTargetLen; ++i) {
+  for (int32_t i = 0; i < targetLen; ++i) {
     uint8_t m = kMarkNone;
-    if (i < gTextLen) m = gText[i] != gPracticeTarget[i] ? kMarkWrong : gFirstRight[i] ? kMarkRight : kMarkCorrected;
+    if (i < typedLen) m = typedText[i] != LearnPracticeTarget[i] ? kMarkWrong : firstTryRight[i] ? kMarkRight : kMarkCorrected;
     out->mark[i] = m;
     if (m == kMarkRight || m == kMarkCorrected)
       ++right;
     else
       complete = false;
   }
-  for (int32_t i = gTargetLen; i < gTextLen; ++i)
-    if (gText[i] != ' ') complete = false;
+  for (int32_t i = targetLen; i < typedLen; ++i)
+    if (typedText[i] != ' ') complete = false;
   out->accuracy = out->tried ? out->firstRight * 100 / out->tried : 0;
   // From the first character to the last one of the target: what is typed
   // past its end is no progress.
-  uint32_t last = gStartMs;
-  for (int32_t i = 0; i < gTargetLen && i < gTextLen; ++i)
-    if (static_cast<int32_t>(gTime[i] - last) > 0) last = gTime[i];
-  if (right >= 2 && last != gStartMs) {
-    const uint64_t ms = static_cast<uint32_t>(last - gStartMs);
+  uint32_t last = startMs;
+  for (int32_t i = 0; i < targetLen && i < typedLen; ++i)
+    if (static_cast<int32_t>(typedAt[i] - last) > 0) last = typedAt[i];
+  if (right >= 2 && last != startMs) {
+    const uint64_t ms = static_cast<uint32_t>(last - startMs);
     out->cpm = static_cast<int32_t>(static_cast<uint64_t>(right - 1) * 60000u / ms);
   }
   out->wpm = out->cpm / 5;
-  for (int32_t i = 0; i < gTargetLen; ++i)
-    if (gPracticeTarget[i] != ' ' && (i == 0 || gPracticeTarget[i - 1] == ' ')) ++out->words;
+  for (int32_t i = 0; i < targetLen; ++i)
+    if (LearnPracticeTarget[i] != ' ' && (i == 0 || LearnPracticeTarget[i - 1] == ' ')) ++out->words;
   out->complete = complete;
   out->passed = complete && out->accuracy >= lesson.minAccuracy && out->cpm >= lesson.minCpm &&
                 out->quickwords * 100 >= lesson.minQuickwords * out->words;
@@ -170,33 +170,33 @@ void LearnPracticeScore(LearnScore* out) {
   int32_t n = 0;
   if (byWord) {
     int32_t start = 0;
-    while (start < gTargetLen) {
-      while (start < gTargetLen && gPracticeTarget[start] == ' ') ++start;
+    while (start < targetLen) {
+      while (start < targetLen && LearnPracticeTarget[start] == ' ') ++start;
       int32_t end = start;
-      while (end < gTargetLen && gPracticeTarget[end] != ' ') ++end;
+      while (end < targetLen && LearnPracticeTarget[end] != ' ') ++end;
       if (end == start) break;
       char word[34];
       const int32_t len = end - start < 33 ? end - start : 33;
-      std::memcpy(word, gPracticeTarget + start, static_cast<size_t>(len));
+      std::memcpy(word, LearnPracticeTarget + start, static_cast<size_t>(len));
       word[len] = '\0';
       bool missed = false, typed = true;
       for (int32_t i = start; i < end; ++i) {
-        if (gTried[i] && !gFirstRight[i]) missed = true;
-        if (!gTried[i]) typed = false;
+        if (triedAt[i] && !firstTryRight[i]) missed = true;
+        if (!triedAt[i]) typed = false;
       }
       // From the last character before the word to its last one.
-      const bool timed = typed && start > 0 && gTried[start - 1];
-      const int32_t ms = timed ? static_cast<int32_t>(gTime[end - 1] - gTime[start - 1]) : 0;
+      const bool timed = typed && start > 0 && triedAt[start - 1];
+      const int32_t ms = timed ? static_cast<int32_t>(typedAt[end - 1] - typedAt[start - 1]) : 0;
       if (typed || missed) Count(tallies, &n, kLearnTargetMax, word, start, missed, ms, timed);
       start = end;
     }
   } else {
-    for (int32_t i = 0; i < gTargetLen; ++i) {
-      if (!gTried[i]) continue;
-      const char one[2] = {gPracticeTarget[i], 0};
-      const bool timed = i > 0 && gTried[i - 1];
-      const int32_t ms = timed ? static_cast<int32_t>(gTime[i] - gTime[i - 1]) : 0;
-      Count(tallies, &n, kLearnTargetMax, one, i, !gFirstRight[i], ms, timed);
+    for (int32_t i = 0; i < targetLen; ++i) {
+      if (!triedAt[i]) continue;
+      const char one[2] = {LearnPracticeTarget[i], 0};
+      const bool timed = i > 0 && triedAt[i - 1];
+      const int32_t ms = timed ? static_cast<int32_t>(typedAt[i] - typedAt[i - 1]) : 0;
+      Count(tallies, &n, kLearnTargetMax, one, i, !firstTryRight[i], ms, timed);
     }
   }
   // The five worst, by selection: at most 64 entries.
@@ -220,23 +220,23 @@ int32_t LearnPracticeFinish(LearnScore* out) {
   static LearnScore local;
   LearnScore* score = out ? out : &local;
   LearnPracticeScore(score);
-  if (gPracticeLesson < 0) return 0;
-  LearnRecordProgress(gLessons[gPracticeLesson].id, *score);
+  if (LearnPracticeLesson < 0) return 0;
+  LearnRecordProgress(LearnLessons[LearnPracticeLesson].id, *score);
   LearnSaveProgress();
-  gPracticeLesson = -1;
+  LearnPracticeLesson = -1;
   return score->passed;
 }
 
 void ResetPracticeState() {
-  gPracticeLesson = -1;
-  gPracticeTarget[0] = '\0';
-  gPracticeQuickwords = 0;
-  gText[0] = '\0';
-  gTextLen = 0;
-  gTargetLen = 0;
-  std::memset(gTried, 0, sizeof gTried);
-  std::memset(gFirstRight, 0, sizeof gFirstRight);
-  std::memset(gTime, 0, sizeof gTime);
-  gStarted = false;
-  gStartMs = 0;
+  LearnPracticeLesson = -1;
+  LearnPracticeTarget[0] = '\0';
+  LearnPracticeQuickwords = 0;
+  typedText[0] = '\0';
+  typedLen = 0;
+  targetLen = 0;
+  std::memset(triedAt, 0, sizeof triedAt);
+  std::memset(firstTryRight, 0, sizeof firstTryRight);
+  std::memset(typedAt, 0, sizeof typedAt);
+  started = false;
+  startMs = 0;
 }

@@ -18,18 +18,18 @@
 #include "learn/options.h"
 #include "platform/platform.h"
 
-LearnProgress gProgress[kLearnMaxProgress];
-int32_t gProgressCount;
+LearnProgress LearnProgressList[kLearnMaxProgress];
+int32_t LearnProgressCount;
 
 namespace {
 
 constexpr const char* kHeader = "vexa-practice 1";
 constexpr size_t kFileCap = 8192;  // far more than 64 lines of at most 60 characters
 // After a damaged file could not be moved aside, nothing is written over it.
-bool gNoSave;
+bool noSave;
 
 bool ValidId(const char* id, size_t n) {
-  if (n == 0 || n >= sizeof gProgress[0].id) return false;
+  if (n == 0 || n >= sizeof LearnProgressList[0].id) return false;
   for (size_t i = 0; i < n; ++i) {
     const char c = id[i];
     if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return false;
@@ -97,18 +97,18 @@ bool Parse(const char* text, size_t len) {
       continue;
     }
     if (t != 5 || !ValidId(tok[0], tl[0]) || count >= kLearnMaxProgress) return false;
-    LearnProgress& p = gProgress[count];
+    LearnProgress& p = LearnProgressList[count];
     std::memcpy(p.id, tok[0], tl[0]);
     p.id[tl[0]] = '\0';
     if (!Number(tok[1], tl[1], 0, 1, &p.passed) || !Number(tok[2], tl[2], 0, 999999999, &p.tries) ||
         !Number(tok[3], tl[3], 0, 999999, &p.bestCpm) || !Number(tok[4], tl[4], 0, 100, &p.bestAccuracy))
       return false;
     for (int32_t i = 0; i < count; ++i)
-      if (std::strcmp(gProgress[i].id, p.id) == 0) return false;
+      if (std::strcmp(LearnProgressList[i].id, p.id) == 0) return false;
     ++count;
   }
   if (!ended) return false;
-  gProgressCount = count;
+  LearnProgressCount = count;
   return true;
 }
 
@@ -125,48 +125,48 @@ int32_t LearnReadProgress() {
   std::fclose(f);
   if (unreadable) {
     // Not a file that can be read (a folder of that name): left alone.
-    gNoSave = true;
+    noSave = true;
     return 0;
   }
   if (!more && Parse(text, n)) return 0;
   ResetProgressState();
-  if (!PlatReplaceFile(kProgressFileName, kProgressBadName)) gNoSave = true;
+  if (!PlatReplaceFile(kProgressFileName, kProgressBadName)) noSave = true;
   PlatMessageBox(kProgressDamagedText, "Practice", kBoxOk | kBoxIconWarning);
   return 1;
 }
 
 int32_t LearnSaveProgress() {
-  if (gNoSave) return 1;
+  if (noSave) return 1;
   static char text[kFileCap];
   int32_t len = std::snprintf(text, sizeof text, "%s\r\n", kHeader);
-  for (int32_t i = 0; i < gProgressCount; ++i) {
-    const LearnProgress& p = gProgress[i];
+  for (int32_t i = 0; i < LearnProgressCount; ++i) {
+    const LearnProgress& p = LearnProgressList[i];
     len += std::snprintf(text + len, sizeof text - static_cast<size_t>(len), "%s %d %d %d %d\r\n", p.id,
                          static_cast<int>(p.passed), static_cast<int>(p.tries), static_cast<int>(p.bestCpm),
                          static_cast<int>(p.bestAccuracy));
   }
-  len += std::snprintf(text + len, sizeof text - static_cast<size_t>(len), "end %d\r\n", static_cast<int>(gProgressCount));
+  len += std::snprintf(text + len, sizeof text - static_cast<size_t>(len), "end %d\r\n", static_cast<int>(LearnProgressCount));
   return WriteFileSafely(kProgressFileName, text, static_cast<size_t>(len));
 }
 
 const LearnProgress* LearnFindProgress(const char* id) {
-  for (int32_t i = 0; i < gProgressCount; ++i)
-    if (std::strcmp(gProgress[i].id, id) == 0) return &gProgress[i];
+  for (int32_t i = 0; i < LearnProgressCount; ++i)
+    if (std::strcmp(LearnProgressList[i].id, id) == 0) return &LearnProgressList[i];
   return nullptr;
 }
 
 int32_t LearnLessonOpen(int32_t lesson) {
-  if (lesson < 0 || lesson >= gLessonCount) return 0;
+  if (lesson < 0 || lesson >= LearnLessonCount) return 0;
   if (lesson == 0) return 1;
-  const LearnProgress* before = LearnFindProgress(gLessons[lesson - 1].id);
+  const LearnProgress* before = LearnFindProgress(LearnLessons[lesson - 1].id);
   return before && before->passed ? 1 : 0;
 }
 
 void LearnRecordProgress(const char* id, const LearnScore& score) {
   LearnProgress* p = const_cast<LearnProgress*>(LearnFindProgress(id));
   if (!p) {
-    if (gProgressCount >= kLearnMaxProgress) return;
-    p = &gProgress[gProgressCount++];
+    if (LearnProgressCount >= kLearnMaxProgress) return;
+    p = &LearnProgressList[LearnProgressCount++];
     std::memset(p, 0, sizeof *p);
     std::snprintf(p->id, sizeof p->id, "%s", id);
   }
@@ -177,7 +177,7 @@ void LearnRecordProgress(const char* id, const LearnScore& score) {
 }
 
 void ResetProgressState() {
-  gProgressCount = 0;
-  std::memset(gProgress, 0, sizeof gProgress);
-  gNoSave = false;
+  LearnProgressCount = 0;
+  std::memset(LearnProgressList, 0, sizeof LearnProgressList);
+  noSave = false;
 }

@@ -61,12 +61,12 @@ void InjectKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t mark) {
   Add(e);
 }
 
-void InjectMouse(uint32_t flags, int32_t dx, int32_t dy, int32_t data) {
+void InjectMouse(uint32_t flags, int32_t moveX, int32_t moveY, int32_t data) {
   PlatInputEvent e{};
   e.mouse = true;
   e.flags = flags;
-  e.dx = dx;
-  e.dy = dy;
+  e.dx = moveX;
+  e.dy = moveY;
   e.data = data;
   e.extra = kOwnInputMark;
   Add(e);

@@ -15,7 +15,7 @@ void OutputEnd();
 // demonstration's keys, which the hook reads as chord keys.
 void InjectKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t mark);
 // One pointer event: relative move, buttons and wheel.
-void InjectMouse(uint32_t flags, int32_t dx, int32_t dy, int32_t data);
+void InjectMouse(uint32_t flags, int32_t moveX, int32_t moveY, int32_t data);
 // The system's keyboard state, with the lock keys pressed in the waiting
 // batch already counted in their toggle bits.
 void ReadKeyboardState(uint8_t state[256]);

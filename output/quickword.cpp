@@ -231,7 +231,10 @@ void RunPageCommand(const PageCommand& c) {
   }
 }
 
-// -------------------------------------------------------- the character set
+// ------------------------------------------------------------ word deletion
+// The + and % of a word (SENDCHAR): with SHIFT and Ctrl armed, Left
+// selects the word before the cursor (Right the word after it, once
+// SpaceShift is 4), and Delete removes the selection.
 void DeleteWord() {
   gSK(188);
   gSK(62);
@@ -493,6 +496,7 @@ void gSendRest() {
   gSK(QuickwordByte[3]);
 }
 
+// ------------------------------------------------- the characters of a word
 void SENDSTR(const char* text) {
   AccentedVovels = AccentedVovelsTEMP;
   AccentedVovelsTEMP = 1;

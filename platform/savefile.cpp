@@ -12,7 +12,7 @@ namespace {
 // when the rewrite fails. The program's files are far smaller (the
 // shortcuts file, the larger one, is under 110 kB).
 constexpr size_t kOldRoom = 256 * 1024;
-char gOld[kOldRoom];
+char oldContents[kOldRoom];
 
 // Rewrites the existing file `path` in place: where the folder takes no new
 // file. Its old contents are read first and written back if the new ones
@@ -20,8 +20,8 @@ char gOld[kOldRoom];
 bool RewriteInPlace(const char* path, bool text, bool (*write)(std::FILE* f)) {
   std::FILE* f = PlatOpenFileNoLink(path, text);
   if (!f) return false;
-  const size_t old = std::fread(gOld, 1, sizeof gOld, f);
-  if (old == sizeof gOld || std::ferror(f)) {
+  const size_t old = std::fread(oldContents, 1, sizeof oldContents, f);
+  if (old == sizeof oldContents || std::ferror(f)) {
     std::fclose(f);
     return false;
   }
@@ -32,7 +32,7 @@ bool RewriteInPlace(const char* path, bool text, bool (*write)(std::FILE* f)) {
   if (!ok) {
     std::clearerr(f);
     std::rewind(f);
-    std::fwrite(gOld, 1, old, f);
+    std::fwrite(oldContents, 1, old, f);
     std::fflush(f);
     PlatTruncateFile(f, static_cast<long>(old));
   }

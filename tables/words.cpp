@@ -87,11 +87,11 @@ void StoreWord(char* entry, const char* text) { StoreText(entry, kWordMax, text,
 // and hands every complete line to ReadSlotLine. Only the first kLineMax
 // characters of a line are kept; the rest of an over-long line is skipped up
 // to its line end, so that it never becomes the next slot's line.
-char gLine[kLineMax + 1];
-size_t gLineLen = 0;
-bool gLinePending = false;  // bytes seen since the last line end
-int32_t gReadSlot = 1;      // slot of the next line
-int32_t gSlotsRead = 0;
+char lineText[kLineMax + 1];
+size_t lineLen = 0;
+bool linePending = false;  // bytes seen since the last line end
+int32_t readSlot = 1;      // slot of the next line
+int32_t slotsRead = 0;
 
 // Reads one slot line. Returns true when the line holds five vertical bars
 // within its first kLineMax characters; only then is the slot replaced.
@@ -125,36 +125,36 @@ bool ReadSlotLine(int32_t slot, const char* line, size_t len) {
 }
 
 void ReaderBegin() {
-  gLineLen = 0;
-  gLinePending = false;
-  gReadSlot = 1;
-  gSlotsRead = 0;
+  lineLen = 0;
+  linePending = false;
+  readSlot = 1;
+  slotsRead = 0;
   UsrBadLine = 0;
   std::memset(UsrSlotRead, 0, sizeof UsrSlotRead);
 }
 
 void ReaderEndLine() {
-  if (ReadSlotLine(gReadSlot, gLine, gLineLen)) {
-    UsrSlotRead[gReadSlot] = 1;
-    ++gSlotsRead;
+  if (ReadSlotLine(readSlot, lineText, lineLen)) {
+    UsrSlotRead[readSlot] = 1;
+    ++slotsRead;
   } else if (UsrBadLine == 0) {
-    UsrBadLine = gReadSlot;
+    UsrBadLine = readSlot;
   }
-  ++gReadSlot;
-  gLineLen = 0;
-  gLinePending = false;
+  ++readSlot;
+  lineLen = 0;
+  linePending = false;
 }
 
 void ReaderFeed(const char* data, size_t size) {
   size_t pos = 0;
-  while (pos < size && gReadSlot <= kLanguageSlots) {
+  while (pos < size && readSlot <= kLanguageSlots) {
     const void* nl = std::memchr(data + pos, '\n', size - pos);
     size_t end = nl ? static_cast<size_t>(static_cast<const char*>(nl) - data) : size;
-    size_t room = kLineMax - gLineLen;
+    size_t room = kLineMax - lineLen;
     size_t take = end - pos < room ? end - pos : room;
-    std::memcpy(gLine + gLineLen, data + pos, take);
-    gLineLen += take;
-    if (end > pos) gLinePending = true;
+    std::memcpy(lineText + lineLen, data + pos, take);
+    lineLen += take;
+    if (end > pos) linePending = true;
     if (!nl) break;
     ReaderEndLine();
     pos = end + 1;
@@ -164,11 +164,11 @@ void ReaderFeed(const char* data, size_t size) {
 // Ends the text: a last line without a line end still counts; slots that
 // the text did not reach are not replaced.
 int32_t ReaderEnd() {
-  if (gLinePending && gReadSlot <= kLanguageSlots) ReaderEndLine();
-  if (UsrBadLine == 0 && gReadSlot <= kLanguageSlots) UsrBadLine = gReadSlot;
+  if (linePending && readSlot <= kLanguageSlots) ReaderEndLine();
+  if (UsrBadLine == 0 && readSlot <= kLanguageSlots) UsrBadLine = readSlot;
   Lc = kLabelMax;
   Le = Lf = Lx = Ly = kWordMax;
-  return gSlotsRead;
+  return slotsRead;
 }
 
 // Appends text to a line buffer of 160 bytes (a slot line has at most
@@ -242,7 +242,7 @@ int32_t ReadShortcutsFile(const char* path) {
     size_t n = std::fread(chunk, 1, sizeof chunk, f);
     total += n;
     ReaderFeed(chunk, n);
-    if (n < sizeof chunk || gReadSlot > kLanguageSlots) break;
+    if (n < sizeof chunk || readSlot > kLanguageSlots) break;
   }
   bool unreadable = std::ferror(f) && total == 0;  // e.g. a directory of that name
   std::fclose(f);

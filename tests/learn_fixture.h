@@ -24,7 +24,7 @@ class LearnTest : public QuickwordTest {
   // The start state of a language and layout; the index stays as built.
   static void Begin(int32_t language, int32_t pcKeyboard) {
     Start(language, pcKeyboard);
-    gHintsOn = 0;
+    LearnHintsOn = 0;
   }
 
   // What the application shows on the system layout a PC keyboard setting

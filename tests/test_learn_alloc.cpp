@@ -26,7 +26,7 @@ TEST_F(LearnAllocation, HintsLookupLessonsAndScoringAllocateNothing) {
   static LearnResult results[32];
   static LearnScore score;
   char line[128];
-  gHintsOn = 1;
+  LearnHintsOn = 1;
   Language = 1;
   allocations = 0;
   countAllocations = true;
@@ -36,7 +36,7 @@ TEST_F(LearnAllocation, HintsLookupLessonsAndScoringAllocateNothing) {
     for (int32_t ref = 0; ref < 256; ++ref) LearnTypedRef(ref);
     for (const char* w : {"then", "yourself", "the", "hello"}) {
       for (const char* p = w; *p; ++p) LearnTypedRef(*p - 'a' + 1);
-      if (LearnTypedRef(50)) LearnFormatHint(gHint, line, sizeof line);
+      if (LearnTypedRef(50)) LearnFormatHint(LearnHintShown, line, sizeof line);
     }
     LearnTypedQuickword(690);
     LearnTypedRef(29);
@@ -53,11 +53,11 @@ TEST_F(LearnAllocation, HintsLookupLessonsAndScoringAllocateNothing) {
   // Lessons and a practice round of each.
   for (int32_t language = 1; language <= 2; ++language) {
     LearnBuildLessons(language, 2);
-    for (int32_t lesson = 0; lesson < gLessonCount; ++lesson) {
+    for (int32_t lesson = 0; lesson < LearnLessonCount; ++lesson) {
       LearnPracticeStart(lesson, 1);
-      for (int32_t i = 0; gPracticeTarget[i]; ++i) {
+      for (int32_t i = 0; LearnPracticeTarget[i]; ++i) {
         char typed[kLearnTargetMax + 1];
-        std::memcpy(typed, gPracticeTarget, static_cast<size_t>(i) + 1);
+        std::memcpy(typed, LearnPracticeTarget, static_cast<size_t>(i) + 1);
         typed[i + 1] = '\0';
         LearnPracticeInput(typed, static_cast<uint32_t>(i) * 300u);
       }

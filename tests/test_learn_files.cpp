@@ -38,7 +38,7 @@ TEST_F(LearnFiles, ProgressIsReadBackAsItWasSaved) {
   LearnBuildLessons(1, 1);
   EXPECT_EQ(LearnReadProgress(), 0);
   EXPECT_TRUE(Boxes().empty());
-  ASSERT_EQ(gProgressCount, 2);
+  ASSERT_EQ(LearnProgressCount, 2);
   const LearnProgress* p = LearnFindProgress("letters-1");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->passed, 1);
@@ -66,7 +66,7 @@ TEST_F(LearnFiles, ProgressWrittenByHandReadsToo) {
     SimClearLog();
     WriteFile(kProgressFileName, c.text);
     EXPECT_EQ(LearnReadProgress(), 0);
-    EXPECT_EQ(gProgressCount, c.lessons);
+    EXPECT_EQ(LearnProgressCount, c.lessons);
     EXPECT_TRUE(Boxes().empty());
   }
 }
@@ -105,7 +105,7 @@ TEST_F(LearnFiles, ADamagedProgressFileIsKeptAsideAndTheLessonsStartOver) {
     LearnBuildLessons(1, 1);
     EXPECT_EQ(LearnReadProgress(), 1);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{std::string("box \"Practice\" \"") + kProgressDamagedText + "\""}));
-    EXPECT_EQ(gProgressCount, 0);
+    EXPECT_EQ(LearnProgressCount, 0);
     EXPECT_EQ(LearnLessonOpen(1), 0);
     EXPECT_EQ(ReadFile(kProgressBadName), c.text);
     EXPECT_FALSE(Exists(kProgressFileName));
@@ -118,7 +118,7 @@ TEST_F(LearnFiles, ADamagedProgressFileIsKeptAsideAndTheLessonsStartOver) {
 
 TEST_F(LearnFiles, NoProgressFileIsNoProgressAndNoMessage) {
   EXPECT_EQ(LearnReadProgress(), 0);
-  EXPECT_EQ(gProgressCount, 0);
+  EXPECT_EQ(LearnProgressCount, 0);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_FALSE(Exists(kProgressFileName));
 }
@@ -167,7 +167,7 @@ TEST_F(LearnFiles, AReadOnlyProgressFileIsLeftAsItWas) {
 // ------------------------------------------------------------------ options
 TEST_F(LearnFiles, TheHintOptionIsRememberedInItsOwnFileNotInVexawIni) {
   LearnStart();
-  EXPECT_EQ(gHintsOn, 0);
+  EXPECT_EQ(LearnHintsOn, 0);
   EXPECT_FALSE(Exists(kOptionsFileName));  // nothing written while no option is used
 
   LearnSetHints(1);
@@ -182,11 +182,11 @@ TEST_F(LearnFiles, TheHintOptionIsRememberedInItsOwnFileNotInVexawIni) {
   // The next run.
   ResetLearnState();
   LearnStart();
-  EXPECT_EQ(gHintsOn, 1);
+  EXPECT_EQ(LearnHintsOn, 1);
   LearnSetHints(0);
   ResetLearnState();
   LearnStart();
-  EXPECT_EQ(gHintsOn, 0);
+  EXPECT_EQ(LearnHintsOn, 0);
 }
 
 TEST_F(LearnFiles, OptionsOfOthersAndCommentsSurviveAWrite) {

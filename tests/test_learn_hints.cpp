@@ -14,7 +14,7 @@ class Hints : public LearnTest {
     LearnTest::SetUp();
     Language = 1;
     PCkeyboard = 2;
-    gHintsOn = 1;
+    LearnHintsOn = 1;
   }
 
   // Feeds the references of a text as the output path does: letters, the
@@ -48,7 +48,7 @@ class Hints : public LearnTest {
       EXPECT_NE(ref, 0) << "no reference for " << c;
       if (LearnTypedRef(ref)) {
         char line[128];
-        LearnFormatHint(gHint, line, sizeof line);
+        LearnFormatHint(LearnHintShown, line, sizeof line);
         hints.push_back(line);
       }
     }
@@ -86,7 +86,7 @@ TEST_F(Hints, AWordWithAQuickwordGetsItsHintWhenItEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     ResetLearnState();
-    gHintsOn = 1;
+    LearnHintsOn = 1;
     Language = c.language;
     EXPECT_EQ(Type(c.typed), c.hints);
   }
@@ -108,7 +108,7 @@ TEST_F(Hints, LettersAfterAShortcutOrACursorMoveAreNoWord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     ResetLearnState();
-    gHintsOn = 1;
+    LearnHintsOn = 1;
     EXPECT_EQ(Type(c.typed).size(), c.hints);
   }
 }
@@ -122,7 +122,7 @@ TEST_F(Hints, KeysOfTheStatesThatMakeThemNoLettersAreNoWord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetLearnState();
-    gHintsOn = 1;
+    LearnHintsOn = 1;
     *c.state = 1;
     Type("t");  // a shortcut or a function key
     *c.state = 0;
@@ -146,14 +146,14 @@ TEST_F(Hints, AWordTypedAsAQuickwordRestsForFiftyWords) {
   for (const Case& c : {Case{0, 0}, Case{10, 0}, Case{49, 0}, Case{50, 1}, Case{80, 1}}) {
     SCOPED_TRACE(c.between);
     ResetLearnState();
-    gHintsOn = 1;
+    LearnHintsOn = 1;
     LearnTypedQuickword(then.slot);
     for (int32_t i = 0; i < c.between; ++i) Type("dog ");
     EXPECT_EQ(Type("then ").size(), c.hints);
   }
   // A word chord used for its word: the same rest.
   ResetLearnState();
-  gHintsOn = 1;
+  LearnHintsOn = 1;
   Type("{the}");
   EXPECT_TRUE(Type("the ").empty());
 }
@@ -177,14 +177,14 @@ TEST_F(Hints, OtherLanguagesQuickwordsDoNotRestThisOnes) {
 }
 
 TEST_F(Hints, NothingWhileTheOptionIsOff) {
-  gHintsOn = 0;
+  LearnHintsOn = 0;
   EXPECT_TRUE(Type("then the yourself ").empty());
-  EXPECT_EQ(gHint.serial, 0u);
-  gHintsOn = 1;
+  EXPECT_EQ(LearnHintShown.serial, 0u);
+  LearnHintsOn = 1;
   EXPECT_EQ(Type("then ").size(), 1u);
-  EXPECT_EQ(gHint.serial, 1u);
-  EXPECT_EQ(std::string(gHint.word.text), "then");
-  EXPECT_EQ(gHint.word.slot, 690);
+  EXPECT_EQ(LearnHintShown.serial, 1u);
+  EXPECT_EQ(std::string(LearnHintShown.word.text), "then");
+  EXPECT_EQ(LearnHintShown.word.slot, 690);
 }
 
 TEST_F(Hints, AWordLongerThanAnyOfTheTablesIsNoWord) {
@@ -194,7 +194,7 @@ TEST_F(Hints, AWordLongerThanAnyOfTheTablesIsNoWord) {
 TEST_F(Hints, TheHintLineFitsTheCallersBuffer) {
   Type("yourself ");
   char small[12];
-  const int32_t n = LearnFormatHint(gHint, small, sizeof small);
+  const int32_t n = LearnFormatHint(LearnHintShown, small, sizeof small);
   EXPECT_EQ(n, 11);
   EXPECT_EQ(std::string(small), "Quickword \"");
 }

@@ -13,13 +13,13 @@ using Practice = LearnTest;
 
 std::vector<std::string> Ids() {
   std::vector<std::string> out;
-  for (int32_t i = 0; i < gLessonCount; ++i) out.push_back(gLessons[i].id);
+  for (int32_t i = 0; i < LearnLessonCount; ++i) out.push_back(LearnLessons[i].id);
   return out;
 }
 
 int32_t LessonIndex(const char* id) {
-  for (int32_t i = 0; i < gLessonCount; ++i)
-    if (std::strcmp(gLessons[i].id, id) == 0) return i;
+  for (int32_t i = 0; i < LearnLessonCount; ++i)
+    if (std::strcmp(LearnLessons[i].id, id) == 0) return i;
   return -1;
 }
 
@@ -68,7 +68,7 @@ TEST_F(Practice, LetterLessonsTakeTheChartsFamiliesInTurn) {
     known += families[g];
     std::string title = "Letters";
     for (const char* p = families[g]; *p; ++p) title += std::string(" ") + *p;
-    EXPECT_EQ(std::string(gLessons[g].title), title);
+    EXPECT_EQ(std::string(LearnLessons[g].title), title);
     for (int32_t round = 0; round < 5; ++round) {
       const std::string t = Target(g, round);
       EXPECT_GE(t.size(), 30u);
@@ -103,7 +103,7 @@ TEST_F(Practice, NationalLettersWhereOneChordTypesThem) {
       continue;
     }
     ASSERT_GE(i, 0);
-    EXPECT_EQ(std::string(gLessons[i].title), c.title);
+    EXPECT_EQ(std::string(LearnLessons[i].title), c.title);
   }
 }
 
@@ -111,8 +111,8 @@ TEST_F(Practice, SymbolLessonsHoldWhatTheLayoutTypes) {
   auto symbols = [](int32_t language, int32_t pc) {
     LearnBuildLessons(language, pc);
     std::string all;
-    for (int32_t i = 0; i < gLessonCount; ++i)
-      if (gLessons[i].kind == kLessonSymbols) all += gLessons[i].teach;
+    for (int32_t i = 0; i < LearnLessonCount; ++i)
+      if (LearnLessons[i].kind == kLessonSymbols) all += LearnLessons[i].teach;
     return all;
   };
   const std::string us = symbols(1, 1), fin = symbols(2, 2);
@@ -127,16 +127,16 @@ TEST_F(Practice, SymbolLessonsHoldWhatTheLayoutTypes) {
 
 TEST_F(Practice, WordLessonsFollowTheFrequentWordsOfTheLanguage) {
   LearnBuildLessons(1, 1);
-  const LearnLesson& words = gLessons[LessonIndex("words-en-1")];
+  const LearnLesson& words = LearnLessons[LessonIndex("words-en-1")];
   ASSERT_GE(words.nWords, 5);
   EXPECT_EQ(std::vector<std::string>(words.words, words.words + 5),
             (std::vector<std::string>{"the", "of", "and", "to", "in"}));
-  const LearnLesson& quick = gLessons[LessonIndex("quickwords-en-1")];
+  const LearnLesson& quick = LearnLessons[LessonIndex("quickwords-en-1")];
   EXPECT_EQ(std::vector<std::string>(quick.words, quick.words + quick.nWords),
             (std::vector<std::string>{"the", "of", "and", "to", "in", "is", "you", "that"}));
 
   LearnBuildLessons(2, 2);
-  const LearnLesson& fi = gLessons[LessonIndex("quickwords-fi-1")];
+  const LearnLesson& fi = LearnLessons[LessonIndex("quickwords-fi-1")];
   EXPECT_EQ(std::string(fi.words[0]), "ja");
   for (int32_t i = 0; i < fi.nWords; ++i) {
     LearnResult r;
@@ -151,14 +151,14 @@ TEST_F(Practice, EveryTargetLineTypedWithItsChordsArrivesAsItIs) {
   const int32_t settings[][2] = {{1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 4}};
   for (const auto& s : settings) {
     LearnBuildLessons(s[0], s[1]);
-    for (int32_t lesson = 0; lesson < gLessonCount; ++lesson) {
+    for (int32_t lesson = 0; lesson < LearnLessonCount; ++lesson) {
       for (int32_t round = 0; round < 3; ++round) {
         const std::string t = Target(lesson, round);
-        SCOPED_TRACE(std::string(gLessons[lesson].id) + " round " + std::to_string(round) + ": " + t);
+        SCOPED_TRACE(std::string(LearnLessons[lesson].id) + " round " + std::to_string(round) + ": " + t);
         ASSERT_FALSE(t.empty());
         ASSERT_LE(t.size(), static_cast<size_t>(kLearnTargetMax));
         Begin(s[0], s[1]);
-        const bool quick = gLessons[lesson].kind == kLessonQuickwords;
+        const bool quick = LearnLessons[lesson].kind == kLessonQuickwords;
         size_t i = 0;
         while (i < t.size()) {
           size_t end = t.find(' ', i);
@@ -317,8 +317,8 @@ void TypeEvenly(const std::string& target, uint32_t ms, size_t slipEvery = 0) {
 
 TEST_F(Practice, ALessonPassedAtItsAccuracyAndSpeedOpensTheNext) {
   LearnBuildLessons(1, 1);
-  ASSERT_EQ(gLessons[0].minAccuracy, 90);
-  ASSERT_EQ(gLessons[0].minCpm, 40);
+  ASSERT_EQ(LearnLessons[0].minAccuracy, 90);
+  ASSERT_EQ(LearnLessons[0].minCpm, 40);
   EXPECT_EQ(LearnLessonOpen(0), 1);
   EXPECT_EQ(LearnLessonOpen(1), 0);
   struct Case {
@@ -340,7 +340,7 @@ TEST_F(Practice, ALessonPassedAtItsAccuracyAndSpeedOpensTheNext) {
     LearnScore s;
     EXPECT_EQ(LearnPracticeFinish(&s), c.passed ? 1 : 0);
     EXPECT_EQ(s.passed, c.passed);
-    EXPECT_EQ(gPracticeLesson, -1);
+    EXPECT_EQ(LearnPracticeLesson, -1);
     EXPECT_EQ(LearnLessonOpen(1), c.passed ? 1 : 0);
   }
   const LearnProgress* p = LearnFindProgress("letters-1");
@@ -374,7 +374,7 @@ TEST_F(Practice, AQuickwordLessonIsPassedOnlyWithQuickwords) {
 TEST_F(Practice, NoLessonNoScore) {
   LearnBuildLessons(1, 1);
   EXPECT_EQ(LearnPracticeStart(-1, 0), 0);
-  EXPECT_EQ(LearnPracticeStart(gLessonCount, 0), 0);
+  EXPECT_EQ(LearnPracticeStart(LearnLessonCount, 0), 0);
   EXPECT_EQ(LearnPracticeStartText(0, std::string(kLearnTargetMax + 1, 'a').c_str()), 0);
   EXPECT_EQ(LearnPracticeStartText(0, ""), 0);
   LearnPracticeInput("abc", 0);  // nothing runs: ignored

@@ -107,17 +107,17 @@ void BM_PracticeCharacter(benchmark::State& state) {
   StartFourLanguages();
   LearnBuildLessons(1, 2);
   int32_t lesson = 0;
-  while (lesson < gLessonCount && gLessons[lesson].kind != kLessonWords) ++lesson;
+  while (lesson < LearnLessonCount && LearnLessons[lesson].kind != kLessonWords) ++lesson;
   static LearnScore score;
   char typed[kLearnTargetMax + 1];
   uint32_t now = 0;
   for (auto _ : state) {
     state.PauseTiming();
     LearnPracticeStart(lesson, 0);
-    const size_t n = std::strlen(gPracticeTarget);
+    const size_t n = std::strlen(LearnPracticeTarget);
     state.ResumeTiming();
     for (size_t i = 0; i < n; ++i) {
-      std::memcpy(typed, gPracticeTarget, i + 1);
+      std::memcpy(typed, LearnPracticeTarget, i + 1);
       typed[i + 1] = '\0';
       LearnPracticeInput(typed, now += 250);
       LearnPracticeScore(&score);
@@ -132,7 +132,7 @@ BENCHMARK(BM_PracticeCharacter)->Unit(benchmark::kMicrosecond);
 // a word end (one look-up) every few references, hints now and then.
 void BM_HintPerReference(benchmark::State& state) {
   StartFourLanguages();
-  gHintsOn = static_cast<uint8_t>(state.range(0));
+  LearnHintsOn = static_cast<uint8_t>(state.range(0));
   std::string text = "the quick brown fox then jumps over yourself and some other words ";
   int32_t refs[128];
   int32_t n = 0;
@@ -162,7 +162,7 @@ void BM_ChordWithHints(benchmark::State& state) {
   InstallHook();
   gTick();
   SimSetRecording(false);
-  gHintsOn = static_cast<uint8_t>(state.range(0));
+  LearnHintsOn = static_cast<uint8_t>(state.range(0));
   // The chord of every letter and of space.
   int32_t chordOf[64] = {};
   for (int32_t c = 1; c < 64; ++c)

@@ -121,18 +121,18 @@ bool CheckText(const std::string& text) {
 }
 
 
-int gFd = -1;
-bool gIsTty = false;
+int portFd = -1;
+bool portIsTty = false;
 
 bool WriteByte(unsigned char b) {
   for (;;) {
-    ssize_t n = write(gFd, &b, 1);
+    ssize_t n = write(portFd, &b, 1);
     if (n == 1) break;
     if (n < 0 && errno == EINTR) continue;
     std::fprintf(stderr, "irkbd: write failed: %s\n", std::strerror(errno));
     return false;
   }
-  if (gIsTty) tcdrain(gFd);
+  if (portIsTty) tcdrain(portFd);
   return true;
 }
 
@@ -274,14 +274,14 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  gFd = open(device, O_WRONLY | O_NOCTTY);
-  if (gFd < 0) {
+  portFd = open(device, O_WRONLY | O_NOCTTY);
+  if (portFd < 0) {
     std::fprintf(stderr, "irkbd: cannot open %s: %s\n", device, std::strerror(errno));
     return 1;
   }
-  gIsTty = isatty(gFd) != 0;
-  if (o.baud && !SetLine(gFd)) {
-    close(gFd);
+  portIsTty = isatty(portFd) != 0;
+  if (o.baud && !SetLine(portFd)) {
+    close(portFd);
     return 1;
   }
 
@@ -295,6 +295,6 @@ int main(int argc, char** argv) {
     }
     if (!ok) break;
   }
-  close(gFd);
+  close(portFd);
   return ok ? 0 : 1;
 }

@@ -18,9 +18,9 @@
 
 namespace {
 
-bool gScnStarted = false;   // start-up has run
-bool gScnCreated = false;   // window creation succeeded (the window exists)
-int gScnExpectFailures = 0;
+bool programStarted = false;   // start-up has run
+bool windowCreated = false;   // window creation succeeded (the window exists)
+int expectFailures = 0;
 
 // The scenario line being run (0 outside ScenarioRun), and the failed
 // expectations' messages not yet handed to ScenarioRun's caller.
@@ -181,7 +181,7 @@ bool IsStartupCommand(const std::string& cmd) {
 }
 
 // The system layout given on the command line, for every run.
-SimLayout gScnSystemLayout = SimLayout::US;
+SimLayout systemLayout = SimLayout::US;
 
 // Runs the main loop for as long as it has work without the next message:
 // while serial input is selected and the port has bytes, one byte per pass.
@@ -197,12 +197,12 @@ void RunMainLoop() {
 
 void ResetRunner() {
   SimReset();
-  SimSetStartLayout(gScnSystemLayout);
-  SimSetFocusedLayout(gScnSystemLayout);
+  SimSetStartLayout(systemLayout);
+  SimSetFocusedLayout(systemLayout);
   ResetAllState();
-  gScnStarted = false;
-  gScnCreated = false;
-  gScnExpectFailures = 0;
+  programStarted = false;
+  windowCreated = false;
+  expectFailures = 0;
   expectReport.clear();
   logMark = 0;
   markLine = 0;
@@ -211,9 +211,9 @@ void ResetRunner() {
 
 // Start-up and the start of the main loop, as WinMain runs them.
 void CreateWindowNow() {
-  gScnStarted = true;
-  gScnCreated = ShellStart();
-  if (gScnCreated) RunMainLoop();
+  programStarted = true;
+  windowCreated = ShellStart();
+  if (windowCreated) RunMainLoop();
 }
 
 bool Fail(std::string* error, const std::string& text) {
@@ -360,7 +360,7 @@ bool Shown(const std::string& line) {
 }
 
 void ExpectFailed(const std::string& message) {
-  ++gScnExpectFailures;
+  ++expectFailures;
   expectReport += "line " + std::to_string(currentLine) + ": " + message + "\n";
 }
 
@@ -634,7 +634,7 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line, 
     if (!SimLayoutFromName(Lower(words[1]), &layout))
       return Fail(error, "unknown layout: " + words[1] + " (us, fin, de, fr, fi, us-xkb, none)");
     // Before start-up it is also the system's layout at start.
-    if (!gScnStarted) SimSetStartLayout(layout);
+    if (!programStarted) SimSetStartLayout(layout);
     SimSetFocusedLayout(layout);
     return true;
   }
@@ -751,7 +751,7 @@ bool ScenarioParseKey(const std::string& word, uint32_t* vk) {
   return false;
 }
 
-void ScenarioSetSystemLayout(SimLayout layout) { gScnSystemLayout = layout; }
+void ScenarioSetSystemLayout(SimLayout layout) { systemLayout = layout; }
 
 void ScenarioSetTextLayout(SimLayout layout) { textLayout = layout; }
 
@@ -785,9 +785,9 @@ std::string ScenarioLogText() {
   return out;
 }
 
-int ScenarioExpectFailures() { return gScnExpectFailures; }
+int ScenarioExpectFailures() { return expectFailures; }
 
-bool ScenarioProgramRunning() { return gScnStarted && gScnCreated && !Done; }
+bool ScenarioProgramRunning() { return programStarted && windowCreated && !Done; }
 
 void ScenarioStart() {
   ResetRunner();
@@ -802,7 +802,7 @@ bool ScenarioLine(const std::string& line, std::string* error) {
   if (words.empty()) return true;
   const std::string cmd = Lower(words[0]);
   if (cmd != "expect-log") CloseLogRun();
-  if (!gScnStarted && !IsStartupCommand(cmd)) CreateWindowNow();
+  if (!programStarted && !IsStartupCommand(cmd)) CreateWindowNow();
   return RunCommand(words, text, error);
 }
 
@@ -836,6 +836,6 @@ int ScenarioRun(const std::string& text, std::string* errors) {
   expectReport.clear();
   currentLine = 0;
   // A scenario of start-up lines only still starts the program.
-  if (!gScnStarted) CreateWindowNow();
+  if (!programStarted) CreateWindowNow();
   return bad;
 }

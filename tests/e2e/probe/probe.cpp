@@ -217,8 +217,8 @@ double Seconds(const char* s) { return s ? atof(s) : 10.0; }
 // it sees each event first; injected events (the tests' X server keys are
 // not, so these are vexaw's) are held up in it, which stretches an output
 // of vexaw's to a length a test can press a key in.
-DWORD gSlowMs = 0;
-bool gSawOutput = false;
+DWORD slowMs = 0;
+bool sawOutput = false;
 
 void Touch(const char* name) {
   FILE* f = fopen(name, "w");
@@ -228,17 +228,17 @@ void Touch(const char* name) {
 LRESULT CALLBACK SlowHook(int code, WPARAM wParam, LPARAM lParam) {
   const KBDLLHOOKSTRUCT* e = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
   if (code == HC_ACTION && e && (e->flags & LLKHF_INJECTED)) {
-    if (!gSawOutput) {
-      gSawOutput = true;
+    if (!sawOutput) {
+      sawOutput = true;
       Touch("output");
     }
-    Sleep(gSlowMs);
+    Sleep(slowMs);
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 int SlowOutput(DWORD ms, double secs) {
-  gSlowMs = ms;
+  slowMs = ms;
   HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, SlowHook, GetModuleHandleA(nullptr), 0);
   if (!hook) {
     fprintf(stderr, "vexaprobe: no keyboard hook\n");
@@ -251,7 +251,7 @@ int SlowOutput(DWORD ms, double secs) {
   while (static_cast<LONG>(GetTickCount() - end) < 0 && GetMessageA(&m, nullptr, 0, 0) > 0)
     DispatchMessageA(&m);
   UnhookWindowsHookEx(hook);
-  return gSawOutput ? 0 : 1;
+  return sawOutput ? 0 : 1;
 }
 
 int Usage() {
