@@ -484,7 +484,7 @@ bool LearnIsLetter(uint8_t ch) {
 uint8_t LearnKeyChar(uint8_t ch) {
   ch = LearnLower(ch);
   switch (ch) {
-    case 0xE5: return '{';  // a-ring
+    case 0xE5:  // a-ring
     case '|': return '{';
     case 0xE4: return '}';  // a-umlaut
     case 0xF6: return '~';  // o-umlaut

@@ -339,8 +339,8 @@ int32_t Shortcut(const char* key, int32_t language, int32_t pcKeyboard, LearnRes
     const char* plus = std::strchr(p, '+');
     if (!plus) break;
     size_t n = static_cast<size_t>(plus - p);
-    if (n == 4 && std::strncmp(p, "ctrl", 4) == 0) ctrl = true;
-    else if (n == 7 && std::strncmp(p, "control", 7) == 0) ctrl = true;
+    if ((n == 4 && std::strncmp(p, "ctrl", 4) == 0) || (n == 7 && std::strncmp(p, "control", 7) == 0))
+      ctrl = true;
     else if (n == 3 && std::strncmp(p, "alt", 3) == 0) alt = true;
     else if (n == 5 && std::strncmp(p, "shift", 5) == 0) shift = true;
     else return 0;

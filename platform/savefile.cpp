@@ -11,7 +11,7 @@ namespace {
 // Room for the old contents of a file rewritten in place, to put them back
 // when the rewrite fails. The program's files are far smaller (the
 // shortcuts file, the larger one, is under 110 kB).
-constexpr size_t kOldRoom = 256 * 1024;
+constexpr size_t kOldRoom = size_t{256} * 1024;
 char oldContents[kOldRoom];
 
 // Rewrites the existing file `path` in place: where the folder takes no new

@@ -172,10 +172,10 @@ int32_t ReaderEnd() {
 }
 
 // Appends text to a line buffer of 160 bytes (a slot line has at most
-// 2 + 4 * 32 characters, five bars and the line end).
+// 2 + 4 * 32 characters, five bars and the line end), and keeps it ended.
 void Append(char* line, size_t* len, const char* text) {
   size_t n = std::strlen(text);
-  std::memcpy(line + *len, text, n);
+  std::memcpy(line + *len, text, n + 1);
   *len += n;
 }
 

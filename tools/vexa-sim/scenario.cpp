@@ -708,7 +708,7 @@ bool ScenarioParseKey(const std::string& word, uint32_t* vk) {
   if (word.size() == 1) {
     char c = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
     if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
-      *vk = static_cast<uint32_t>(c);
+      *vk = static_cast<unsigned char>(c);
       return true;
     }
     return PunctuationKey(c, vk);

@@ -366,8 +366,9 @@ std::string ByWord(Lang lang, std::vector<Row> rows) {
     if (initial != current) {
       current = initial;
       std::string anchor = id + "-w-" + Anchor(initial);
-      index += " <a href=\"#" + anchor + "\">" + initial + "</a>";
-      body += "<tr class=\"h\"><th colspan=\"3\" id=\"" + anchor + "\">" + initial + "</th></tr>\n";
+      index.append(" <a href=\"#").append(anchor).append("\">").append(initial).append("</a>");
+      body.append("<tr class=\"h\"><th colspan=\"3\" id=\"").append(anchor).append("\">");
+      body.append(initial).append("</th></tr>\n");
     }
     body += "<tr><td class=\"w\">" + r.html + "</td><td>" + ChordCell(r.first, lang) + "</td><td>" +
             ChordCell(r.second, lang) + "</td></tr>\n";
