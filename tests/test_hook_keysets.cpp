@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {95, 112, 13, 'A'}, 0, false},
         KeySetCase{9, 0, {84, 71, 66, 79, 75, 77}, {}, {153}, 'A', false},
         KeySetCase{9, 1, {84, 71, 66, 79, 75, 77}, {'A', 'F', 0x12, 13}, {153}, 0, false}),
-    [](const ::testing::TestParamInfo<KeySetCase>& info) {
-      return "Set" + std::to_string(info.param.set) + (info.param.qwerty ? "Qwerty" : "");
+    [](const ::testing::TestParamInfo<KeySetCase>& test) {
+      return "Set" + std::to_string(test.param.set) + (test.param.qwerty ? "Qwerty" : "");
     });
 
 TEST_F(HookTest, Set9ComparesCFirstWhenTwoUserKeysShareACode) {

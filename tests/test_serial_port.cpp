@@ -169,7 +169,7 @@ TEST_F(SerialPort, OnlyComOneToNinetyNineAreOpened) {
   Fresh();
   ComMode = 1;
   std::memset(pcCommPort, '1', sizeof pcCommPort);
-  std::memcpy(pcCommPort, "COM", 3);
+  std::memcpy(pcCommPort, "COM", 3);  // NOLINT(bugprone-not-null-terminated-result): on purpose
   EXPECT_EQ(OpenPort(), 1);
   EXPECT_TRUE(LogLines("serial ").empty());
 

@@ -119,7 +119,7 @@ TEST(ClearRandom, NoModifierHeldAfterAnySequence) {
     SetPCkeyboard(run % 2 ? 1 : 2);
     InstallHook();
     for (int step = 0; step < 30; ++step) {
-      unsigned pick = rng() % 20;
+      unsigned pick = static_cast<unsigned>(rng() % 20);
       if (pick < 15) {
         const int mask = chords[rng() % (sizeof chords / sizeof chords[0])];
         ChordKeys(kWmKeyDown, mask);
@@ -136,7 +136,7 @@ TEST(ClearRandom, NoModifierHeldAfterAnySequence) {
         SimUserKey(kWmKeyDown, 27);
         SimUserKey(kWmKeyUp, 27);
       } else {
-        const uint32_t vk = (rng() % 2) ? 'G' : 'H';
+        const uint32_t vk = (rng() % 2) ? uint32_t{'G'} : uint32_t{'H'};
         SimUserKey(kWmKeyDown, vk);
         SimUserKey(kWmKeyUp, vk);
       }
@@ -144,7 +144,8 @@ TEST(ClearRandom, NoModifierHeldAfterAnySequence) {
     // The shut-down: hook out, then the shifts.
     UnInstallHook();
     ClearShifts();
-    for (uint8_t vk : {0x10, 0x11, 0x12, 0xA0, 0xA1, 0xA2, 0xA3, 0x5B, 0x5D})
+    for (uint8_t vk : {kVkShift, kVkControl, kVkMenu, kVkLShift, kVkRShift, kVkLControl, kVkRControl,
+                       kVkLWin, kVkApps})
       ASSERT_FALSE(SimKeyHeld(vk)) << "run " << run << " vk 0x" << std::hex << int(vk);
   }
 }

@@ -81,7 +81,7 @@ TEST_P(Order, EventSequence) {
   EXPECT_EQ(gAlt, 0);
   EXPECT_EQ(gAltGr, 0);
   EXPECT_EQ(XShifts, 0);
-  for (uint8_t vk : {0x10, 0x11, 0x12, 0xA2}) EXPECT_FALSE(SimKeyHeld(vk)) << int(vk);
+  for (uint8_t vk : {kVkShift, kVkControl, kVkMenu, kVkLControl}) EXPECT_FALSE(SimKeyHeld(vk)) << int(vk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Order, ::testing::ValuesIn(kOrderCases),
@@ -208,7 +208,7 @@ TEST_P(WordChords, NationalLetterOtherwise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WordChords, ::testing::ValuesIn(kWords),
-                         [](const auto& info) { return "ref" + std::to_string(info.param.ref); });
+                         [](const auto& test) { return "ref" + std::to_string(test.param.ref); });
 
 TEST_F(Synth, WordChordEventsFollowOneAnotherInOneCall) {
   Language = 1;
@@ -253,7 +253,7 @@ TEST_P(Harmony, LastWordDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, Harmony, ::testing::ValuesIn(kHarmony),
-                         [](const auto& info) { return TestName(info.param.word); });
+                         [](const auto& test) { return TestName(test.param.word); });
 
 TEST_F(Synth, HarmonyOnlyInFinnish) {
   Language = 3;
@@ -301,7 +301,7 @@ TEST_P(Locks, ToggleOnlyWhenItDiffers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Locks, ::testing::ValuesIn(kLocks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ------------------------------------------------------------ primitives
 

@@ -254,9 +254,9 @@ TEST_P(Gives, Typed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FinSwe, Gives, ::testing::ValuesIn(CasesFor(true)),
-                         [](const auto& info) { return "ref" + std::to_string(info.param.ref); });
+                         [](const auto& test) { return "ref" + std::to_string(test.param.ref); });
 INSTANTIATE_TEST_SUITE_P(UsUk, Gives, ::testing::ValuesIn(CasesFor(false)),
-                         [](const auto& info) { return "ref" + std::to_string(info.param.ref); });
+                         [](const auto& test) { return "ref" + std::to_string(test.param.ref); });
 
 TEST_F(Tables, LettersTypeOnBothLayouts) {
   SetPCkeyboard(3);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native unit and simulator
-# tests, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# Builds everything and runs every test: the static checks (clang-format,
+# clang-tidy, shellcheck: tools/static-checks.sh), the native unit and
+# simulator tests (the native and Windows builds treat compiler warnings as
+# errors), the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # short fuzzing runs, the Windows cross build, a smoke test of vexaw.exe
 # under Wine, the end-to-end tests, and the release: tools/package.sh builds
 # the zips and the installer, tests/e2e/release.sh uses them under Wine.
 # Ends with one "N passed, N failed" line over all of them.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 root=$(pwd)
 jobs=$(nproc)
 log=$(mktemp -d)
@@ -41,8 +43,12 @@ from_output() {
   fi
 }
 
+step "static checks"
+tools/static-checks.sh 2>&1 | tee "$log/static"
+from_output "$log/static" "${PIPESTATUS[0]}" "static checks"
+
 step "native build and tests"
-if cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+if cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_WERROR=ON >/dev/null &&
    make -C build -j"$jobs" --no-print-directory -s; then
   (cd build && ctest -j"$jobs" --output-on-failure) 2>&1 | tee "$log/native"
   from_output "$log/native" "${PIPESTATUS[0]}" "native tests"
@@ -61,7 +67,7 @@ else
 fi
 
 step "fuzzing (short runs)"
-if CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF >/dev/null &&
+if CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF -DVEXA_WERROR=ON >/dev/null &&
    make -C build-fuzz -j"$jobs" --no-print-directory -s; then
   for f in build-fuzz/fuzz_*; do
     [ -x "$f" ] || continue
@@ -79,10 +85,10 @@ else
 fi
 
 step "Windows cross build"
-cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DVEXA_WERROR=ON >/dev/null &&
   make -C build-win -j"$jobs" --no-print-directory -s
 one $? "Windows cross build"
-cmake -S . -B build-win-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+cmake -S . -B build-win-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release -DVEXA_WERROR=ON >/dev/null &&
   make -C build-win-i686 -j"$jobs" --no-print-directory -s vexaw
 one $? "32-bit Windows cross build"
 

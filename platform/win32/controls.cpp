@@ -86,13 +86,14 @@ bool PlatCreateToolBar() {
   // each two
   TBBUTTON buttons[19] = {};
   for (int k = 1; k <= 10; ++k) {
-    TBBUTTON& b = buttons[(k - 1) * 2];
+    const size_t at = static_cast<size_t>(k - 1) * 2;
+    TBBUTTON& b = buttons[at];
     b.iBitmap = k;
     b.idCommand = IDB_TOOLSTRIP + k;
     b.fsState = TBSTATE_ENABLED;
     b.fsStyle = TBSTYLE_BUTTON;
     if (k < 10) {
-      TBBUTTON& s = buttons[(k - 1) * 2 + 1];
+      TBBUTTON& s = buttons[at + 1];
       s.fsStyle = TBSTYLE_SEP;
     }
   }

@@ -5,7 +5,9 @@
 // include windows.h.
 #pragma once
 
+// windows.h first: the other system headers build on it.
 #include <windows.h>
+
 #include <commctrl.h>
 
 // Resource numbers of the program's menu, icon and pictures.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared pieces of the end-to-end harness (sourced by run.sh and demo.sh).
 #
 # Runs vexaw.exe under Wine on a private X server (Xvfb) and plays the PC
@@ -166,6 +167,7 @@ e2e_make_base_prefix() {
   mkdir -p "$(dirname "$E2E_BASE_PREFIX")" || e2e_fatal "cannot create $(dirname "$E2E_BASE_PREFIX")"
   rm -rf "$new"
   e2e_say "creating the Wine prefix $E2E_BASE_PREFIX (once)"
+  # shellcheck disable=SC2030  # the new prefix is this subshell's only
   (
     export WINEPREFIX=$new
     wineboot -i >"$E2E_TMP/wineboot.log" 2>&1 &&
@@ -209,6 +211,7 @@ e2e_start_wine() {
   for f in "$E2E_RUN_PREFIX"/*.reg; do
     rm -f "$f" && cp "$E2E_BASE_PREFIX/$(basename "$f")" "$f"
   done
+  # shellcheck disable=SC2031  # set here for good, not in the subshell above
   export WINEPREFIX=$E2E_RUN_PREFIX
   local out
   out=$(wine "$E2E_PROBE_EXE" cursor 2>&1) ||

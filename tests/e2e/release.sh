@@ -361,6 +361,8 @@ case_broken-zip() {
 
 case_broken-installer() {
   local broken=$E2E_TMP/vexaw-broken-setup.exe
+  # $INSTDIR is the installer's own variable, not the shell's
+  # shellcheck disable=SC2016
   "$E2E_ROOT/tools/package/installer.sh" "$RELEASE_BUILD" "$broken" -DWORKDIR='$INSTDIR' \
     >"$E2E_TMP/broken-installer.log" 2>&1 || { tail -5 "$E2E_TMP/broken-installer.log" >&2; fail "cannot build the broken installer"; return; }
   # a user who never had vexaw: the settings of the earlier cases go aside

@@ -391,8 +391,8 @@ case_seriallost() {
   socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
     >"$E2E_TMP/socat.log" 2>&1 &
   local socat=$!
-  E2E_PIDS+=($socat)
-  CASE_PIDS+=($socat)
+  E2E_PIDS+=("$socat")
+  CASE_PIDS+=("$socat")
   local i
   for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
   [ -e "$E2E_TMP/com5-tty" ] || { fail "socat made no pty pair"; return; }
@@ -432,8 +432,8 @@ case_filesreplaced() {
   ln -s "$E2E_TMP/outside2" "$d/vexaw.ini.tmp"
   python3 "$E2E_ROOT/tests/e2e/dirwatch.py" "$d" >"$E2E_TMP/dirwatch.log" 2>&1 &
   local watch=$!
-  E2E_PIDS+=($watch)
-  CASE_PIDS+=($watch)
+  E2E_PIDS+=("$watch")
+  CASE_PIDS+=("$watch")
   local i
   for i in $(seq 50); do grep -q ready "$E2E_TMP/dirwatch.log" 2>/dev/null && break; sleep 0.1; done
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }

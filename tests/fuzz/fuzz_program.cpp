@@ -105,7 +105,8 @@ void WriteSettings(Input& in) {
   if (!f) return;
   const uint8_t flags = in.Byte();
   const int port = in.Byte() % 9, language = in.Byte() % 6;
-  const int set = static_cast<int8_t>(in.Byte()), layout = in.Byte() % 12;
+  const uint8_t setByte = in.Byte();
+  const int set = setByte < 128 ? setByte : setByte - 256, layout = in.Byte() % 12;
   const int native = in.Byte() % 6, x = in.Byte() % 3, y = in.Byte() % 3;
   std::fprintf(f, "Params: COM%d 1 1 1 %d %d %d %d 0 0 0 0 %d %d 20061115 0 0 0 0 %d %d %d", port,
                language, set, layout, native, x, y, flags & 1, (flags >> 1) & 1, (flags >> 2) & 1);

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The static checks of the tree, one line each and "N passed, N failed":
+#   format        every C++ file is as clang-format lays it out (.clang-format)
+#   tidy          clang-tidy's checks (.clang-tidy) on the native build: the
+#                 program, the simulated system, the tools and the tests
+#   tidy-fuzz     the same on the fuzzers (the clang build that has them)
+#   tidy-windows  the same on the Windows files, parsed for the mingw target
+#   (shellcheck)  ShellCheck on the scripts of tools/ and tests/ (.shellcheckrc)
+# The compiler warnings (-Wall -Wextra -Wshadow -Wconversion) are checked by
+# the builds of tools/test-all.sh, which treat them as errors.
+#
+#   tools/static-checks.sh [CHECK...]
+#
+# Configures its own build folders (build-tidy, build-tidy-fuzz,
+# build-tidy-win; nothing is compiled).
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 1
+jobs=$(nproc)
+log=$(mktemp -d)
+trap 'rm -rf "$log"' EXIT
+
+passed=0
+failed=0
+result() {
+  if [ "$2" -eq 0 ]; then
+    echo "ok    $1"
+    passed=$((passed + 1))
+  else
+    echo "FAIL  $1"
+    sed 's/\x1b\[[0-9;]*m//g' "$log/$1" | grep -E "warning:|error:|^[^ ].*: (note|warning|error)" | head -40
+    failed=$((failed + 1))
+  fi
+}
+
+check_format() {
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror >"$log/format" 2>&1
+}
+
+# run-clang-tidy over the files of a compile database that match a pattern.
+tidy() {
+  local build=$1 pattern=$2
+  shift 2
+  run-clang-tidy -p "$build" -j "$jobs" -quiet "$@" "$pattern" 2>&1 |
+    grep -v "^clang-tidy-[0-9]* \|warnings generated\|^Suppressed \|^Use -header-filter" ||
+    true
+}
+
+check_tidy() {
+  cmake -S . -B build-tidy -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null 2>&1 || return 1
+  tidy build-tidy '^'"$PWD"'/' >"$log/tidy"
+  ! grep -qE "warning:|error:" "$log/tidy"
+}
+
+check_tidy_fuzz() {
+  CC=clang CXX=clang++ cmake -S . -B build-tidy-fuzz -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null 2>&1 || return 1
+  tidy build-tidy-fuzz '/tests/fuzz/' >"$log/tidy-fuzz"
+  ! grep -qE "warning:|error:" "$log/tidy-fuzz"
+}
+
+# The mingw compiler's C++ library and Windows headers, for clang to parse
+# the Windows files with (its own built-in headers stay its own).
+mingw_includes() {
+  x86_64-w64-mingw32-g++-posix -E -x c++ - -v </dev/null 2>&1 |
+    sed -n '/#include <...> search starts here/,/End of search list/p' |
+    grep '^ ' | grep -v '/include$\|include-fixed' | sed 's/^ */-isystem/'
+}
+
+check_tidy_windows() {
+  cmake -S . -B build-tidy-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null 2>&1 || return 1
+  local dirs=() args=(-extra-arg=--target=x86_64-w64-mingw32 -extra-arg=-nostdinc++) d
+  mapfile -t dirs < <(mingw_includes)
+  [ ${#dirs[@]} -gt 0 ] || return 1
+  for d in "${dirs[@]}"; do args+=("-extra-arg=$d"); done
+  tidy build-tidy-win '/(platform/win32|tests/bench/win32|tests/e2e/probe)/' "${args[@]}" \
+    >"$log/tidy-windows"
+  ! grep -qE "warning:|error:" "$log/tidy-windows"
+}
+
+check_shellcheck() {
+  local scripts=()
+  mapfile -t scripts < <(git ls-files 'tools/*.sh' 'tests/*.sh' .ci/run)
+  shellcheck -x -f gcc "${scripts[@]}" >"$log/shellcheck" 2>&1
+}
+
+checks=("$@")
+[ ${#checks[@]} -gt 0 ] || checks=(format tidy tidy-fuzz tidy-windows shellcheck)
+for c in "${checks[@]}"; do
+  case $c in
+    format) check_format; result format $? ;;
+    tidy) check_tidy; result tidy $? ;;
+    tidy-fuzz) check_tidy_fuzz; result tidy-fuzz $? ;;
+    tidy-windows) check_tidy_windows; result tidy-windows $? ;;
+    shellcheck) check_shellcheck; result shellcheck $? ;;
+    *) echo "unknown check: $c"; failed=$((failed + 1)) ;;
+  esac
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
