@@ -7,10 +7,10 @@
 #include "platform/program.h"
 
 // ------------------------------------------------------------ tick driver
-extern uint8_t Done;       // ends the message loop
-extern uint8_t ComMode;    // input comes from the serial port
-extern uint8_t SimpleMode; // Simple recognition mode (keyboard hook only)
-extern uint8_t TestMode;   // Simple TEST mode filter
+extern uint8_t Done;        // ends the message loop
+extern uint8_t ComMode;     // input comes from the serial port
+extern uint8_t SimpleMode;  // Simple recognition mode (keyboard hook only)
+extern uint8_t TestMode;    // Simple TEST mode filter
 
 constexpr int32_t AutoRptDelayF = 60;  // repeat delay in the Full modes
 constexpr int32_t AutoRptDelayS = 50;  // repeat delay in Simple mode
@@ -69,7 +69,7 @@ void ResetChordState();
 // ------------------------------------------------------------ interpreter
 extern int32_t KeyCode;
 extern int32_t MouseData;
-extern int32_t MouseByte[5];      // slots 1..4
+extern int32_t MouseByte[5];  // slots 1..4
 extern uint8_t MouseIRdata;
 extern int32_t QuickwordData;
 extern int32_t QuickwordByte[4];  // slots 1..3

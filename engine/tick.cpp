@@ -27,8 +27,7 @@ int32_t KeymimeCnt;
 namespace {
 
 // The demonstration plays chord keys A..F on the PC keys of key set 1.
-int32_t* const kKeymimeFlag[6] = {&KeymimeA, &KeymimeB, &KeymimeC,
-                                  &KeymimeD, &KeymimeE, &KeymimeF};
+int32_t* const kKeymimeFlag[6] = {&KeymimeA, &KeymimeB, &KeymimeC, &KeymimeD, &KeymimeE, &KeymimeF};
 
 // Interval of the repeated output once a held chord repeats.
 constexpr int32_t kRepeatInterval = 5;

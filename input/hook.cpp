@@ -286,7 +286,12 @@ void SwitchInputSource(const char* port) {
 
 void ResetHookState() {
   QwertySet = 1;
-  gVK_A = 84; gVK_B = 71; gVK_C = 66; gVK_D = 79; gVK_E = 75; gVK_F = 77;
+  gVK_A = 84;
+  gVK_B = 71;
+  gVK_C = 66;
+  gVK_D = 79;
+  gVK_E = 75;
+  gVK_F = 77;
   QwertyMode = 0;
   VexaON = 1;
   HQ = 0;

@@ -16,7 +16,7 @@ extern uint8_t VexaON;
 extern uint8_t HQ;
 extern int32_t qCode1;
 extern uint8_t mLdown, mRdown;
-extern uint8_t MouseHook;   // 1 while the hook is installed
+extern uint8_t MouseHook;  // 1 while the hook is installed
 extern uint8_t HookFailed;
 
 // The extra information of every key and pointer event the program injects:
@@ -51,11 +51,11 @@ void ResetHookState();
 // last put the hook in; the watchdog compares that with the system's last
 // input at a low rate and puts the hook back when the system saw input that
 // the hook did not.
-extern uint32_t HookEventMs;     // the hook procedure's last event
-extern uint32_t HookPlacedMs;    // the hook last put in place
-extern int32_t WatchdogTicks;    // ticks since the last check
-extern uint32_t WatchdogFixMs;   // time of the watchdog's last reinstall
-extern int32_t WatchdogStrikes;  // reinstalls in a row that the hook saw nothing after
+extern uint32_t HookEventMs;       // the hook procedure's last event
+extern uint32_t HookPlacedMs;      // the hook last put in place
+extern int32_t WatchdogTicks;      // ticks since the last check
+extern uint32_t WatchdogFixMs;     // time of the watchdog's last reinstall
+extern int32_t WatchdogStrikes;    // reinstalls in a row that the hook saw nothing after
 extern uint32_t WatchdogRestarts;  // reinstalls so far, for the tests
 
 constexpr int32_t kWatchdogPeriodTicks = 100;  // one check a second

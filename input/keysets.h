@@ -22,10 +22,10 @@ enum class KeySetKind : uint8_t {
 };
 
 struct KeySet {
-  int32_t number;          // QwertySet
-  uint8_t vk[6];           // chord keys A to F
+  int32_t number;  // QwertySet
+  uint8_t vk[6];   // chord keys A to F
   KeySetKind kind;
-  uint8_t swallowed[12];   // kKeypad: other keys swallowed (0 ends the list)
+  uint8_t swallowed[12];  // kKeypad: other keys swallowed (0 ends the list)
 };
 
 inline constexpr KeySet kKeySets[] = {
@@ -34,13 +34,18 @@ inline constexpr KeySet kKeySets[] = {
     {3, {'C', 'X', 'Z', VkNumpad(1), VkNumpad(2), VkNumpad(3)}, KeySetKind::kOffAlways, {}},
     {4, {'T', '5', '4', 'I', '9', '0'}, KeySetKind::kOffAlways, {}},
     // NumPad 789 / 123
-    {5, {VkNumpad(7), VkNumpad(8), VkNumpad(9), VkNumpad(1), VkNumpad(2), VkNumpad(3)},
-     KeySetKind::kKeypad, {VkNumpad(0), VkNumpad(4), VkNumpad(5), VkNumpad(6)}},
+    {5,
+     {VkNumpad(7), VkNumpad(8), VkNumpad(9), VkNumpad(1), VkNumpad(2), VkNumpad(3)},
+     KeySetKind::kKeypad,
+     {VkNumpad(0), VkNumpad(4), VkNumpad(5), VkNumpad(6)}},
     // the modified keypad: - / . and 7 4 1
-    {6, {kVkSubtract, kVkDivide, kVkDecimal, VkNumpad(7), VkNumpad(4), VkNumpad(1)},
-     KeySetKind::kKeypad, {VkNumpad(0), VkNumpad(2), VkNumpad(5), VkNumpad(8)}},
+    {6,
+     {kVkSubtract, kVkDivide, kVkDecimal, VkNumpad(7), VkNumpad(4), VkNumpad(1)},
+     KeySetKind::kKeypad,
+     {VkNumpad(0), VkNumpad(2), VkNumpad(5), VkNumpad(8)}},
     // NumPad 0 1 4 / - 9 /; every other key of the keypad is swallowed
-    {7, {VkNumpad(0), VkNumpad(1), VkNumpad(4), kVkSubtract, VkNumpad(9), kVkDivide},
+    {7,
+     {VkNumpad(0), VkNumpad(1), VkNumpad(4), kVkSubtract, VkNumpad(9), kVkDivide},
      KeySetKind::kKeypad,
      {VkNumpad(2), VkNumpad(3), VkNumpad(5), VkNumpad(6), VkNumpad(7), VkNumpad(8), kVkMultiply,
       kVkAdd, kVkSeparator, kVkDecimal}},

@@ -56,9 +56,7 @@ bool IsSerialPortName(const char* name) {
   return name[3] != '0';
 }
 
-void SetPortNum(const char* text) {
-  std::snprintf(PortNum, sizeof PortNum, "%s", text);
-}
+void SetPortNum(const char* text) { std::snprintf(PortNum, sizeof PortNum, "%s", text); }
 
 }  // namespace
 

@@ -30,8 +30,8 @@ uint32_t WatchdogRestarts;
 
 namespace {
 
-constexpr uint32_t kWatchdogWaitMs = 1000;     // after a first reinstall
-constexpr int32_t kWatchdogMaxStrikes = 5;     // waits of 1, 2, 4, 8 and 16 s
+constexpr uint32_t kWatchdogWaitMs = 1000;  // after a first reinstall
+constexpr int32_t kWatchdogMaxStrikes = 5;  // waits of 1, 2, 4, 8 and 16 s
 
 // a is later than b on the wrapping millisecond clock.
 bool Later(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) > 0; }

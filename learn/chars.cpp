@@ -23,7 +23,8 @@ struct KeyChars {
 };
 KeyChars layoutKeys[kLayouts][256];
 
-void Key(int32_t layout, int32_t vk, uint8_t normal, uint8_t shift, uint8_t altgr = 0, uint8_t dead = 0) {
+void Key(int32_t layout, int32_t vk, uint8_t normal, uint8_t shift, uint8_t altgr = 0,
+         uint8_t dead = 0) {
   layoutKeys[layout][vk] = KeyChars{normal, shift, altgr, dead};
 }
 
@@ -39,7 +40,8 @@ void BuildLayouts() {
   }
   // US/UK (the US layout; Ctrl + Alt gives no characters there)
   const char* usShifted = ")!@#$%^&*(";
-  for (int32_t i = 0; i < 10; ++i) Key(0, 0x30 + i, static_cast<uint8_t>('0' + i), static_cast<uint8_t>(usShifted[i]));
+  for (int32_t i = 0; i < 10; ++i)
+    Key(0, 0x30 + i, static_cast<uint8_t>('0' + i), static_cast<uint8_t>(usShifted[i]));
   Key(0, 0xBA, ';', ':');
   Key(0, 0xBB, '=', '+');
   Key(0, 0xBF, '/', '?');
@@ -53,10 +55,11 @@ void BuildLayouts() {
   // FIN/SWE
   const uint8_t finShifted[10] = {'=', '!', '"', '#', 0xA4, '%', '&', '/', '(', ')'};
   const uint8_t finAltGr[10] = {'}', 0, '@', 0xA3, '$', 0x80, 0, '{', '[', ']'};
-  for (int32_t i = 0; i < 10; ++i) Key(1, 0x30 + i, static_cast<uint8_t>('0' + i), finShifted[i], finAltGr[i]);
+  for (int32_t i = 0; i < 10; ++i)
+    Key(1, 0x30 + i, static_cast<uint8_t>('0' + i), finShifted[i], finAltGr[i]);
   layoutKeys[1][0x45].altgr = 0x80;  // E: euro
   layoutKeys[1][0x4D].altgr = 0xB5;  // M: micro
-  Key(1, 0xBA, 0xA8, '^', '~', 7);  // diaeresis, circumflex, tilde: dead keys
+  Key(1, 0xBA, 0xA8, '^', '~', 7);   // diaeresis, circumflex, tilde: dead keys
   Key(1, 0xBB, '+', '?', '\\');
   Key(1, 0xBF, '\'', '*');
   Key(1, 0xC0, 0xF6, 0xD6);
@@ -69,7 +72,8 @@ void BuildLayouts() {
   // German
   const uint8_t gerShifted[10] = {'=', '!', '"', 0xA7, '$', '%', '&', '/', '(', ')'};
   const uint8_t gerAltGr[10] = {'}', 0, 0xB2, 0xB3, 0, 0, 0, '{', '[', ']'};
-  for (int32_t i = 0; i < 10; ++i) Key(2, 0x30 + i, static_cast<uint8_t>('0' + i), gerShifted[i], gerAltGr[i]);
+  for (int32_t i = 0; i < 10; ++i)
+    Key(2, 0x30 + i, static_cast<uint8_t>('0' + i), gerShifted[i], gerAltGr[i]);
   layoutKeys[2][0x51].altgr = '@';
   layoutKeys[2][0x45].altgr = 0x80;
   layoutKeys[2][0x4D].altgr = 0xB5;
@@ -94,10 +98,10 @@ int32_t chordOf[kMaxRef];
 
 // How a character is typed on a layout and language (English or not).
 struct CharWay {
-  int16_t ref;       // the reference; 0 for none
-  uint8_t capital;   // SHIFT first
-  uint8_t dead;      // a dead key
-  uint8_t accent;    // composed: the dead key's character, then `base`
+  int16_t ref;      // the reference; 0 for none
+  uint8_t capital;  // SHIFT first
+  uint8_t dead;     // a dead key
+  uint8_t accent;   // composed: the dead key's character, then `base`
   uint8_t base;
 };
 CharWay charWays[kLayouts][2][256];
@@ -121,18 +125,13 @@ uint8_t KeyChar(int32_t layout, int32_t vk, int32_t shiftCode, bool* dead) {
   if (vk <= 0 || vk > 255) return 0;
   const KeyChars& k = layoutKeys[layout][vk];
   switch (shiftCode) {
-    case 1:
-      *dead = (k.dead & 2) != 0;
-      return k.shift;
+    case 1: *dead = (k.dead & 2) != 0; return k.shift;
     case 2:
       if (layout == 0) return 0;  // no AltGr characters on the US layout
       *dead = (k.dead & 4) != 0;
       return k.altgr;
-    case 8:
-      return 0;  // Shift + AltGr: none on these layouts
-    default:
-      *dead = (k.dead & 1) != 0;
-      return k.normal;
+    case 8: return 0;  // Shift + AltGr: none on these layouts
+    default: *dead = (k.dead & 1) != 0; return k.normal;
   }
 }
 
@@ -184,6 +183,7 @@ int32_t LearnChordOfRef(int32_t ref) {
 
 namespace {
 
+// clang-format off
 uint8_t RefClass(int32_t english, int32_t layout, int32_t ref) {
   switch (ref) {
     case 46: return kRefBackspace;
@@ -196,12 +196,14 @@ uint8_t RefClass(int32_t english, int32_t layout, int32_t ref) {
       return kRefBreak;
     default: break;
   }
+  // clang-format on
   if (english && LearnIsWordChordRef(ref)) return ref == 27 ? kRefTh : kRefWordChord;
   const uint8_t ch = refChar[layout][ref];
   if (ch == 0) return kRefNothing;
   if (refDead[layout][ref]) return kRefBreak;  // an accent on the next letter
   const uint8_t key = LearnKeyChar(ch);
-  if ((key >= 'a' && key <= 'z') || key == '{' || key == '}' || key == '~' || key == '`') return key;
+  if ((key >= 'a' && key <= 'z') || key == '{' || key == '}' || key == '~' || key == '`')
+    return key;
   if (key == '\'') return kRefApostrophe;
   if (std::strchr(" .,!?;:\"()[]{}<>", key)) return kRefEnd;
   return kRefBreak;
@@ -210,7 +212,8 @@ uint8_t RefClass(int32_t english, int32_t layout, int32_t ref) {
 void BuildRefClasses() {
   for (int32_t english = 0; english < 2; ++english)
     for (int32_t l = 0; l < kLayouts; ++l)
-      for (int32_t r = 0; r < kLearnRefs; ++r) LearnRefClasses[english][l][r] = RefClass(english, l, r);
+      for (int32_t r = 0; r < kLearnRefs; ++r)
+        LearnRefClasses[english][l][r] = RefClass(english, l, r);
 }
 
 }  // namespace
@@ -450,11 +453,48 @@ void LearnChordName(int32_t ref, int32_t language, char* out) {
     std::strcpy(out, LearnWordChordText(ref));
     return;
   }
-  static const char kChart[42] = {0,   'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm',
-                                  'n', 'o', 'p', 'q', 'r', 's', 't', 'u', 'v', 'w', 'x', 'y', 'z',
-                                  static_cast<char>(0xFC), static_cast<char>(0xE5), static_cast<char>(0xE4),
-                                  static_cast<char>(0xF6), '.', ',', '!', '?', '-', '\'', '\\', '/',
-                                  static_cast<char>(0xA8), '~', '^'};
+  static const char kChart[42] = {0,
+                                  'a',
+                                  'b',
+                                  'c',
+                                  'd',
+                                  'e',
+                                  'f',
+                                  'g',
+                                  'h',
+                                  'i',
+                                  'j',
+                                  'k',
+                                  'l',
+                                  'm',
+                                  'n',
+                                  'o',
+                                  'p',
+                                  'q',
+                                  'r',
+                                  's',
+                                  't',
+                                  'u',
+                                  'v',
+                                  'w',
+                                  'x',
+                                  'y',
+                                  'z',
+                                  static_cast<char>(0xFC),
+                                  static_cast<char>(0xE5),
+                                  static_cast<char>(0xE4),
+                                  static_cast<char>(0xF6),
+                                  '.',
+                                  ',',
+                                  '!',
+                                  '?',
+                                  '-',
+                                  '\'',
+                                  '\\',
+                                  '/',
+                                  static_cast<char>(0xA8),
+                                  '~',
+                                  '^'};
   if (ref >= 1 && ref <= 41) {
     out[0] = kChart[ref];
     out[1] = '\0';

@@ -18,7 +18,7 @@ LearnHint LearnHintShown;
 
 namespace {
 
-char wordSoFar[33];     // the word so far, in key letters
+char wordSoFar[33];  // the word so far, in key letters
 int32_t wordLen;
 bool wordBroken;  // not a word typed from its start (the cursor moved, a shortcut, ...)
 uint32_t wordsTyped;
@@ -84,8 +84,7 @@ int32_t LearnTypedRef(int32_t ref) {
     return 0;
   }
   switch (c) {
-    case kRefEnd:
-      return EndWord();
+    case kRefEnd: return EndWord();
     case kRefBackspace:
       if (wordLen > 0)
         --wordLen;
@@ -101,9 +100,7 @@ int32_t LearnTypedRef(int32_t ref) {
       wordLen = 0;
       wordBroken = true;
       return 0;
-    case kRefTh:
-      Append("th");
-      return 0;
+    case kRefTh: Append("th"); return 0;
     case kRefWordChord:
       // A whole word and its space.
       if (wordLen == 0 && !wordBroken) {
@@ -112,8 +109,7 @@ int32_t LearnTypedRef(int32_t ref) {
       }
       StartWord();
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -150,8 +146,8 @@ int32_t LearnFormatHint(const LearnHint& hint, char* out, int32_t cap) {
     LearnChordKeys(w.seq.step[1].chord, keys2);
     LearnChordName(w.seq.step[0].ref, w.language, name1);
     LearnChordName(w.seq.step[1].ref, w.language, name2);
-    n = std::snprintf(out, static_cast<size_t>(cap), "Quickword \"%s\": %s (%s), then %s (%s)", w.text, name1, keys1,
-                      name2, keys2);
+    n = std::snprintf(out, static_cast<size_t>(cap), "Quickword \"%s\": %s (%s), then %s (%s)",
+                      w.text, name1, keys1, name2, keys2);
   } else {
     out[0] = '\0';
   }

@@ -65,17 +65,17 @@ enum LearnPlane : int32_t { kPlaneLetters = 0, kPlaneNumbers = 1, kPlaneSymbols 
 
 struct LearnResult {
   int32_t kind;
-  int32_t language;  // words: the table's language (1..4); else 0
-  int32_t slot;      // Quickword: the slot (1..781); else 0
-  int32_t slots;     // Quickword: how many slots of that language type the word
-  int32_t plane;     // character: the plane its chord is on
-  int32_t altPlane;  // character: the other plane that gives it too, 0 none
-  uint8_t dead;      // character: a dead key; the sequence ends with Space for the mark alone
-  uint8_t ending;    // Quickword: the word attaches to the one before (takes its space back)
-  uint8_t capital;   // Quickword: the table types it with a capital first letter
-  uint8_t wordChord; // word: the English word chord that types it too, 0 none
-  char text[48];     // the character, command or word as the user sees it
-  LearnSeq seq;      // the chords to type it, from the letters plane
+  int32_t language;   // words: the table's language (1..4); else 0
+  int32_t slot;       // Quickword: the slot (1..781); else 0
+  int32_t slots;      // Quickword: how many slots of that language type the word
+  int32_t plane;      // character: the plane its chord is on
+  int32_t altPlane;   // character: the other plane that gives it too, 0 none
+  uint8_t dead;       // character: a dead key; the sequence ends with Space for the mark alone
+  uint8_t ending;     // Quickword: the word attaches to the one before (takes its space back)
+  uint8_t capital;    // Quickword: the table types it with a capital first letter
+  uint8_t wordChord;  // word: the English word chord that types it too, 0 none
+  char text[48];      // the character, command or word as the user sees it
+  LearnSeq seq;       // the chords to type it, from the letters plane
 };
 
 // Everything the lookup has for the text of the lookup box: the character
@@ -85,19 +85,21 @@ struct LearnResult {
 // begin with the text (the language's own words first, each list in
 // alphabetical order). Writes at most cap results and returns how many it
 // wrote; *total (if given) gets how many there were.
-int32_t LearnQuery(const char* text, int32_t language, int32_t pcKeyboard, LearnResult* out, int32_t cap,
-                   int32_t* total);
+int32_t LearnQuery(const char* text, int32_t language, int32_t pcKeyboard, LearnResult* out,
+                   int32_t cap, int32_t* total);
 // The chords of one character; 0 when the layout and language have none.
 int32_t LearnLookupChar(uint8_t ch, int32_t language, int32_t pcKeyboard, LearnResult* out);
 // A command by name or as a shortcut ("Page Up", "pgup", "Ctrl+C", "Alt+F4");
 // 0 when unknown.
-int32_t LearnLookupCommand(const char* name, int32_t language, int32_t pcKeyboard, LearnResult* out);
+int32_t LearnLookupCommand(const char* name, int32_t language, int32_t pcKeyboard,
+                           LearnResult* out);
 // A word: its Quickword or word chord in `language`, else the chords of its
 // letters; 0 when some character of it has no chord.
 int32_t LearnLookupWord(const char* word, int32_t language, int32_t pcKeyboard, LearnResult* out);
 // The words of all four languages that begin with prefix, `language`'s
 // first. Same buffer rules as LearnQuery.
-int32_t LearnPrefixWords(const char* prefix, int32_t language, LearnResult* out, int32_t cap, int32_t* total);
+int32_t LearnPrefixWords(const char* prefix, int32_t language, LearnResult* out, int32_t cap,
+                         int32_t* total);
 // The two chords of Quickword slot 1..781 as the word sender picks the slot
 // (sc1 + sc2) from the two rolled chords, the one typed first in *first;
 // false for any other slot. Needs only the chord code table (SetChordTable),
@@ -113,8 +115,8 @@ constexpr int32_t kHintRepeats = 3;
 constexpr int32_t kHintQuietWords = 50;
 
 struct LearnHint {
-  uint32_t serial;  // counts up with every new hint (0: none yet)
-  LearnResult word; // the word (kLearnQuickword or kLearnWordChord)
+  uint32_t serial;   // counts up with every new hint (0: none yet)
+  LearnResult word;  // the word (kLearnQuickword or kLearnWordChord)
 };
 extern LearnHint LearnHintShown;
 
@@ -151,11 +153,11 @@ constexpr int32_t kLearnLessonWords = 20;
 constexpr int32_t kLearnTargetMax = 64;
 
 struct LearnLesson {
-  char id[24];       // stable name in the progress file: "letters-1", "words-fi-2"
-  char title[48];    // "Letters g h i j"
+  char id[24];     // stable name in the progress file: "letters-1", "words-fi-2"
+  char title[48];  // "Letters g h i j"
   int32_t kind;
-  char teach[48];    // the characters the lesson brings in (letters, digits, symbols lessons)
-  int32_t nWords;    // word lessons: the words, display form
+  char teach[48];  // the characters the lesson brings in (letters, digits, symbols lessons)
+  int32_t nWords;  // word lessons: the words, display form
   char words[kLearnLessonWords][33];
   int32_t minAccuracy;    // percent
   int32_t minCpm;         // characters per minute
@@ -178,23 +180,23 @@ int32_t LearnLessonTarget(int32_t lesson, int32_t round, char* out, int32_t cap)
 enum LearnMark : uint8_t { kMarkNone = 0, kMarkRight = 1, kMarkWrong = 2, kMarkCorrected = 3 };
 constexpr int32_t kLearnTroubleMax = 5;
 struct LearnTrouble {
-  char text[34];      // the character or word
+  char text[34];  // the character or word
   int32_t nChords;
-  LearnStep chord[4]; // its chords (a Quickword: the rolled pair)
-  int32_t misses;     // times it was typed wrong at the first attempt
-  int32_t avgMs;      // mean time it took, from the character or word before it
+  LearnStep chord[4];  // its chords (a Quickword: the rolled pair)
+  int32_t misses;      // times it was typed wrong at the first attempt
+  int32_t avgMs;       // mean time it took, from the character or word before it
 };
 struct LearnScore {
-  int32_t length;     // characters of the target
-  int32_t typed;      // characters now in the box
-  int32_t tried;      // target positions typed at least once (extra characters included)
-  int32_t firstRight; // positions right at their first attempt
-  int32_t accuracy;   // percent: firstRight of tried
-  int32_t cpm, wpm;   // right characters per minute from the first to the last one; wpm = cpm / 5
-  int32_t quickwords; // words the word sender typed during the lesson
-  int32_t words;      // words of the target
-  uint8_t complete;   // every character of the target is there and right
-  uint8_t passed;     // complete, and at the lesson's accuracy, speed and Quickwords
+  int32_t length;      // characters of the target
+  int32_t typed;       // characters now in the box
+  int32_t tried;       // target positions typed at least once (extra characters included)
+  int32_t firstRight;  // positions right at their first attempt
+  int32_t accuracy;    // percent: firstRight of tried
+  int32_t cpm, wpm;    // right characters per minute from the first to the last one; wpm = cpm / 5
+  int32_t quickwords;  // words the word sender typed during the lesson
+  int32_t words;       // words of the target
+  uint8_t complete;    // every character of the target is there and right
+  uint8_t passed;      // complete, and at the lesson's accuracy, speed and Quickwords
   uint8_t mark[kLearnTargetMax];  // per target character
   int32_t nTrouble;
   LearnTrouble trouble[kLearnTroubleMax];  // most missed first, then the slowest

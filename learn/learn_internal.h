@@ -12,7 +12,9 @@ inline int32_t LearnLayoutOf(int32_t pcKeyboard) {
 }
 // Whether the layout types through the US/UK keystroke tables.
 inline bool LearnUsTables(int32_t layout) { return layout == 0; }
-inline bool LearnEnglish(int32_t language) { return language != 2 && language != 3 && language != 4; }
+inline bool LearnEnglish(int32_t language) {
+  return language != 2 && language != 3 && language != 4;
+}
 // The word chords of English: the references that type words.
 bool LearnIsWordChordRef(int32_t ref);
 // The text a word chord types, without the space after it ("the").
@@ -29,9 +31,9 @@ int32_t LearnChordOfRef(int32_t ref);
 // language (English or not) and layout: a letter of a word (its key letter,
 // 0x60 and above), or one of these.
 enum LearnRefClass : uint8_t {
-  kRefNothing = 0,    // types nothing, or only arms a state (SHIFT, SYMB, 123)
-  kRefEnd = 1,        // ends a word: a blank, Enter, Tab, punctuation, brackets
-  kRefBreak = 2,      // a shortcut, a cursor move, a digit or another sign: no word
+  kRefNothing = 0,  // types nothing, or only arms a state (SHIFT, SYMB, 123)
+  kRefEnd = 1,      // ends a word: a blank, Enter, Tab, punctuation, brackets
+  kRefBreak = 2,    // a shortcut, a cursor move, a digit or another sign: no word
   kRefBackspace = 3,
   kRefApostrophe = 4,
   kRefTh = 5,         // English: the word chord th, which runs on into the word

@@ -79,18 +79,20 @@ bool Typable(const char* text) {
   bool numbers = false;
   const int32_t layout = LearnLayoutOf(lessonPcKeyboard);
   for (; *text; ++text)
-    if (!LearnSeqAddChar(&seq, static_cast<uint8_t>(*text), lessonLanguage, layout, &numbers)) return false;
+    if (!LearnSeqAddChar(&seq, static_cast<uint8_t>(*text), lessonLanguage, layout, &numbers))
+      return false;
   return true;
 }
 
 // A character typed with one chord of the letters plane.
 bool OneChord(uint8_t ch) {
   static LearnResult r;
-  return LearnLookupChar(ch, lessonLanguage, lessonPcKeyboard, &r) && r.seq.n == 1 && r.plane == kPlaneLetters;
+  return LearnLookupChar(ch, lessonLanguage, lessonPcKeyboard, &r) && r.seq.n == 1 &&
+         r.plane == kPlaneLetters;
 }
 
-LearnLesson* NewLesson(const char* id, const char* title, int32_t kind, int32_t accuracy, int32_t cpm,
-                       int32_t quickwords) {
+LearnLesson* NewLesson(const char* id, const char* title, int32_t kind, int32_t accuracy,
+                       int32_t cpm, int32_t quickwords) {
   if (LearnLessonCount >= kLearnMaxLessons) return nullptr;
   LearnLesson* l = &LearnLessons[LearnLessonCount++];
   std::memset(l, 0, sizeof *l);
@@ -117,7 +119,6 @@ void AddWord(LearnLesson* l, const char* shown) {
     if (std::strcmp(l->words[i], shown) == 0) return;
   CopyWord(l->words[l->nWords++], shown);
 }
-
 
 // Appends an item to a target line, with a space before it; false when it
 // does not fit.
@@ -157,7 +158,8 @@ int32_t WordsOf(const char* letters, const char* need, char (*out)[33], int32_t 
   const char* const* list = FrequentList(lessonLanguage, &count);
   for (int32_t i = 0; i < count; ++i) consider(list[i]);
   for (int32_t e = 0; e < LearnEntryCount(); ++e)
-    if (LearnEntryLanguage(e) == lessonLanguage && !LearnEntryIsEnding(e)) consider(LearnEntryKey(e));
+    if (LearnEntryLanguage(e) == lessonLanguage && !LearnEntryIsEnding(e))
+      consider(LearnEntryKey(e));
   return n;
 }
 
@@ -200,7 +202,8 @@ void BuildPunctuationLesson() {
   for (const char* p = ".,?!'-"; *p; ++p)
     if (OneChord(static_cast<uint8_t>(*p))) teach[n++] = *p;
   teach[n] = '\0';
-  if (LearnLesson* l = NewLesson("punctuation", "Capitals and punctuation", kLessonPunctuation, 90, 40, 0))
+  if (LearnLesson* l =
+          NewLesson("punctuation", "Capitals and punctuation", kLessonPunctuation, 90, 40, 0))
     std::snprintf(l->teach, sizeof l->teach, "%s", teach);
 }
 
@@ -220,14 +223,16 @@ void BuildSymbolLessons() {
     const uint8_t ch = LearnRefChar(layout, ref, &dead);
     if (ch == 0 || dead || LearnIsLetter(ch) || (ch >= '0' && ch <= '9') || ch == ' ') continue;
     static LearnResult r;
-    if (!LearnLookupChar(ch, lessonLanguage, lessonPcKeyboard, &r) || r.plane == kPlaneLetters) continue;
+    if (!LearnLookupChar(ch, lessonLanguage, lessonPcKeyboard, &r) || r.plane == kPlaneLetters)
+      continue;
     if (std::memchr(symbols, ch, static_cast<size_t>(n))) continue;
     symbols[n++] = static_cast<char>(ch);
   }
   for (int32_t from = 0, k = 1; from < n; from += kSymbolsPerLesson, ++k) {
     char id[24], title[48];
     std::snprintf(id, sizeof id, "symbols-%d", static_cast<int>(k));
-    std::snprintf(title, sizeof title, n > kSymbolsPerLesson ? "Symbols %d" : "Symbols", static_cast<int>(k));
+    std::snprintf(title, sizeof title, n > kSymbolsPerLesson ? "Symbols %d" : "Symbols",
+                  static_cast<int>(k));
     LearnLesson* l = NewLesson(id, title, kLessonSymbols, 90, 30, 0);
     if (!l) return;
     const int32_t m = n - from < kSymbolsPerLesson ? n - from : kSymbolsPerLesson;
@@ -248,10 +253,12 @@ void BuildWordLessons() {
     if (Typable(shown)) CopyWord(words[n++], shown);
   }
   for (int32_t k = 0; k * kLearnLessonWords < n; ++k) {
-    const int32_t m = n - k * kLearnLessonWords < kLearnLessonWords ? n - k * kLearnLessonWords : kLearnLessonWords;
+    const int32_t m = n - k * kLearnLessonWords < kLearnLessonWords ? n - k * kLearnLessonWords
+                                                                    : kLearnLessonWords;
     if (m < 5) break;
     char id[24], title[48];
-    std::snprintf(id, sizeof id, "words-%s-%d", LanguageCode(lessonLanguage), static_cast<int>(k + 1));
+    std::snprintf(id, sizeof id, "words-%s-%d", LanguageCode(lessonLanguage),
+                  static_cast<int>(k + 1));
     std::snprintf(title, sizeof title, "Frequent words %d", static_cast<int>(k + 1));
     LearnLesson* l = NewLesson(id, title, kLessonWords, 90, 60, 0);
     if (!l) return;
@@ -266,7 +273,9 @@ bool QuickwordCandidate(int32_t e, char* shown) {
   const char* key = LearnEntryKey(e);
   if (std::strlen(key) < 2) return false;
   for (const char* p = key; *p; ++p)
-    if (!((*p >= 'a' && *p <= 'z') || *p == '{' || *p == '}' || *p == '~' || *p == '`' || *p == '\'')) return false;
+    if (!((*p >= 'a' && *p <= 'z') || *p == '{' || *p == '}' || *p == '~' || *p == '`' ||
+          *p == '\''))
+      return false;
   static LearnResult r;
   LearnEntryResult(e, &r);
   CopyWord(shown, r.text);
@@ -289,11 +298,13 @@ void BuildQuickwordLessons() {
   // Then the rest of the table, in the order of its slots.
   for (int32_t slot = 1; slot <= 781; ++slot) add(LearnEntryOfSlot(lessonLanguage, slot));
   for (int32_t k = 0; k * kQuickwordsPerLesson < n; ++k) {
-    const int32_t m =
-        n - k * kQuickwordsPerLesson < kQuickwordsPerLesson ? n - k * kQuickwordsPerLesson : kQuickwordsPerLesson;
+    const int32_t m = n - k * kQuickwordsPerLesson < kQuickwordsPerLesson
+                          ? n - k * kQuickwordsPerLesson
+                          : kQuickwordsPerLesson;
     if (m < 4) break;
     char id[24], title[48];
-    std::snprintf(id, sizeof id, "quickwords-%s-%d", LanguageCode(lessonLanguage), static_cast<int>(k + 1));
+    std::snprintf(id, sizeof id, "quickwords-%s-%d", LanguageCode(lessonLanguage),
+                  static_cast<int>(k + 1));
     std::snprintf(title, sizeof title, "Quickwords %d", static_cast<int>(k + 1));
     LearnLesson* l = NewLesson(id, title, kLessonQuickwords, 90, 90, 50);
     if (!l) return;
@@ -378,12 +389,13 @@ int32_t PunctuationTarget(const LearnLesson& l, Rng& rng, char* out, int32_t lim
   if (apostrophe) {
     for (int32_t e = 0; e < LearnEntryCount() && !apos[0]; ++e) {
       const char* key = LearnEntryKey(e);
-      if (LearnEntryLanguage(e) != lessonLanguage || LearnEntryIsEnding(e) || key[0] < 'a' || key[0] > 'z' ||
-          !std::strchr(key, '\''))
+      if (LearnEntryLanguage(e) != lessonLanguage || LearnEntryIsEnding(e) || key[0] < 'a' ||
+          key[0] > 'z' || !std::strchr(key, '\''))
         continue;
       char shown[34];
       LearnShownWord(key, false, shown);
-      if (std::strlen(shown) <= 8 && !std::strchr(shown, ' ') && Typable(shown)) CopyWord(apos, shown);
+      if (std::strlen(shown) <= 8 && !std::strchr(shown, ' ') && Typable(shown))
+        CopyWord(apos, shown);
     }
   }
   int32_t len = 0;
@@ -399,7 +411,8 @@ int32_t PunctuationTarget(const LearnLesson& l, Rng& rng, char* out, int32_t lim
         usedApos = true;
       } else if (hyphen && !usedHyphen && w == 0 && sentence == 2) {
         const size_t m = std::strlen(item);
-        std::snprintf(item + m, sizeof item - m, "-%s", pool[rng.Next(static_cast<uint32_t>(words))]);
+        std::snprintf(item + m, sizeof item - m, "-%s",
+                      pool[rng.Next(static_cast<uint32_t>(words))]);
         usedHyphen = true;
       }
       if (w == 0) item[0] = static_cast<char>(LearnUpper(static_cast<uint8_t>(item[0])));
@@ -487,12 +500,14 @@ int32_t LearnLessonTarget(int32_t lesson, int32_t round, char* out, int32_t cap)
       std::snprintf(known, sizeof known, "abcdefghijklmnopqrstuvwxyz");
       char fresh[8];
       size_t n = 0;
-      for (const char* p = l.teach; *p && n < 7; ++p) fresh[n++] = static_cast<char>(LearnKeyChar(static_cast<uint8_t>(*p)));
+      for (const char* p = l.teach; *p && n < 7; ++p)
+        fresh[n++] = static_cast<char>(LearnKeyChar(static_cast<uint8_t>(*p)));
       fresh[n] = '\0';
       std::strcat(known, fresh);
       // Letter groups are written as typed; the words in shown form.
       int32_t len = LettersTarget(rng, out, limit, known, fresh);
-      for (int32_t i = 0; i < len; ++i) out[i] = static_cast<char>(LearnShownChar(static_cast<uint8_t>(out[i])));
+      for (int32_t i = 0; i < len; ++i)
+        out[i] = static_cast<char>(LearnShownChar(static_cast<uint8_t>(out[i])));
       return len;
     }
     case kLessonPunctuation: return PunctuationTarget(l, rng, out, limit);

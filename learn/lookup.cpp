@@ -36,8 +36,8 @@ struct WordEntry {
   uint8_t language;
   uint8_t wordChord;
   uint8_t flags;
-  uint8_t nSlots;     // slots held in `slot`
-  int16_t count;      // slots of the language that type the word
+  uint8_t nSlots;  // slots held in `slot`
+  int16_t count;   // slots of the language that type the word
   int16_t slot[kEntrySlots];
 };
 
@@ -66,7 +66,9 @@ const char (*TableOf(int32_t language))[33] {
 
 int32_t NormalLanguage(int32_t language) { return language >= 1 && language <= 4 ? language : 1; }
 
-bool IsKeyLetter(uint8_t c) { return (c >= 'a' && c <= 'z') || c == '{' || c == '}' || c == '~' || c == '`'; }
+bool IsKeyLetter(uint8_t c) {
+  return (c >= 'a' && c <= 'z') || c == '{' || c == '}' || c == '~' || c == '`';
+}
 
 // Texts that stand in for words that are not there.
 bool IsPlaceholder(const char* key) {
@@ -140,7 +142,8 @@ void MergeEntries() {
       WordEntry& last = wordEntries[out - 1];
       // An ending, or a word the table types with a capital, stays an entry
       // of its own: it types something else.
-      if (last.language == e.language && last.flags == e.flags && std::strcmp(last.key, e.key) == 0) {
+      if (last.language == e.language && last.flags == e.flags &&
+          std::strcmp(last.key, e.key) == 0) {
         if (e.wordChord) last.wordChord = e.wordChord;
         for (int32_t s = 0; s < e.nSlots; ++s) {
           if (last.nSlots < kEntrySlots) last.slot[last.nSlots++] = e.slot[s];
@@ -168,7 +171,9 @@ int32_t LowerBound(const char* key) {
   return lo;
 }
 
-bool StartsWith(const char* key, const char* prefix, size_t n) { return std::strncmp(key, prefix, n) == 0; }
+bool StartsWith(const char* key, const char* prefix, size_t n) {
+  return std::strncmp(key, prefix, n) == 0;
+}
 
 // A text of the user's in key form: blanks at either end dropped. False when
 // it is empty or too long for a word.
@@ -201,6 +206,7 @@ struct Command {
 constexpr uint8_t kChordShift = 18, kChordCtrl = 47, kChordAlt = 55, kChord123 = 63, kChordUp = 9,
                   kChordSymb = 45;
 
+// clang-format off
 const Command kCommands[] = {
     {"Enter|Return", {59}, 0},
     {"Backspace|BS", {7}, 0},
@@ -242,6 +248,7 @@ const Command kCommands[] = {
     {"Delete word|Delete word left", {kChordShift, 7}, 1},  // SHIFT rolled into Backspace
     {"Caps until space", {kChordShift, 58}, 1},             // SHIFT rolled into Word right
 };
+// clang-format on
 constexpr int32_t kCommandCount = sizeof kCommands / sizeof kCommands[0];
 
 // The letters whose chords type F1 to F12 in the F1-F12 mode.
@@ -297,7 +304,8 @@ void CommandResult(const Command& c, LearnResult* out) {
   out->kind = kLearnCommand;
   FirstName(c.names, out->text, sizeof out->text);
   for (int32_t i = 0; i < 4 && c.chords[i]; ++i)
-    LearnSeqAdd(&out->seq, c.chords[i], gCharRef[c.chords[i]], (c.rolled >> i) & 1 ? kStepRolled : 0);
+    LearnSeqAdd(&out->seq, c.chords[i], gCharRef[c.chords[i]],
+                (c.rolled >> i) & 1 ? kStepRolled : 0);
 }
 
 void FunctionKeyResult(int32_t f, LearnResult* out) {
@@ -313,8 +321,8 @@ void FunctionKeyResult(int32_t f, LearnResult* out) {
 // A named key that a shortcut can hold: the key of a command of one chord.
 const Command* NamedKey(const char* key) {
   for (const Command& c : kCommands) {
-    if (c.chords[1] != 0 || c.chords[0] == kChordShift || c.chords[0] == kChordCtrl || c.chords[0] == kChordAlt ||
-        c.chords[0] == kChordSymb || c.chords[0] == kChord123)
+    if (c.chords[1] != 0 || c.chords[0] == kChordShift || c.chords[0] == kChordCtrl ||
+        c.chords[0] == kChordAlt || c.chords[0] == kChordSymb || c.chords[0] == kChord123)
       continue;
     if (NamesMatch(c.names, key, false)) return &c;
   }
@@ -339,11 +347,15 @@ int32_t Shortcut(const char* key, int32_t language, int32_t pcKeyboard, LearnRes
     const char* plus = std::strchr(p, '+');
     if (!plus) break;
     size_t n = static_cast<size_t>(plus - p);
-    if ((n == 4 && std::strncmp(p, "ctrl", 4) == 0) || (n == 7 && std::strncmp(p, "control", 7) == 0))
+    if ((n == 4 && std::strncmp(p, "ctrl", 4) == 0) ||
+        (n == 7 && std::strncmp(p, "control", 7) == 0))
       ctrl = true;
-    else if (n == 3 && std::strncmp(p, "alt", 3) == 0) alt = true;
-    else if (n == 5 && std::strncmp(p, "shift", 5) == 0) shift = true;
-    else return 0;
+    else if (n == 3 && std::strncmp(p, "alt", 3) == 0)
+      alt = true;
+    else if (n == 5 && std::strncmp(p, "shift", 5) == 0)
+      shift = true;
+    else
+      return 0;
     p = plus + 1;
   }
   if (p == key || !*p || !(ctrl || alt || shift)) return 0;
@@ -479,7 +491,9 @@ bool LearnSlotChords(int32_t slot, int32_t* first, int32_t* second) {
 int32_t LearnEntryCount() { return entryCount; }
 const char* LearnEntryKey(int32_t entry) { return wordEntries[entry].key; }
 int32_t LearnEntryLanguage(int32_t entry) { return wordEntries[entry].language; }
-int32_t LearnEntrySlot(int32_t entry) { return wordEntries[entry].nSlots ? wordEntries[entry].slot[0] : 0; }
+int32_t LearnEntrySlot(int32_t entry) {
+  return wordEntries[entry].nSlots ? wordEntries[entry].slot[0] : 0;
+}
 int32_t LearnEntryWordChord(int32_t entry) { return wordEntries[entry].wordChord; }
 
 int32_t LearnEntryOfSlot(int32_t language, int32_t slot) {
@@ -494,7 +508,8 @@ int32_t LearnEntryTwinOfSlot(int32_t language, int32_t slot) {
 
 int32_t LearnFindEntry(const char* key, int32_t language) {
   language = NormalLanguage(language);
-  for (uint32_t h = HashOf(key, language) & (kHashSize - 1); wordHash[h] != 0; h = (h + 1) & (kHashSize - 1)) {
+  for (uint32_t h = HashOf(key, language) & (kHashSize - 1); wordHash[h] != 0;
+       h = (h + 1) & (kHashSize - 1)) {
     const int32_t i = wordHash[h] - 1;
     if (wordEntries[i].language == language && std::strcmp(wordEntries[i].key, key) == 0) return i;
   }
@@ -531,7 +546,8 @@ void LearnEntryResult(int32_t entry, LearnResult* out) {
 }
 
 // ------------------------------------------------------------------ queries
-int32_t LearnLookupCommand(const char* name, int32_t language, int32_t pcKeyboard, LearnResult* out) {
+int32_t LearnLookupCommand(const char* name, int32_t language, int32_t pcKeyboard,
+                           LearnResult* out) {
   if (!LearnIndexBuilt) LearnBuildIndex();
   char key[48];
   if (!name || !CommandKey(name, key) || !key[0]) return 0;
@@ -569,7 +585,8 @@ int32_t LearnLookupWord(const char* word, int32_t language, int32_t pcKeyboard, 
   const int32_t layout = LearnLayoutOf(pcKeyboard);
   bool numbers = false;
   for (size_t i = 0; i < n; ++i)
-    if (!LearnSeqAddChar(&out->seq, static_cast<uint8_t>(word[i]), language, layout, &numbers)) return 0;
+    if (!LearnSeqAddChar(&out->seq, static_cast<uint8_t>(word[i]), language, layout, &numbers))
+      return 0;
   return LearnSeqEnd(&out->seq, &numbers) ? 1 : 0;
 }
 
@@ -598,7 +615,8 @@ void PrefixInto(const char* key, int32_t language, int32_t skip, Sink* sink) {
 
 }  // namespace
 
-int32_t LearnPrefixWords(const char* prefix, int32_t language, LearnResult* out, int32_t cap, int32_t* total) {
+int32_t LearnPrefixWords(const char* prefix, int32_t language, LearnResult* out, int32_t cap,
+                         int32_t* total) {
   if (!LearnIndexBuilt) LearnBuildIndex();
   Sink sink{out, out ? cap : 0, 0, 0};
   char key[33];
@@ -607,8 +625,8 @@ int32_t LearnPrefixWords(const char* prefix, int32_t language, LearnResult* out,
   return sink.written;
 }
 
-int32_t LearnQuery(const char* text, int32_t language, int32_t pcKeyboard, LearnResult* out, int32_t cap,
-                   int32_t* total) {
+int32_t LearnQuery(const char* text, int32_t language, int32_t pcKeyboard, LearnResult* out,
+                   int32_t cap, int32_t* total) {
   if (!LearnIndexBuilt) LearnBuildIndex();
   language = NormalLanguage(language);
   Sink sink{out, out ? cap : 0, 0, 0};
@@ -653,7 +671,8 @@ int32_t LearnQuery(const char* text, int32_t language, int32_t pcKeyboard, Learn
     // command name or a shortcut, which are answered above).
     bool word = true;
     for (const char* p = text; *p; ++p)
-      if (!LearnIsLetter(static_cast<uint8_t>(*p)) && *p != '\'' && *p != '-' && *p != ' ') word = false;
+      if (!LearnIsLetter(static_cast<uint8_t>(*p)) && *p != '\'' && *p != '-' && *p != ' ')
+        word = false;
     if (word && LearnLookupWord(text, language, pcKeyboard, &r)) sink.Put(r);
   }
   if (key[0]) PrefixInto(key, language, exactWord, &sink);

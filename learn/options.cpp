@@ -22,7 +22,8 @@ int32_t lineCount;
 bool dirty;     // a value changed since the file was read
 bool overflow;  // the file held more than the table: never rewritten
 
-constexpr const char* kHeaderLine = "; vexaw options, one key=value a line (vexaw.ini keeps its 34 values)";
+constexpr const char* kHeaderLine =
+    "; vexaw options, one key=value a line (vexaw.ini keeps its 34 values)";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -34,7 +35,8 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 
 // The key and value of a line, both trimmed: false when the line is not
 // key=value (a comment, a blank line, anything else).
-bool SplitLine(const OptionLine& line, char (&key)[kOptionKeyMax + 1], const char** value, int32_t* valueLen) {
+bool SplitLine(const OptionLine& line, char (&key)[kOptionKeyMax + 1], const char** value,
+               int32_t* valueLen) {
   int32_t i = 0;
   const int32_t n = line.len;
   while (i < n && IsBlank(line.text[i])) ++i;

@@ -50,16 +50,17 @@ bool Worse(const Tally& a, const Tally& b) {
 void TroubleChords(LearnTrouble* t, bool word) {
   static LearnResult r;
   t->nChords = 0;
-  const int32_t found = word ? LearnLookupWord(t->text, LearnLessonLanguage(), LearnLessonPcKeyboard(), &r)
-                             : LearnLookupChar(static_cast<uint8_t>(t->text[0]), LearnLessonLanguage(),
-                                               LearnLessonPcKeyboard(), &r);
+  const int32_t found =
+      word ? LearnLookupWord(t->text, LearnLessonLanguage(), LearnLessonPcKeyboard(), &r)
+           : LearnLookupChar(static_cast<uint8_t>(t->text[0]), LearnLessonLanguage(),
+                             LearnLessonPcKeyboard(), &r);
   if (!found) return;
   for (int32_t i = 0; i < r.seq.n && i < 4; ++i) t->chord[t->nChords++] = r.seq.step[i];
 }
 
 // Adds one position's result to the tally of its character or word.
-void Count(Tally* tallies, int32_t* n, int32_t cap, const char* text, int32_t pos, bool missed, int32_t ms,
-           bool timed) {
+void Count(Tally* tallies, int32_t* n, int32_t cap, const char* text, int32_t pos, bool missed,
+           int32_t ms, bool timed) {
   int32_t i = 0;
   while (i < *n && std::strcmp(tallies[i].text, text) != 0) ++i;
   if (i == *n) {
@@ -137,7 +138,10 @@ void LearnPracticeScore(LearnScore* out) {
   }
   for (int32_t i = 0; i < targetLen; ++i) {
     uint8_t m = kMarkNone;
-    if (i < typedLen) m = typedText[i] != LearnPracticeTarget[i] ? kMarkWrong : firstTryRight[i] ? kMarkRight : kMarkCorrected;
+    if (i < typedLen)
+      m = typedText[i] != LearnPracticeTarget[i] ? kMarkWrong
+          : firstTryRight[i]                     ? kMarkRight
+                                                 : kMarkCorrected;
     out->mark[i] = m;
     if (m == kMarkRight || m == kMarkCorrected)
       ++right;
@@ -158,7 +162,8 @@ void LearnPracticeScore(LearnScore* out) {
   }
   out->wpm = out->cpm / 5;
   for (int32_t i = 0; i < targetLen; ++i)
-    if (LearnPracticeTarget[i] != ' ' && (i == 0 || LearnPracticeTarget[i - 1] == ' ')) ++out->words;
+    if (LearnPracticeTarget[i] != ' ' && (i == 0 || LearnPracticeTarget[i - 1] == ' '))
+      ++out->words;
   out->complete = complete;
   out->passed = complete && out->accuracy >= lesson.minAccuracy && out->cpm >= lesson.minCpm &&
                 out->quickwords * 100 >= lesson.minQuickwords * out->words;

@@ -85,14 +85,16 @@ bool Parse(const char* text, size_t len) {
     if (t == 0) continue;  // blank lines mean nothing
     if (ended) return false;
     if (!header) {
-      if (t != 2 || tl[0] != 13 || std::strncmp(tok[0], "vexa-practice", 13) != 0 || tl[1] != 1 || tok[1][0] != '1')
+      if (t != 2 || tl[0] != 13 || std::strncmp(tok[0], "vexa-practice", 13) != 0 || tl[1] != 1 ||
+          tok[1][0] != '1')
         return false;
       header = true;
       continue;
     }
     if (t == 2 && tl[0] == 3 && std::strncmp(tok[0], "end", 3) == 0) {
       int32_t declared;
-      if (!Number(tok[1], tl[1], 0, kLearnMaxProgress, &declared) || declared != count) return false;
+      if (!Number(tok[1], tl[1], 0, kLearnMaxProgress, &declared) || declared != count)
+        return false;
       ended = true;
       continue;
     }
@@ -101,7 +103,8 @@ bool Parse(const char* text, size_t len) {
     std::memcpy(p.id, tok[0], tl[0]);
     p.id[tl[0]] = '\0';
     if (!Number(tok[1], tl[1], 0, 1, &p.passed) || !Number(tok[2], tl[2], 0, 999999999, &p.tries) ||
-        !Number(tok[3], tl[3], 0, 999999, &p.bestCpm) || !Number(tok[4], tl[4], 0, 100, &p.bestAccuracy))
+        !Number(tok[3], tl[3], 0, 999999, &p.bestCpm) ||
+        !Number(tok[4], tl[4], 0, 100, &p.bestAccuracy))
       return false;
     for (int32_t i = 0; i < count; ++i)
       if (std::strcmp(LearnProgressList[i].id, p.id) == 0) return false;
@@ -141,11 +144,12 @@ int32_t LearnSaveProgress() {
   int32_t len = std::snprintf(text, sizeof text, "%s\r\n", kHeader);
   for (int32_t i = 0; i < LearnProgressCount; ++i) {
     const LearnProgress& p = LearnProgressList[i];
-    len += std::snprintf(text + len, sizeof text - static_cast<size_t>(len), "%s %d %d %d %d\r\n", p.id,
-                         static_cast<int>(p.passed), static_cast<int>(p.tries), static_cast<int>(p.bestCpm),
-                         static_cast<int>(p.bestAccuracy));
+    len += std::snprintf(text + len, sizeof text - static_cast<size_t>(len), "%s %d %d %d %d\r\n",
+                         p.id, static_cast<int>(p.passed), static_cast<int>(p.tries),
+                         static_cast<int>(p.bestCpm), static_cast<int>(p.bestAccuracy));
   }
-  len += std::snprintf(text + len, sizeof text - static_cast<size_t>(len), "end %d\r\n", static_cast<int>(LearnProgressCount));
+  len += std::snprintf(text + len, sizeof text - static_cast<size_t>(len), "end %d\r\n",
+                       static_cast<int>(LearnProgressCount));
   return WriteFileSafely(kProgressFileName, text, static_cast<size_t>(len));
 }
 

@@ -31,10 +31,10 @@ bool IsCharacterAnswer(const PlatCharKeys& keys) {
 
 bool IsTypableCharacter(uint32_t ch) {
   if (ch < 0x20 || ch > 0x10FFFF) return false;
-  if (ch >= 0x7F && ch <= 0x9F) return false;           // control characters
-  if (ch >= 0xD800 && ch <= 0xDFFF) return false;       // surrogates
-  if ((ch & 0xFFFE) == 0xFFFE) return false;            // U+xFFFE, U+xFFFF
-  if (ch >= 0xFDD0 && ch <= 0xFDEF) return false;       // noncharacters
+  if (ch >= 0x7F && ch <= 0x9F) return false;      // control characters
+  if (ch >= 0xD800 && ch <= 0xDFFF) return false;  // surrogates
+  if ((ch & 0xFFFE) == 0xFFFE) return false;       // U+xFFFE, U+xFFFF
+  if (ch >= 0xFDD0 && ch <= 0xFDEF) return false;  // noncharacters
   return true;
 }
 

@@ -245,6 +245,8 @@ void gMouseDisplay() {
 
 void VEXAmouse(int32_t ref) {
   AutoRptDelay = 26;
+  // One line a chord.
+  // clang-format off
   switch (ref) {
     // Left column: up-left, left, down-left.
     case 1: gMouseScrollOFF(); Step(0x38, 3, 3); break;
@@ -380,12 +382,16 @@ void VEXAmouse(int32_t ref) {
     default:
       break;
   }
+  // clang-format on
 }
 
 void ResetMouseState() {
   dwMFlags = 0;
   dx = dy = dwData = dwMExtraInfo = 0;
-  btLDownDelta = 0; btLUpDelta = 1; btRDownDelta = 0; btRUpDelta = 1;
+  btLDownDelta = 0;
+  btLUpDelta = 1;
+  btRDownDelta = 0;
+  btRUpDelta = 1;
   gMouseSHIFT = gMouseCtrl = gMouseAlt = gMouseScroll = 0;
   gDEFScroll = gFEDScroll = 0;
   dx_now = dy_now = 0;

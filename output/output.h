@@ -45,8 +45,8 @@ void SetScroll(int32_t on);
 void ResetSynthState();
 
 // ------------------------------------------------ shift and mode states
-extern uint8_t gShift, gCAPS, gCtrl, gAlt, gAltGr, gSYMB, g123abc, gFUNC, gSPE,
-    gWIN, gESC, gNumLock, gScroll, gMouseMode;
+extern uint8_t gShift, gCAPS, gCtrl, gAlt, gAltGr, gSYMB, g123abc, gFUNC, gSPE, gWIN, gESC,
+    gNumLock, gScroll, gMouseMode;
 extern int32_t SpaceShift, Space123;
 
 int32_t gCheckShifts(int32_t ref);

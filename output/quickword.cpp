@@ -58,6 +58,7 @@ void SendRefs(const int32_t (&refs)[3]) {
 // column per Quickword chord k = 0..10 (. , ! ? - ' Up Down Backspace space
 // SHIFT). 24 is the letter x; an empty cell means the pair has no entry.
 constexpr int32_t kFirstSpecialChords[7] = {37, 38, 39, 40, 41, 58, 102};  // 102 also 103, 104
+// clang-format off
 const int32_t kFirstSpecial[7][11][3] = {
     // .      ,      !      ?      -      '      Up     Down          Bksp   space  SHIFT
     {{101}, {101}, {101}, {241}, {101}, {},    {},    {101},        {101}, {101}, {39}},      // 37
@@ -68,6 +69,7 @@ const int32_t kFirstSpecial[7][11][3] = {
     {{101}, {24},  {24},  {24},  {24},  {24},  {224}, {24},         {24},  {24},  {24}},      // 58
     {{},    {24},  {24},  {24},  {24},  {24},  {24},  {24},         {24},  {24},  {24}},      // 102-104
 };
+// clang-format on
 
 // The pair commands that set a command slot or a mode rather than sending
 // references. Returns true when the pair (k, second) is one of them.
@@ -117,8 +119,7 @@ bool FirstCommand(int32_t k, int32_t second) {
         return false;
       }
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -169,11 +170,14 @@ void SendSecond(int32_t k) {
       if (shiftBlock) break;
       gSK(101);
       return;
-    case 39: case 40: case 41: case 58: case 102: case 103: case 104:
-      gSK(24);
-      return;
-    default:
-      break;
+    case 39:
+    case 40:
+    case 41:
+    case 58:
+    case 102:
+    case 103:
+    case 104: gSK(24); return;
+    default: break;
   }
   gSendRest();
 }
@@ -485,7 +489,8 @@ void gSendShortcutSelect() {
   A[32] = 0;
   // The Swedish and German placeholders are meant to be seen as they are;
   // their + would otherwise delete the word before them.
-  typePlus = sc1 != kCommandBase && (std::strcmp(A, "+swe+ ") == 0 || std::strcmp(A, "+ger+ ") == 0);
+  typePlus =
+      sc1 != kCommandBase && (std::strcmp(A, "+swe+ ") == 0 || std::strcmp(A, "+ger+ ") == 0);
   SENDSTR(A);
   typePlus = false;
 }
@@ -511,6 +516,7 @@ void SENDSTR(const char* text) {
 
 void SENDCHAR(const char* ch) {
   int32_t ref = AscToVEXA[static_cast<uint8_t>(ch[0])];
+  // clang-format off
   switch (ref) {
     case 38:  // /
       g123abc = 1;
@@ -547,6 +553,7 @@ void SENDCHAR(const char* ch) {
       break;
     default: gSK(ref); break;
   }
+  // clang-format on
 }
 
 void ResetQuickwordState() {

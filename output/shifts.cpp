@@ -40,7 +40,9 @@ void Tap(int32_t vk) {
 
 // Punctuation of the letters plane and the symbols of the number and
 // symbol planes: they have no meaning under SHIFT or Ctrl.
-bool IsShiftlessSymbol(int32_t ref) { return (ref >= 31 && ref <= 41) || (ref >= 76 && ref <= 105); }
+bool IsShiftlessSymbol(int32_t ref) {
+  return (ref >= 31 && ref <= 41) || (ref >= 76 && ref <= 105);
+}
 
 // F1-F12 mode: letter reference to function-key reference, 0 if none.
 int32_t FunctionKeyRef(int32_t ref) {
@@ -171,7 +173,7 @@ int32_t Handle(int32_t ref) {
         Restore();
       }
       return 1;
-    case 245:  // Menu key
+    case 245:    // Menu key
     case 244: {  // Windows key
       const int32_t vk = (ref == 245) ? kVkApps : kVkLWin;
       if (!gWIN) {
@@ -288,8 +290,7 @@ int32_t Handle(int32_t ref) {
         return 1;
       }
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -408,7 +409,7 @@ void ClearShifts() {
 }
 
 void ResetShiftState() {
-  gShift = gCAPS = gCtrl = gAlt = gAltGr = gSYMB = g123abc = gFUNC = gSPE = gWIN = gESC =
-      gNumLock = gScroll = gMouseMode = 0;
+  gShift = gCAPS = gCtrl = gAlt = gAltGr = gSYMB = g123abc = gFUNC = gSPE = gWIN = gESC = gNumLock =
+      gScroll = gMouseMode = 0;
   SpaceShift = Space123 = 0;
 }

@@ -32,6 +32,7 @@ struct WordChord {
   int32_t n;
   int32_t refs[5];
 };
+// clang-format off
 constexpr WordChord kWordChords[] = {
     {27, 2, {20, 8}},              // th
     {28, 5, {20, 8, 1, 20, 50}},   // that + space
@@ -40,15 +41,22 @@ constexpr WordChord kWordChords[] = {
     {39, 4, {1, 14, 4, 50}},       // and + space
     {41, 3, {20, 15, 50}},         // to + space
 };
+// clang-format on
 
 // Navigation keys that keep SHIFT armed, so the next one extends a selection.
 bool IsNavigation(int32_t ref) {
   switch (ref) {
-    case 42: case 43: case 44: case 45: case 47:
-    case 48: case 49: case 51: case 52: case 53:
-      return true;
-    default:
-      return false;
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+    case 47:
+    case 48:
+    case 49:
+    case 51:
+    case 52:
+    case 53: return true;
+    default: return false;
   }
 }
 

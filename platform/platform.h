@@ -47,10 +47,10 @@ constexpr uint32_t kBoxIconInfo = 0x00000040;
 // One injected input event (an INPUT record): a key event, or a pointer
 // event with its relative move, buttons and wheel.
 struct PlatInputEvent {
-  bool mouse;       // false: key event (vk, scan); true: pointer event (dx, dy, data)
+  bool mouse;  // false: key event (vk, scan); true: pointer event (dx, dy, data)
   uint8_t vk;
   uint8_t scan;
-  uint32_t flags;   // KEYEVENTF_* or MOUSEEVENTF_*
+  uint32_t flags;  // KEYEVENTF_* or MOUSEEVENTF_*
   int32_t dx, dy, data;
   uintptr_t extra;  // the event's extra information, which low-level hooks see
 };
@@ -185,7 +185,9 @@ void PlatSerialClose();
 // bits of the layout handle (HKL), whose low word is the layout's language
 // id. 0: no layout could be found.
 using PlatLayoutId = uint32_t;
-inline uint16_t PlatLayoutLanguage(PlatLayoutId layout) { return static_cast<uint16_t>(layout & 0xFFFF); }
+inline uint16_t PlatLayoutLanguage(PlatLayoutId layout) {
+  return static_cast<uint16_t>(layout & 0xFFFF);
+}
 
 // Modifier bits of a key stroke on a layout; AltGr is Ctrl + Alt.
 constexpr uint8_t kLayoutShift = 1;

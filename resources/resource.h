@@ -2,8 +2,8 @@
 // Windows code; plain defines so that the resource compiler reads it too.
 #pragma once
 
-#define IDI_VEXAW 101       // icon group: the program's icon, large and small
-#define IDR_MAINMENU 102    // the menu bar
+#define IDI_VEXAW 101     // icon group: the program's icon, large and small
+#define IDR_MAINMENU 102  // the menu bar
 
 // Chart pictures, 347 x 134, 24-bit.
 #define IDB_VEXA 905        // the device, front and back

@@ -51,15 +51,18 @@ constexpr KeyboardCommand kKeyboardModes[] = {
      "without overlap.\n\n You can use keys G and H as Mouse Buttons!",
      "Input: QWERTY Simple"},
     {1041, 5, 0, 0, 0, AutoRptDelayF, "NumPad Full Mode",
-     "Type on NumPad 789 123 keys. This mode supports character\n\n  overlap, Quickwords and Quickword Shotcuts (781 "
+     "Type on NumPad 789 123 keys. This mode supports character\n\n  overlap, Quickwords and "
+     "Quickword Shotcuts (781 "
      "words).\n\n *** NOTE that you must have NumLock ON! ***",
      "Input: NumPad 789 123"},
     {1042, 6, 0, 0, 0, AutoRptDelayF, "NumPad Full Mode",
-     "Type on special modified NumPad -+ENTER  741 keys. This mode supports character\n\n  overlap, Quickwords and Quickword Shotcuts (781 "
+     "Type on special modified NumPad -+ENTER  741 keys. This mode supports character\n\n  "
+     "overlap, Quickwords and Quickword Shotcuts (781 "
      "words).\n\n *** NOTE that you must have NumLock ON! ***",
      "Input: Special NumPad"},
     {1043, 7, 0, 0, 0, AutoRptDelayF, "NumPad Full Mode",
-     "Type on NumPad 014 -91 keys. This mode supports character\n\n  overlap, Quickwords and Quickword Shotcuts (781 "
+     "Type on NumPad 014 -91 keys. This mode supports character\n\n  overlap, Quickwords and "
+     "Quickword Shotcuts (781 "
      "words).\n\n *** NOTE that you must have NumLock ON! ***",
      "Input: NumPad 014 -9/"},
     {1044, 9, 0, 0, 0, AutoRptDelayF, "User-defined Full Mode",
@@ -163,21 +166,14 @@ void ShellCommand(int32_t command) {
     case 1052:
     case 1053:
     case 1054:
-    case 1055:
-      SetLanguageCommand(id - 1051);
-      break;
+    case 1055: SetLanguageCommand(id - 1051); break;
     case 1061:
       // VEXA_VERSION is the release version, from the file VERSION
       PlatMessageBox("VEXA Monitor/Driver\n\n - Version " VEXA_VERSION " - \n\n22 April 2008",
                      "About...", kBoxOk);
       break;
-    case 1089:
-      gKeymime();
-      break;
-    case 1090:
-      PlatMessageBox("Not yet implemented.", "USER SPEED TEST", kBoxIconInfo);
-      break;
-    default:
-      break;  // every other id, the grayed Tools items and edit-box notifications
+    case 1089: gKeymime(); break;
+    case 1090: PlatMessageBox("Not yet implemented.", "USER SPEED TEST", kBoxIconInfo); break;
+    default: break;  // every other id, the grayed Tools items and edit-box notifications
   }
 }

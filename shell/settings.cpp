@@ -47,11 +47,14 @@ size_t sourcePos = 0;
 
 int NextByte() {
   if (sourceFile) return std::fgetc(sourceFile);
-  if (sourceText && sourcePos < sourceLen) return static_cast<unsigned char>(sourceText[sourcePos++]);
+  if (sourceText && sourcePos < sourceLen)
+    return static_cast<unsigned char>(sourceText[sourcePos++]);
   return EOF;
 }
 
-bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsBlank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // The next whitespace-separated token. Its first kTokenCap - 1 bytes go to
 // out (ended with 0); *length is the token's full length. False at the end
@@ -93,7 +96,6 @@ bool ParseInt(const char* token, size_t length, int32_t* value) {
   *value = static_cast<int32_t>(v);
   return true;
 }
-
 
 // Reads the 34 values from the current source and stores them.
 void ParseParams() {
@@ -211,20 +213,20 @@ int32_t gReadParamsText(const char* text, size_t len) {
 
 size_t gFormatParams(char* out, size_t cap) {
   if (!out || cap == 0) return 0;
-  int n = std::snprintf(
-      out, cap,
-      "%s\n%s\n%s\n%s\n%s\n"              // 1 to 5
-      "%d\n%d\n%d\n%d\n"                  // 6 to 9
-      "0\n0\n0\n0\n"                      // 10 to 13
-      "%d\n%d\n%d\n"                      // 14 to 16
-      "0\n0\n0\n0\n"                      // 17 to 20
-      "%d\n%d\n%d\n"                      // 21 to 23
-      "%d\n%d\n%d\n%d\n%d\n%d\n"          // 24 to 29
-      "%d\n%d\n"                          // 30, 31
-      "0\n0\n0\n",                        // 32 to 34
-      kHeader, PortWord(), kSpare, kSpare, kSpare, Language, QwertySet, PCkeyboard, NativeLang,
-      gWinPosX, gWinPosY, kDateStamp, USmode ? 1 : 0, SimpleMode ? 1 : 0, ComMode ? 1 : 0, gVK_A,
-      gVK_B, gVK_C, gVK_D, gVK_E, gVK_F, QwertyMode ? 1 : 0, TestMode ? 1 : 0);
+  int n = std::snprintf(out, cap,
+                        "%s\n%s\n%s\n%s\n%s\n"      // 1 to 5
+                        "%d\n%d\n%d\n%d\n"          // 6 to 9
+                        "0\n0\n0\n0\n"              // 10 to 13
+                        "%d\n%d\n%d\n"              // 14 to 16
+                        "0\n0\n0\n0\n"              // 17 to 20
+                        "%d\n%d\n%d\n"              // 21 to 23
+                        "%d\n%d\n%d\n%d\n%d\n%d\n"  // 24 to 29
+                        "%d\n%d\n"                  // 30, 31
+                        "0\n0\n0\n",                // 32 to 34
+                        kHeader, PortWord(), kSpare, kSpare, kSpare, Language, QwertySet,
+                        PCkeyboard, NativeLang, gWinPosX, gWinPosY, kDateStamp, USmode ? 1 : 0,
+                        SimpleMode ? 1 : 0, ComMode ? 1 : 0, gVK_A, gVK_B, gVK_C, gVK_D, gVK_E,
+                        gVK_F, QwertyMode ? 1 : 0, TestMode ? 1 : 0);
   if (n <= 0 || static_cast<size_t>(n) >= cap) {
     out[0] = '\0';
     return 0;

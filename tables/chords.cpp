@@ -7,6 +7,7 @@ namespace {
 
 // Reference of every chord value 0..63 (A = 1, B = 2, C = 4, D = 8, E = 16,
 // F = 32). The SHIFT chord B+E gives 188; no chord gives 59.
+// clang-format off
 constexpr int32_t kChordRefs[64] = {
     0,   // 0  none
     1,   // 1  A            a
@@ -73,6 +74,7 @@ constexpr int32_t kChordRefs[64] = {
     57,  // 62 B+C+D+E+F    Delete
     61,  // 63 all six      123
 };
+// clang-format on
 
 }  // namespace
 

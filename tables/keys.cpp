@@ -23,6 +23,7 @@ struct KeyRow {
 constexpr int32_t kNoKey = kVkNoKey;
 
 // FIN/SWE keys of every reference outside the letters and F1..F12.
+// clang-format off
 constexpr KeyRow kFinRows[] = {
     {27, 0x55, 0},  {28, 0xDD, 0},  {29, 0xDE, 0},  {30, 0xC0, 0},
     {31, 0xBE, 0},  {32, 0xBC, 0},  {33, 0x31, 1},  {34, 0xBB, 1},
@@ -64,10 +65,12 @@ constexpr KeyRow kFinRows[] = {
     {246, 0x41, 0}, {247, 0x14, 0}, {248, 0x90, 0}, {251, kNoKey, 0},
     {252, 0x91, 0}, {253, kNoKey, 9},
 };
+// clang-format on
 
 // US/UK entries that differ from the FIN/SWE keys taken without modifiers.
 // The first four are keys both layouts type with Shift (! # % _): the copy
 // drops their Shift, so it is stored back here.
+// clang-format off
 constexpr KeyRow kUsRows[] = {
     {33, 0x31, 1},  {74, 0x33, 1},  {79, 0x35, 1},  {98, 0xBD, 1},
     {27, 0, 9},     {28, 0, 9},     {29, 0, 9},     {30, 0, 9},
@@ -87,6 +90,7 @@ constexpr KeyRow kUsRows[] = {
     {236, 0, 0}, {237, 0, 0}, {238, 0, 0}, {239, 0, 0}, {240, 0, 0},
     {241, 0, 0}, {242, 0, 0}, {243, 0, 0}, {244, 0, 0}, {245, 0, 0},
 };
+// clang-format on
 
 struct AscRow {
   const char* chars;
@@ -94,6 +98,7 @@ struct AscRow {
 };
 
 // Characters of the stored words: runs whose values count up by one.
+// clang-format off
 constexpr AscRow kAscRuns[] = {
     {"abcdefghijklmnopqrstuvwxyz", 1},
     {"123456", 64},
@@ -101,18 +106,21 @@ constexpr AscRow kAscRuns[] = {
     {"789", 71},
     {".,!?-'", 31},
 };
+// clang-format on
 
 // Single characters with their values.
 struct AscOne {
   unsigned char ch;
   uint8_t value;
 };
+// clang-format off
 constexpr AscOne kAscOnes[] = {
     {' ', 50},  {8, 46},    {127, 57},  {'`', 27},  {'{', 28},  {'|', 28},
     {'}', 29},  {'~', 30},  {'/', 38},  {'#', 74},  {'&', 76},  {'=', 80},
     {'*', 82},  {'(', 86},  {'[', 87},  {'<', 88},  {')', 90},  {']', 91},
     {'>', 92},  {':', 94},  {';', 95},  {'_', 98},  {'%', 127}, {'+', 127},
 };
+// clang-format on
 
 }  // namespace
 

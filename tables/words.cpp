@@ -34,9 +34,15 @@ constexpr const char* kUsrName = "vexa-shortcuts.usr";
 constexpr const char* kDatName = "vexa-shortcuts.dat";
 
 constexpr const char* kNotice =
-    "This file is output data only. Rename it *.dat -> *.usr and it will be used and can be edited!";
+    "This file is output data only. Rename it *.dat -> *.usr and it will be used and can be "
+    "edited!";
 constexpr const char* kLegend =
-    "Shift=#, Backsp=_, \xE5" "={, \xE4" "=}, \xF6" "=~. u(umlaut)=', o/\xF6" "=[, a/\xE4" "=], Del=_*, ...";
+    "Shift=#, Backsp=_, \xE5"
+    "={, \xE4"
+    "=}, \xF6"
+    "=~. u(umlaut)=', o/\xF6"
+    "=[, a/\xE4"
+    "=], Del=_*, ...";
 
 struct WordEntry {
   int32_t slot;
@@ -59,11 +65,13 @@ constexpr const char* kGermanPlaceholder = "+ger+ ";
 // the u-umlaut position, the Latin-1 a-ring, a-umlaut, o-umlaut, the
 // punctuation chords, then Up, Down, Backspace, Space (F) and SHIFT.
 char PositionName(int32_t j) {
+  // clang-format off
   static const char kNames[42] = {
       0,   'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm',
       'n', 'o', 'p', 'q', 'r', 's', 't', 'u', 'v', 'w', 'x', 'y', 'z', 'u',
       static_cast<char>(0xE5), static_cast<char>(0xE4), static_cast<char>(0xF6),
       '.', ',', '!', '?', '-', '\'', 'U', 'D', 'B', 'F', 'S'};
+  // clang-format on
   return kNames[j];
 }
 
@@ -80,7 +88,9 @@ void StoreText(char* entry, int32_t max, const char* text, size_t len) {
   std::memcpy(entry, text, n);
 }
 
-void StoreWord(char* entry, const char* text) { StoreText(entry, kWordMax, text, std::strlen(text)); }
+void StoreWord(char* entry, const char* text) {
+  StoreText(entry, kWordMax, text, std::strlen(text));
+}
 
 // ------------------------------------------------------- line reader state
 // The reader takes the text in pieces (a whole buffer, or a file in chunks)
@@ -282,10 +292,11 @@ void SetWordTables() {
   WriteShortcutsFile(kDatName);
   if (UsrFileRead && UsrBadLine != 0) {
     char text[256];
-    std::snprintf(text, sizeof text,
-                  "Line %d of vexa-shortcuts.usr is missing or does not hold a label and four words, "
-                  "each followed by |. The Quickwords of such lines stay the built-in ones.",
-                  static_cast<int>(UsrBadLine));
+    std::snprintf(
+        text, sizeof text,
+        "Line %d of vexa-shortcuts.usr is missing or does not hold a label and four words, "
+        "each followed by |. The Quickwords of such lines stay the built-in ones.",
+        static_cast<int>(UsrBadLine));
     PlatMessageBox(text, "Error", kBoxOk | kBoxIconError);
   }
 }

@@ -65,22 +65,22 @@ class HookTest : public ::testing::Test {
 
   // No modifier that the program can press is seen as held.
   static void ExpectNoModifierHeld() {
-    for (uint8_t vk : {kVkShift, kVkControl, kVkMenu, kVkLShift, kVkRShift, kVkLControl, kVkRControl,
-                       kVkLMenu, kVkRMenu, kVkLWin, kVkApps})
+    for (uint8_t vk : {kVkShift, kVkControl, kVkMenu, kVkLShift, kVkRShift, kVkLControl,
+                       kVkRControl, kVkLMenu, kVkRMenu, kVkLWin, kVkApps})
       EXPECT_FALSE(SimKeyHeld(vk)) << "vk 0x" << std::hex << int(vk) << " held";
   }
 };
 
 // Chord values of the chords the tests use (key set 1 keys in brackets).
-inline constexpr int kChordUp = 1 | 8;             // A+D (F J) -> Up
-inline constexpr int kChordShift = 2 | 16;         // B+E (D K) -> SHIFT
-inline constexpr int kChordRight = 1 | 8 | 16 | 32;  // A+D+E+F -> Right
+inline constexpr int kChordUp = 1 | 8;                   // A+D (F J) -> Up
+inline constexpr int kChordShift = 2 | 16;               // B+E (D K) -> SHIFT
+inline constexpr int kChordRight = 1 | 8 | 16 | 32;      // A+D+E+F -> Right
 inline constexpr int kChordCtrlRight = 2 | 8 | 16 | 32;  // B+D+E+F -> Ctrl + Right
 inline constexpr int kChordCtrl = 1 | 2 | 4 | 8 | 32;    // Ctrl
 inline constexpr int kChordAlt = 1 | 2 | 4 | 16 | 32;    // Alt
 inline constexpr int kChord123 = 63;
-inline constexpr int kChordSymb = 1 | 4 | 8 | 32;       // SYMB
-inline constexpr int kChordEsc = 1 | 2 | 4 | 8 | 16;    // Esc
-inline constexpr int kChordC = 4;                       // c
-inline constexpr int kChordG = 8 | 16;                  // g
-inline constexpr int kChordFullStop = 2 | 32;           // .
+inline constexpr int kChordSymb = 1 | 4 | 8 | 32;     // SYMB
+inline constexpr int kChordEsc = 1 | 2 | 4 | 8 | 16;  // Esc
+inline constexpr int kChordC = 4;                     // c
+inline constexpr int kChordG = 8 | 16;                // g
+inline constexpr int kChordFullStop = 2 | 32;         // .

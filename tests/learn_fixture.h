@@ -30,9 +30,9 @@ class LearnTest : public QuickwordTest {
   // What the application shows on the system layout a PC keyboard setting
   // names: US/UK, FIN/SWE, German.
   static std::string TextOn(int32_t pcKeyboard) {
-    return SimTypedText(pcKeyboard == 4                        ? SimLayout::DE
+    return SimTypedText(pcKeyboard == 4                      ? SimLayout::DE
                         : pcKeyboard == 2 || pcKeyboard == 3 ? SimLayout::FIN
-                                                              : SimLayout::US);
+                                                             : SimLayout::US);
   }
 
   // Types the chords of a sequence: each chord a stretch of its own, a
@@ -64,10 +64,12 @@ class LearnTest : public QuickwordTest {
 
   // cp1252 text as UTF-8, as the simulated application shows it.
   static std::string Utf8(const std::string& cp1252) {
+    // clang-format off
     static const char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    // clang-format on
     std::string out;
     for (unsigned char c : cp1252) {
       char32_t u = c < 0x80 ? c : c < 0xA0 ? kHigh[c - 0x80] : c;

@@ -23,7 +23,6 @@ class QuickwordTest : public WordsDirTest {
   }
 
  public:
-
   // The start state again, the tables as they were built.
   static void Start(int32_t language = 2, int32_t pcKeyboard = 2) {
     ResetProgram();

@@ -100,7 +100,8 @@ TEST(ChartPictures, SizesAndColourDepths) {
   const uint32_t stride = (440 + 3) & ~3u;
   const uint8_t face = strip.data[offset];
   for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 20; ++x) ASSERT_EQ(strip.data[offset + y * stride + x], face) << x << "," << y;
+    for (int x = 0; x < 20; ++x)
+      ASSERT_EQ(strip.data[offset + y * stride + x], face) << x << "," << y;
   // and images 1 to 10 are not
   for (int image = 1; image <= 10; ++image) {
     bool drawn = false;
@@ -145,8 +146,8 @@ TEST(ChartPictures, LettersChartShowsEachLettersChordOnTheRightKeys) {
   const struct {
     char letter;
     int32_t keys;  // A = 1 ... F = 32
-  } known[] = {{'a', 1}, {'b', 2}, {'c', 4}, {'d', 8}, {'e', 16}, {'f', 32},
-               {'g', 8 | 16}, {'o', 1 | 2}, {'w', 8 | 32}, {'z', 4 | 8 | 32}};
+  } known[] = {{'a', 1},  {'b', 2},      {'c', 4},     {'d', 8},      {'e', 16},
+               {'f', 32}, {'g', 8 | 16}, {'o', 1 | 2}, {'w', 8 | 32}, {'z', 4 | 8 | 32}};
   for (const auto& k : known) EXPECT_EQ(ChordDrawn(chart, k.letter - 'a'), k.keys) << k.letter;
   // every letter agrees with the chord table
   SetChordTable();

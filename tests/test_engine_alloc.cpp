@@ -66,11 +66,31 @@ TEST_F(Allocation, ChordsTicksAndKeystrokesAllocateNothing) {
       Chord(mask, 3 + (mask + round) % 20);
     }
     // a rolled pair within the allowance, a split-off long key
-    Press(1); Ticks(25); Press(8); Ticks(5); Release(1); Ticks(10); Release(8); Ticks(2);
-    Press(1); Ticks(20); Press(8); Ticks(12); Release(8); Ticks(15); Release(1); Ticks(2);
+    Press(1);
+    Ticks(25);
+    Press(8);
+    Ticks(5);
+    Release(1);
+    Ticks(10);
+    Release(8);
+    Ticks(2);
+    Press(1);
+    Ticks(20);
+    Press(8);
+    Ticks(12);
+    Release(8);
+    Ticks(15);
+    Release(1);
+    Ticks(2);
     // SHIFT, CAPS and back; the numbers plane on and off
-    Chord(18, 12); Chord(1, 12); Chord(18, 12); Chord(18, 12); Chord(18, 12);
-    Chord(63, 12); Chord(1, 12); Chord(63, 12);
+    Chord(18, 12);
+    Chord(1, 12);
+    Chord(18, 12);
+    Chord(18, 12);
+    Chord(18, 12);
+    Chord(63, 12);
+    Chord(1, 12);
+    Chord(63, 12);
   }
   // auto-repeat of a letter and of a non-repeating reference
   Chord(1, 400);
@@ -107,7 +127,8 @@ TEST_F(Allocation, ChordsTicksAndKeystrokesAllocateNothing) {
 // the first use of a layout, no character allocates, whether the layout has
 // a key, a dead key or nothing for it.
 TEST_F(Allocation, CharactersOnALayoutAllocateNothing) {
-  const SimLayout layouts[] = {SimLayout::US, SimLayout::FIN, SimLayout::DE, SimLayout::FR, SimLayout::FI};
+  const SimLayout layouts[] = {SimLayout::US, SimLayout::FIN, SimLayout::DE, SimLayout::FR,
+                               SimLayout::FI};
   CharStrokes s;
   for (SimLayout layout : layouts) {  // first use of each layout
     SimSetFocusedLayout(layout);

@@ -56,8 +56,7 @@ TEST_P(Evaluation, ChordAndSplit) {
   for (int k = 0; k < 6; ++k) EXPECT_EQ(*timers[k], 0) << "timer " << k << " not cleared";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Evaluation, ::testing::ValuesIn(kEvalCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Evaluation, ::testing::ValuesIn(kEvalCases), CaseName());
 
 // ------------------------------------------------------ whole stretches
 
@@ -94,8 +93,7 @@ TEST_P(Stretch, TypesTheChords) {
   EXPECT_EQ(gMaximumTimer, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Stretch, ::testing::ValuesIn(kStretchCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Stretch, ::testing::ValuesIn(kStretchCases), CaseName());
 
 TEST_F(EngineTest, AllKeysUpCodeOnFirstTickAndOncePerStretch) {
   Ticks(1);
@@ -282,7 +280,7 @@ TEST_F(AutoRepeat, SimpleModeReleaseReloadsCounter) {
   EXPECT_EQ(Text(), "a");
   EXPECT_EQ(AutoRptCnt, AutoRptDelayS);
   EXPECT_EQ(AnyUp, 0);
-  EXPECT_EQ(AKUsent, 0);       // no all-keys-up step
+  EXPECT_EQ(AKUsent, 0);  // no all-keys-up step
   EXPECT_EQ(QuickwordData, 0);
 }
 

@@ -11,6 +11,7 @@ struct PlaneCase {
   int32_t ref, expected;
 };
 
+// clang-format off
 const PlaneCase kPlaneCases[] = {
     {0, 0, 1, 1},     {0, 0, 41, 41},   {0, 0, 0, 0},
     {1, 0, 1, 64},    {1, 0, 30, 93},   {1, 0, 31, 31},   {1, 0, 0, 0},
@@ -18,6 +19,7 @@ const PlaneCase kPlaneCases[] = {
     {1, 1, 30, 30},   {1, 1, 31, 94},   {1, 1, 41, 104},  {1, 1, 42, 42},
     {1, 1, 1, 1},
 };
+// clang-format on
 
 class Planes : public EngineTest, public ::testing::WithParamInterface<PlaneCase> {};
 
@@ -42,10 +44,11 @@ struct SeqCase {
   int32_t before;
   int32_t code;
   int32_t after;
-  int slot;           // slot that must hold the code afterwards, 0 none
-  const char* text;   // typed text, nullptr when the word sender decides
+  int slot;          // slot that must hold the code afterwards, 0 none
+  const char* text;  // typed text, nullptr when the word sender decides
 };
 
+// clang-format off
 const SeqCase kSeqCases[] = {
     {0, 253, 2, 0, ""},
     {0, 3, 0, 0, "c"},
@@ -56,6 +59,7 @@ const SeqCase kSeqCases[] = {
     {4, 253, 2, 3, nullptr},
     {4, 9, 0, 3, nullptr},
 };
+// clang-format on
 
 class Sequencer : public EngineTest, public ::testing::WithParamInterface<SeqCase> {};
 
@@ -144,10 +148,12 @@ struct QwertyCase {
   const char* text;
 };
 
+// clang-format off
 const QwertyCase kQwertyCases[] = {
     {1, "f"}, {2, "d"}, {3, "s"}, {4, "j"}, {5, "k"}, {6, "l"},
     {7, "g"}, {15, "o"}, {50, " "},
 };
+// clang-format on
 
 class Qwerty : public EngineTest, public ::testing::WithParamInterface<QwertyCase> {};
 
@@ -242,7 +248,7 @@ struct SetCase {
 };
 
 const SetCase kSetCases[] = {
-    {1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true},
+    {1, true}, {2, true}, {3, true},  {4, true},  {5, true},   {6, true},
     {7, true}, {9, true}, {0, false}, {8, false}, {10, false}, {-1, false},
 };
 

@@ -49,7 +49,8 @@ void ReadOnlyFilesChild() {
   a << ini.rdbuf();
   b << dat.rdbuf();
   const bool intact = a.str() == kOldIni && b.str() == kOldDat;
-  const bool noTemp = access("vexaw.ini.tmp", F_OK) != 0 && access("vexa-shortcuts.dat.tmp", F_OK) != 0;
+  const bool noTemp =
+      access("vexaw.ini.tmp", F_OK) != 0 && access("vexa-shortcuts.dat.tmp", F_OK) != 0;
   std::exit(!typed ? 5 : !intact ? 6 : !noTemp ? 7 : 0);
 }
 
@@ -64,8 +65,9 @@ TEST_F(FileFaults, DirectoriesInPlaceOfBothFilesAreLeftAlone) {
   WriteFile("vexaw.ini/keep", "mine");
   WriteFile("vexa-shortcuts.dat/keep", "mine too");
   ASSERT_EQ(ShellCreate(), 0);
-  EXPECT_TRUE(LogHas("box \"Running this program first time...\" \"File vexaw.ini for parameters "
-                     "will be created at exit.\""));
+  EXPECT_TRUE(
+      LogHas("box \"Running this program first time...\" \"File vexaw.ini for parameters "
+             "will be created at exit.\""));
   ChordA();
   EXPECT_EQ(Text(), "a");
   EXPECT_EQ(gSaveParams(), 1);
@@ -116,9 +118,9 @@ struct WrongFile {
 std::string Settings() {
   std::ostringstream s;
   s << PortNum << ' ' << Language << ' ' << QwertySet << ' ' << PCkeyboard << ' ' << NativeLang
-    << ' ' << gWinPosX << ' ' << gWinPosY << ' ' << int(USmode) << int(SimpleMode)
-    << int(ComMode) << int(QwertyMode) << int(TestMode) << ' ' << gVK_A << ' ' << gVK_B << ' '
-    << gVK_C << ' ' << gVK_D << ' ' << gVK_E << ' ' << gVK_F;
+    << ' ' << gWinPosX << ' ' << gWinPosY << ' ' << int(USmode) << int(SimpleMode) << int(ComMode)
+    << int(QwertyMode) << int(TestMode) << ' ' << gVK_A << ' ' << gVK_B << ' ' << gVK_C << ' '
+    << gVK_D << ' ' << gVK_E << ' ' << gVK_F;
   return s.str();
 }
 
@@ -132,7 +134,8 @@ TEST_F(FileFaults, SettingsFileWithEveryValueWrong) {
   const WrongFile cases[] = {
       // nothing is a number: every setting keeps its built-in value; the
       // port is no port name, and is kept as the user's
-      {"words everywhere", Tokens("\xff\x01garbage!", 34),
+      {"words everywhere",
+       Tokens("\xff\x01garbage!", 34),
        "\xff\x01garbage! 2 1 2 1 100 100 00000 84 71 66 79 75 77",
        {" PC kbd: FIN/SWE", " Lang: Finnish", "Input: QWERTY Full"}},
       // every number out of its range: taken as the rules say
@@ -143,7 +146,8 @@ TEST_F(FileFaults, SettingsFileWithEveryValueWrong) {
        {" PC kbd: FIN/SWE", " Lang: English", "Input: QWERTY Simple"}},
       // an undefined key set, every flag set, serial input from a port
       // named "1", which is not opened
-      {"undefined key set", Tokens("1", 6) + "-5\n-3\n" + Tokens("7", 26),
+      {"undefined key set",
+       Tokens("1", 6) + "-5\n-3\n" + Tokens("7", 26),
        "No input selected! 1 -5 -3 7 7 7 11111 7 7 7 7 7 7",
        {" PC kbd: US/UK", " Lang: English", "Input: No input selected! Simple"}},
   };

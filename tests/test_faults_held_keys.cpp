@@ -12,7 +12,6 @@
 
 namespace {
 
-
 class HeldKeys : public ShellTest {
  protected:
   void SetUp() override {
@@ -109,7 +108,7 @@ TEST_F(HeldKeys, SwitchingTheInputDropsTheKeysOfTheOldSource) {
     Ticks(5);
     ShellCommand(c.command);
     EXPECT_TRUE(NothingHeld());
-    Ticks(200);  // no repeat of the dropped key
+    Ticks(200);                                            // no repeat of the dropped key
     for (int mask : {1 | 2, 16 | 32, 1 | 2}) Chord(mask);  // o k o
     ChordKeys(kWmKeyUp, 8);
     Ticks(3);

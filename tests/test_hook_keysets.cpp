@@ -100,8 +100,9 @@ TEST_F(HookSet1, GHeldPressesTheLeftButtonOncePerHold) {
   Down('H');
   Down('H');
   Up('H');
-  EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0002 0 0 0", "mouse 0x0004 0 0 0",
-                                                      "mouse 0x0008 0 0 0", "mouse 0x0010 0 0 0"}));
+  EXPECT_EQ(LogLines("mouse"),
+            (std::vector<std::string>{"mouse 0x0002 0 0 0", "mouse 0x0004 0 0 0",
+                                      "mouse 0x0008 0 0 0", "mouse 0x0010 0 0 0"}));
   EXPECT_EQ(LogLines("pass").size(), 0u);
   EXPECT_EQ(VexaON, 1);
 }
@@ -114,8 +115,9 @@ TEST_F(HookSet1, OffSwitchLetsGoOfAButtonHeldByG) {
   Down('X');
   Up('G');
   Up('H');
-  EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0002 0 0 0", "mouse 0x0008 0 0 0",
-                                                      "mouse 0x0004 0 0 0", "mouse 0x0010 0 0 0"}));
+  EXPECT_EQ(LogLines("mouse"),
+            (std::vector<std::string>{"mouse 0x0002 0 0 0", "mouse 0x0008 0 0 0",
+                                      "mouse 0x0004 0 0 0", "mouse 0x0010 0 0 0"}));
   EXPECT_EQ(mLdown, 0);
   EXPECT_EQ(mRdown, 0);
   // After Esc a new hold presses the button again.
@@ -310,11 +312,22 @@ INSTANTIATE_TEST_SUITE_P(
         KeySetCase{2, 0, {67, 88, 90, 37, 40, 39}, {}, {}, 'A', true},
         KeySetCase{3, 0, {67, 88, 90, 97, 98, 99}, {}, {}, 'A', true},
         KeySetCase{4, 0, {84, 53, 52, 73, 57, 48}, {}, {}, 'A', true},
-        KeySetCase{5, 0, {103, 104, 105, 97, 98, 99}, {96, 100, 101, 102}, {13, 'A', 0x12, 106, 27}, 0,
+        KeySetCase{5,
+                   0,
+                   {103, 104, 105, 97, 98, 99},
+                   {96, 100, 101, 102},
+                   {13, 'A', 0x12, 106, 27},
+                   0,
                    false},
-        KeySetCase{6, 0, {109, 111, 110, 103, 100, 97}, {96, 98, 101, 104}, {13, 'A', 99, 105}, 0, false},
-        KeySetCase{7, 0, {96, 97, 100, 109, 105, 111}, {98, 99, 101, 102, 103, 104, 106, 107, 108, 110},
-                   {95, 112, 13, 'A'}, 0, false},
+        KeySetCase{
+            6, 0, {109, 111, 110, 103, 100, 97}, {96, 98, 101, 104}, {13, 'A', 99, 105}, 0, false},
+        KeySetCase{7,
+                   0,
+                   {96, 97, 100, 109, 105, 111},
+                   {98, 99, 101, 102, 103, 104, 106, 107, 108, 110},
+                   {95, 112, 13, 'A'},
+                   0,
+                   false},
         KeySetCase{9, 0, {84, 71, 66, 79, 75, 77}, {}, {153}, 'A', false},
         KeySetCase{9, 1, {84, 71, 66, 79, 75, 77}, {'A', 'F', 0x12, 13}, {153}, 0, false}),
     [](const ::testing::TestParamInfo<KeySetCase>& test) {
@@ -355,10 +368,11 @@ TEST(HookInstall, FailureIsShownOnceAndNeverRetried) {
   EXPECT_EQ(HookFailed, 1);
   EXPECT_EQ(MouseHook, 0);
   EXPECT_EQ(SimBoxCount(), 1u);
-  EXPECT_EQ(SimLogText(),
-            "hook failed\n"
-            "box \"Windows XP preferred.\" \"Failed to install QWERTY Keyboard Hook.\\nOnly COM port "
-            "input can be used.\"\n");
+  EXPECT_EQ(
+      SimLogText(),
+      "hook failed\n"
+      "box \"Windows XP preferred.\" \"Failed to install QWERTY Keyboard Hook.\\nOnly COM port "
+      "input can be used.\"\n");
   SimFailHookInstall(false);
   InstallHook();
   InstallHook();

@@ -8,7 +8,7 @@ class SysRelease : public HookTest {};
 TEST_F(SysRelease, KeyPressedBeforeAltComesUpAndItsChordIsTyped) {
   QwertySet = 5;  // Alt passes in this key set
   SimClearLog();
-  Down(103);                       // NumPad7: chord key A
+  Down(103);  // NumPad7: chord key A
   Ticks(12);
   SimUserKey(kWmSysKeyDown, 0x12);  // Alt goes down meanwhile
   SimUserKey(kWmSysKeyUp, 103);     // so A comes up as a system-key release

@@ -30,7 +30,8 @@ void Send(const CharStrokes& s) {
   }
   for (uint8_t i = 0; i < s.count && s.how == kTypeKeys; ++i) {
     const PlatKeyStroke& k = s.keys[i];
-    const bool shift = (k.mods & kLayoutShift) != 0, altgr = (k.mods & kLayoutAltGr) == kLayoutAltGr;
+    const bool shift = (k.mods & kLayoutShift) != 0,
+               altgr = (k.mods & kLayoutAltGr) == kLayoutAltGr;
     if (shift) Key(kShift, false);
     if (altgr) Key(kCtrl, false), Key(kAlt, false);
     Key(k.vk, false);
@@ -54,7 +55,7 @@ std::string TypeOn(SimLayout layout, const std::string& text) {
 }
 
 const SimLayout kAll[] = {SimLayout::US, SimLayout::FIN, SimLayout::DE,
-                          SimLayout::FR, SimLayout::FI, SimLayout::US_XKB};
+                          SimLayout::FR, SimLayout::FI,  SimLayout::US_XKB};
 
 TEST(LayoutTyping, SentenceArrivesExactlyOnEveryLayout) {
   const std::string texts[] = {
@@ -64,7 +65,8 @@ TEST(LayoutTyping, SentenceArrivesExactlyOnEveryLayout) {
       "{[<|>]} \\ $ & * _ ' ; : £ ¤ ½ ê â ñ ü",
   };
   for (SimLayout layout : kAll)
-    for (const std::string& text : texts) EXPECT_EQ(TypeOn(layout, text), text) << SimLayoutName(layout);
+    for (const std::string& text : texts)
+      EXPECT_EQ(TypeOn(layout, text), text) << SimLayoutName(layout);
 }
 
 // How characters are typed: the layout's own keys where it has them (other
@@ -130,7 +132,7 @@ TEST(LayoutTyping, AccentForTheNextLetterComposesWithIt) {
     const char* text;  // the accent, then e
   };
   const Case cases[] = {
-      {SimLayout::FR, U'^', "ê"},  {SimLayout::FR, U'¨', "ë"}, {SimLayout::DE, U'´', "é"},
+      {SimLayout::FR, U'^', "ê"},  {SimLayout::FR, U'¨', "ë"},  {SimLayout::DE, U'´', "é"},
       {SimLayout::DE, U'`', "è"},  {SimLayout::FIN, U'´', "é"}, {SimLayout::US, U'^', "^e"},
       {SimLayout::US, U'´', "´e"},
   };
@@ -175,6 +177,7 @@ TEST(LayoutTyping, BadAnswersAndCharactersAreNotTyped) {
     bool answered;
     uint8_t how;
   };
+  // clang-format off
   const Case cases[] = {
       {U'a', {1, {{0x41, 0}, {0, 0}}}, true, kTypeKeys},
       {U'a', {1, {{0x41, kLayoutCtrl}, {0, 0}}}, true, kTypeUnicode},   // Ctrl alone
@@ -194,6 +197,7 @@ TEST(LayoutTyping, BadAnswersAndCharactersAreNotTyped) {
       {0xFFFF, {}, false, kTypeSkip},
       {0x110000, {}, false, kTypeSkip},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CharStrokes s;
     PlanCharacter(c.ch, c.answered ? &c.keys : nullptr, &s);

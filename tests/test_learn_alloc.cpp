@@ -43,7 +43,8 @@ TEST_F(LearnAllocation, HintsLookupLessonsAndScoringAllocateNothing) {
   }
   // Lookups of every kind, in every language.
   for (int32_t language = 1; language <= 4; ++language) {
-    for (const char* q : {"th", "t", "then", "Enter", "Ctrl+Alt+Delete", "F5", "hello", "\xE4", "", "pg"}) {
+    for (const char* q :
+         {"th", "t", "then", "Enter", "Ctrl+Alt+Delete", "F5", "hello", "\xE4", "", "pg"}) {
       LearnQuery(q, language, 2, results, 32, nullptr);
       LearnLookupWord(q, language, 1, results);
       LearnLookupCommand(q, language, 1, results);

@@ -104,7 +104,8 @@ TEST_F(LearnFiles, ADamagedProgressFileIsKeptAsideAndTheLessonsStartOver) {
     WriteFile(kProgressFileName, c.text);
     LearnBuildLessons(1, 1);
     EXPECT_EQ(LearnReadProgress(), 1);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{std::string("box \"Practice\" \"") + kProgressDamagedText + "\""}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{std::string("box \"Practice\" \"") +
+                                                 kProgressDamagedText + "\""}));
     EXPECT_EQ(LearnProgressCount, 0);
     EXPECT_EQ(LearnLessonOpen(1), 0);
     EXPECT_EQ(ReadFile(kProgressBadName), c.text);
@@ -156,7 +157,8 @@ void ReadOnlyProgressChild() {
   std::ifstream in(kProgressFileName, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
-  std::exit(s.str() == "vexa-practice 1\nend 0\n" && access("vexa-practice.txt.tmp", F_OK) != 0 ? 0 : 6);
+  std::exit(
+      s.str() == "vexa-practice 1\nend 0\n" && access("vexa-practice.txt.tmp", F_OK) != 0 ? 0 : 6);
 }
 
 TEST_F(LearnFiles, AReadOnlyProgressFileIsLeftAsItWas) {
@@ -228,10 +230,12 @@ TEST_F(LearnFiles, OptionsTheFileCannotHoldAreRefused) {
     const char* value;
   };
   static const std::string longValue(64, 'x'), longKey(32, 'k');
+  // clang-format off
   const Case bad[] = {{"", "1"},          {"a=b", "1"},        {"Hints", "1"},
                       {"a b", "1"},       {"hints", "two\nlines"}, {"hints", " padded"},
                       {"hints", longValue.c_str()}, {longKey.c_str(), "1"}, {nullptr, "1"},
                       {"hints", nullptr}};
+  // clang-format on
   for (const Case& c : bad) EXPECT_FALSE(SetOptionText(c.key, c.value)) << (c.key ? c.key : "null");
   EXPECT_EQ(SaveOptions(), 0);
   EXPECT_FALSE(Exists(kOptionsFileName));

@@ -25,6 +25,7 @@ class Hints : public LearnTest {
     for (size_t i = 0; i < text.size(); ++i) {
       const char c = text[i];
       int32_t ref = 0;
+      // clang-format off
       if (c >= 'a' && c <= 'z') ref = c - 'a' + 1;
       else if (c == ' ') ref = 50;
       else if (c == '\b') ref = 46;
@@ -37,12 +38,18 @@ class Hints : public LearnTest {
       else if (c == '<') ref = 47;   // Left
       else if (c == '1') ref = 64;   // the digit, from the numbers plane
       else if (c == '\xE4') ref = 29;
+      // clang-format on
       else if (c == '{') {
         const size_t end = text.find('}', i);
         const std::string word = text.substr(i + 1, end - i - 1);
         i = end;
         for (int32_t r : {27, 28, 29, 30, 39, 41})
-          if (word == (r == 27 ? "th" : r == 28 ? "that" : r == 29 ? "the" : r == 30 ? "of" : r == 39 ? "and" : "to"))
+          if (word == (r == 27   ? "th"
+                       : r == 28 ? "that"
+                       : r == 29 ? "the"
+                       : r == 30 ? "of"
+                       : r == 39 ? "and"
+                                 : "to"))
             ref = r;
       }
       EXPECT_NE(ref, 0) << "no reference for " << c;
@@ -74,14 +81,18 @@ TEST_F(Hints, AWordWithAQuickwordGetsItsHintWhenItEnds) {
       {1, "hello green ", {}},
       {1, "a ", {}},  // one letter: nothing to gain
       {1, "xthen ", {}},
-      {1, "{th}en ", {"Quickword \"then\": the (A+C+E), then Down (C+F)"}},  // th as a word chord runs on
+      {1,
+       "{th}en ",
+       {"Quickword \"then\": the (A+C+E), then Down (C+F)"}},  // th as a word chord runs on
       {1, "thne\b\ben ", {"Quickword \"then\": the (A+C+E), then Down (C+F)"}},
       {1, "then\b\b\bhe ", {"Word chord \"the\": A+C+E"}},
       {2, "mutta ", {"Quickword \"mutta\": ' (B+D), then m (B+E+F)"}},
       {2, "hyv\xE4 ", {"Quickword \"hyv\xE4\": h (A+D+E), then ' (B+D)"}},
       {2, "then ", {}},  // not a Finnish word
-      {1, "then then ", {"Quickword \"then\": the (A+C+E), then Down (C+F)",
-                         "Quickword \"then\": the (A+C+E), then Down (C+F)"}},
+      {1,
+       "then then ",
+       {"Quickword \"then\": the (A+C+E), then Down (C+F)",
+        "Quickword \"then\": the (A+C+E), then Down (C+F)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -118,7 +129,8 @@ TEST_F(Hints, KeysOfTheStatesThatMakeThemNoLettersAreNoWord) {
     const char* name;
     uint8_t* state;
   };
-  const Case cases[] = {{"Ctrl", &gCtrl}, {"Alt", &gAlt}, {"AltGr", &gAltGr}, {"F1-F12 mode", &gFUNC}};
+  const Case cases[] = {
+      {"Ctrl", &gCtrl}, {"Alt", &gAlt}, {"AltGr", &gAltGr}, {"F1-F12 mode", &gFUNC}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetLearnState();

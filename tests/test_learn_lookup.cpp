@@ -20,7 +20,8 @@ const Setting kModelled[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 4}, {4, 4}};
 
 TEST_F(Lookup, EveryCharacterItAnswersArrivesWhenItsChordsAreTyped) {
   for (const Setting& s : kModelled) {
-    SCOPED_TRACE("language " + std::to_string(s.language) + " layout " + std::to_string(s.pcKeyboard));
+    SCOPED_TRACE("language " + std::to_string(s.language) + " layout " +
+                 std::to_string(s.pcKeyboard));
     int32_t answered = 0;
     for (int c = 0x20; c <= 0xFF; ++c) {
       LearnResult r;
@@ -45,6 +46,7 @@ TEST_F(Lookup, CharactersByLayoutAndLanguage) {
     int32_t plane, altPlane;
     uint8_t dead;
   };
+  // clang-format off
   const Case cases[] = {
       {'a', 1, 1, "A", kPlaneLetters, 0, 0},
       {'A', 1, 1, "B+E A", kPlaneLetters, 0, 0},
@@ -69,9 +71,11 @@ TEST_F(Lookup, CharactersByLayoutAndLanguage) {
       {'^', 2, 2, "A+C+D+E D+E+F", kPlaneLetters, 0, 1},
       {' ', 1, 1, "D+E+F", kPlaneLetters, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("character 0x") + "0123456789ABCDEF"[c.ch >> 4] + "0123456789ABCDEF"[c.ch & 15] +
-                 " language " + std::to_string(c.language) + " layout " + std::to_string(c.pcKeyboard));
+    SCOPED_TRACE(std::string("character 0x") + "0123456789ABCDEF"[c.ch >> 4] +
+                 "0123456789ABCDEF"[c.ch & 15] + " language " + std::to_string(c.language) +
+                 " layout " + std::to_string(c.pcKeyboard));
     LearnResult r;
     const int32_t found = LearnLookupChar(c.ch, c.language, c.pcKeyboard, &r);
     if (!c.chords) {
@@ -117,8 +121,8 @@ TEST_F(Lookup, EveryWordOfTheTablesIsTypedByTheChordsItGives) {
   std::string usr;
   const char(*tables[5])[33] = {nullptr, SCen, SCfi, SCxx, SCyy};
   for (int32_t slot = 1; slot <= 781; ++slot)
-    usr += std::string(Chrd[slot]) + "|" + SCen[slot] + "|" + SCfi[slot] + "|" + SCen[slot] + "|" + SCfi[slot] +
-           "|\r\n";
+    usr += std::string(Chrd[slot]) + "|" + SCen[slot] + "|" + SCfi[slot] + "|" + SCen[slot] + "|" +
+           SCfi[slot] + "|\r\n";
   WriteFile("vexa-shortcuts.usr", usr);
   SetTables();
   LearnBuildIndex();
@@ -135,7 +139,8 @@ TEST_F(Lookup, EveryWordOfTheTablesIsTypedByTheChordsItGives) {
       if (!LearnLookupWord(query.c_str(), language, pc, &r) || r.kind == kLearnSpelled) continue;
       Begin(language, pc);
       Play(r.seq);
-      EXPECT_EQ(Text(), typed) << "slot " << slot << " looked up as " << query << ": " << Chords(r.seq);
+      EXPECT_EQ(Text(), typed) << "slot " << slot << " looked up as " << query << ": "
+                               << Chords(r.seq);
       ++checked;
     }
     EXPECT_GT(checked, 100);
@@ -190,7 +195,8 @@ TEST_F(Lookup, PrefixListsTheWordsOfAllFourLanguagesItsOwnFirst) {
   std::string usr;
   for (int32_t slot = 1; slot <= 781; ++slot) {
     std::string sv = slot == 1 ? "tack " : "", de = slot == 2 ? "tag " : "";
-    usr += std::string(Chrd[slot]) + "|" + SCen[slot] + "|" + SCfi[slot] + "|" + sv + "|" + de + "|\r\n";
+    usr += std::string(Chrd[slot]) + "|" + SCen[slot] + "|" + SCfi[slot] + "|" + sv + "|" + de +
+           "|\r\n";
   }
   WriteFile("vexa-shortcuts.usr", usr);
   SetTables();
@@ -218,7 +224,8 @@ TEST_F(Lookup, PrefixListsTheWordsOfAllFourLanguagesItsOwnFirst) {
   // "th" in English: the word chords and the Quickwords in order.
   n = LearnPrefixWords("th", 1, r, 64, &total);
   std::vector<std::string> th = Texts(r, 8);
-  EXPECT_EQ(th, (std::vector<std::string>{"th", "th", "-th", "than", "thank", "thank you", "that", "that's"}));
+  EXPECT_EQ(th, (std::vector<std::string>{"th", "th", "-th", "than", "thank", "thank you", "that",
+                                          "that's"}));
   EXPECT_EQ(r[0].kind, kLearnQuickword);  // "th " with its space
   EXPECT_EQ(r[1].kind, kLearnWordChord);  // "th" running on into the word
   EXPECT_TRUE(r[2].ending);
@@ -235,6 +242,7 @@ TEST_F(Lookup, SlotChordsFollowTheSendersBlocks) {
     int32_t slot;
     int32_t first, second;  // chord values; 0: no such slot
   };
+  // clang-format off
   const Case cases[] = {
       {1, 34, 1},     // full stop, then a
       {2, 34, 2},     // full stop, then b: "yourself"
@@ -250,6 +258,7 @@ TEST_F(Lookup, SlotChordsFollowTheSendersBlocks) {
       {782, 0, 0},    // the command slots are no pair of this kind
       {-5, 0, 0},
   };
+  // clang-format on
   SetChordTable();  // the chord code table is all it needs
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slot);
@@ -277,7 +286,8 @@ TEST_F(Lookup, ResultsStayWithinTheCallersBufferAndTheTotalIsTold) {
     EXPECT_EQ(LearnQuery("th", 1, 1, buf.data(), c.cap, &total), c.written);
     EXPECT_EQ(total, all);
     const unsigned char* guard = reinterpret_cast<const unsigned char*>(&buf.back());
-    for (size_t i = 0; i < sizeof(LearnResult); ++i) ASSERT_EQ(guard[i], 0x5A) << "written past the buffer";
+    for (size_t i = 0; i < sizeof(LearnResult); ++i)
+      ASSERT_EQ(guard[i], 0x5A) << "written past the buffer";
   }
 }
 
@@ -290,13 +300,19 @@ TEST_F(Lookup, TheLookupBoxGivesCharacterCommandWordAndPrefixInThatOrder) {
   };
   const Case cases[] = {
       // e, then the word "e " (e rolled into Space), the ending, then the e-words
-      {"e", 1, {kLearnCharacter, kLearnQuickword, kLearnQuickword, kLearnQuickword}, {"e", "e", "-e", "each"}},
+      {"e",
+       1,
+       {kLearnCharacter, kLearnQuickword, kLearnQuickword, kLearnQuickword},
+       {"e", "e", "-e", "each"}},
       {"Enter", 1, {kLearnCommand}, {"Enter"}},
       {"pg", 1, {kLearnCommand, kLearnCommand, kLearnSpelled}, {"Page Up", "Page Down", "pg"}},
       {"hello", 1, {kLearnSpelled}, {"hello"}},
       {"then", 1, {kLearnQuickword}, {"then"}},
       {"ctrl+c", 1, {kLearnCommand}, {"Ctrl+C"}},
-      {"\xE4", 2, {kLearnCharacter, kLearnQuickword, kLearnQuickword}, {"\xE4", "\xE4", "\xE4lk\xE4\xE4"}},
+      {"\xE4",
+       2,
+       {kLearnCharacter, kLearnQuickword, kLearnQuickword},
+       {"\xE4", "\xE4", "\xE4lk\xE4\xE4"}},
       {"F1", 1, {kLearnCommand, kLearnCommand, kLearnCommand}, {"F1", "F1-F12 mode", "F10"}},
       {"  the ", 1, {kLearnWordChord}, {"the"}},
   };
@@ -319,7 +335,8 @@ TEST_F(Lookup, TheLookupBoxGivesCharacterCommandWordAndPrefixInThatOrder) {
 
 TEST_F(Lookup, PlaceholdersAndCommandTextsAreNoWords) {
   LearnResult r[8];
-  for (const char* text : {"--1--", "-fin-", "- fin -", "+swe+", "+ger+", "swe", "-----", "%", "##"}) {
+  for (const char* text :
+       {"--1--", "-fin-", "- fin -", "+swe+", "+ger+", "swe", "-----", "%", "##"}) {
     SCOPED_TRACE(text);
     int32_t total = 0;
     LearnPrefixWords(text, 1, r, 8, &total);
@@ -330,7 +347,8 @@ TEST_F(Lookup, PlaceholdersAndCommandTextsAreNoWords) {
 TEST_F(Lookup, AWordOfTheUserFileIsFoundAndTheOneItReplacedIsNot) {
   std::string usr;
   for (int32_t slot = 1; slot <= 781; ++slot)
-    usr += std::string(Chrd[slot]) + "|" + (slot == 2 ? "zebra " : SCen[slot]) + "|" + SCfi[slot] + "|||\r\n";
+    usr += std::string(Chrd[slot]) + "|" + (slot == 2 ? "zebra " : SCen[slot]) + "|" + SCfi[slot] +
+           "|||\r\n";
   WriteFile("vexa-shortcuts.usr", usr);
   SetTables();
   LearnBuildIndex();
@@ -362,7 +380,11 @@ TEST_F(Lookup, CommandsDoWhatTheirNamesSay) {
       {"Up", "", "<Up>", nullptr},
       {"Down", "", "<Down>", nullptr},
       {"Insert", "", "<Ins>", nullptr},
-      {"Word left", "ab cd", "ab cd", [] { One(1); return Text() == "ab acd"; }},
+      {"Word left", "ab cd", "ab cd",
+       [] {
+         One(1);
+         return Text() == "ab acd";
+       }},
       {"F1", "", "<F1>", nullptr},
       {"F5", "", "<F5>", nullptr},
       {"F10", "", "<F10>", nullptr},
@@ -381,14 +403,20 @@ TEST_F(Lookup, CommandsDoWhatTheirNamesSay) {
       {"Bold", "", "<C-b>", nullptr},
       {"Italics", "", "<C-i>", nullptr},
       {"Underline", "", "<C-u>", nullptr},
-      {"Delete word", "one two ", nullptr, [] {
+      {"Delete word", "one two ", nullptr,
+       [] {
          // SHIFT and Ctrl with Left select the word, Delete takes it away.
          std::string keys;
          for (const std::string& k : QuickwordTest::Keys()) keys += k + ";";
-         return keys.find("keybd 0xA2 0x00 0;keybd 0x10 0x00 0;keybd 0x25 0x00 0;") != std::string::npos &&
+         return keys.find("keybd 0xA2 0x00 0;keybd 0x10 0x00 0;keybd 0x25 0x00 0;") !=
+                    std::string::npos &&
                 keys.find("keybd 0x2E 0x00 0;") != std::string::npos;
        }},
-      {"Shift", "", nullptr, [] { One(1); return Text() == "A"; }},
+      {"Shift", "", nullptr,
+       [] {
+         One(1);
+         return Text() == "A";
+       }},
       {"Caps Lock", "", nullptr, [] { return gCAPS == 1 && SimToggle(0x14); }},
       {"Caps until space", "", nullptr, [] { return gCAPS == 1 && SpaceShift == 1; }},
       {"Ctrl", "", nullptr, [] { return gCtrl == 1; }},
@@ -397,7 +425,8 @@ TEST_F(Lookup, CommandsDoWhatTheirNamesSay) {
       {"SYMB", "", nullptr, [] { return gSYMB == 1; }},
       {"123", "", nullptr, [] { return g123abc == 1; }},
       {"F1-F12 mode", "", nullptr, [] { return gFUNC == 1; }},
-      {"Mouse mode", "", nullptr, [] { return gMouseMode == 1 && SimStatus(0) == "Mode: VEXA Mouse "; }},
+      {"Mouse mode", "", nullptr,
+       [] { return gMouseMode == 1 && SimStatus(0) == "Mode: VEXA Mouse "; }},
       {"Language switch", "", nullptr, [] { return Language == 2; }},
       {"Num Lock", "", nullptr, [] { return SimToggle(0x90); }},
   };

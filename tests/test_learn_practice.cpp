@@ -42,15 +42,20 @@ TEST_F(Practice, LessonsGoFromTheLettersToTheQuickwords) {
     return all;
   };
   const Case cases[] = {
-      {1, 1, with({"punctuation", "digits", "symbols-1", "symbols-2", "symbols-3", "words-en-1", "words-en-2",
-                   "words-en-3", "quickwords-en-1", "quickwords-en-2", "quickwords-en-3"})},
-      {2, 2, with({"national", "punctuation", "digits", "symbols-1", "symbols-2", "symbols-3", "words-fi-1",
-                   "words-fi-2", "words-fi-3", "quickwords-fi-1", "quickwords-fi-2", "quickwords-fi-3"})},
+      {1, 1,
+       with({"punctuation", "digits", "symbols-1", "symbols-2", "symbols-3", "words-en-1",
+             "words-en-2", "words-en-3", "quickwords-en-1", "quickwords-en-2", "quickwords-en-3"})},
+      {2, 2,
+       with({"national", "punctuation", "digits", "symbols-1", "symbols-2", "symbols-3",
+             "words-fi-1", "words-fi-2", "words-fi-3", "quickwords-fi-1", "quickwords-fi-2",
+             "quickwords-fi-3"})},
       // German and Swedish have no Quickwords until a user file brings them.
-      {4, 4, with({"national", "punctuation", "digits", "symbols-1", "symbols-2", "symbols-3", "words-de-1",
-                   "words-de-2", "words-de-3"})},
-      {3, 2, with({"national", "punctuation", "digits", "symbols-1", "symbols-2", "symbols-3", "words-sv-1",
-                   "words-sv-2", "words-sv-3"})},
+      {4, 4,
+       with({"national", "punctuation", "digits", "symbols-1", "symbols-2", "symbols-3",
+             "words-de-1", "words-de-2", "words-de-3"})},
+      {3, 2,
+       with({"national", "punctuation", "digits", "symbols-1", "symbols-2", "symbols-3",
+             "words-sv-1", "words-sv-2", "words-sv-3"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("language " + std::to_string(c.language));
@@ -154,7 +159,8 @@ TEST_F(Practice, EveryTargetLineTypedWithItsChordsArrivesAsItIs) {
     for (int32_t lesson = 0; lesson < LearnLessonCount; ++lesson) {
       for (int32_t round = 0; round < 3; ++round) {
         const std::string t = Target(lesson, round);
-        SCOPED_TRACE(std::string(LearnLessons[lesson].id) + " round " + std::to_string(round) + ": " + t);
+        SCOPED_TRACE(std::string(LearnLessons[lesson].id) + " round " + std::to_string(round) +
+                     ": " + t);
         ASSERT_FALSE(t.empty());
         ASSERT_LE(t.size(), static_cast<size_t>(kLearnTargetMax));
         Begin(s[0], s[1]);
@@ -207,6 +213,7 @@ TEST_F(Practice, WhatWasTypedIsScoredAgainstTheTarget) {
     int32_t accuracy, cpm;
     bool complete;
   };
+  // clang-format off
   const Case cases[] = {
       {"all right", {{"c", 0}, {"ca", 1000}, {"cab", 2000}}, "===", 100, 60, true},
       {"a slip put right", {{"c", 0}, {"cx", 500}, {"c", 700}, {"ca", 1000}, {"cab", 2000}}, "=c=", 66, 60, true},
@@ -218,6 +225,7 @@ TEST_F(Practice, WhatWasTypedIsScoredAgainstTheTarget) {
       {"across the clock's wrap", {{"c", 0xFFFFFC18u}, {"ca", 0u}, {"cab", 0x000003E8u}}, "===", 100, 60, true},
       {"deleted again", {{"c", 0}, {"ca", 1000}, {"c", 1500}, {"", 1600}}, "...", 100, 0, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(LearnPracticeStartText(0, "cab"), 1);
@@ -236,8 +244,9 @@ TEST_F(Practice, TheMostMissedAndSlowestChordsAreNamedWithTheirKeys) {
   LearnBuildLessons(1, 1);
   ASSERT_EQ(LearnPracticeStartText(0, "abcab"), 1);
   // b typed wrong twice at first; c slow.
-  const Typing typing[] = {{"a", 0},      {"ax", 300},   {"a", 400},    {"ab", 500},  {"abc", 3500},
-                           {"abca", 3800}, {"abcax", 4000}, {"abca", 4100}, {"abcab", 4300}};
+  const Typing typing[] = {{"a", 0},        {"ax", 300},    {"a", 400},
+                           {"ab", 500},     {"abc", 3500},  {"abca", 3800},
+                           {"abcax", 4000}, {"abca", 4100}, {"abcab", 4300}};
   for (const Typing& t : typing) LearnPracticeInput(t.text, t.ms);
   LearnScore s;
   LearnPracticeScore(&s);
@@ -328,7 +337,7 @@ TEST_F(Practice, ALessonPassedAtItsAccuracyAndSpeedOpensTheNext) {
     bool passed;
   };
   const Case cases[] = {
-      {"too slow", 2000, 0, false},  // 30 characters a minute
+      {"too slow", 2000, 0, false},                       // 30 characters a minute
       {"three slips in 26 are too many", 500, 8, false},  // 88 percent
       {"one slip is not", 1000, 26, true},                // 96 percent, 60 a minute
   };

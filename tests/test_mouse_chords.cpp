@@ -21,12 +21,12 @@ TEST_F(MouseChords, EnterMoveAndLeave) {
   EXPECT_EQ(gMouseMode, 1);
   EXPECT_EQ(SimStatus(0), "Mode: VEXA Mouse ");
   SimClearLog();
-  Chord(1);                  // A
-  Chord(1 | 2 | 8);          // A B D
+  Chord(1);                    // A
+  Chord(1 | 2 | 8);            // A B D
   Chord(2 | 4 | 8 | 16 | 32);  // B C D E F
-  Chord(kChordSymb);         // scroll mode
-  Chord(kChordUp);           // A D: a wheel notch
-  Chord(2);                  // B: scroll off, left
+  Chord(kChordSymb);           // scroll mode
+  Chord(kChordUp);             // A D: a wheel notch
+  Chord(2);                    // B: scroll off, left
   EXPECT_EQ(LogLines("mouse"),
             (std::vector<std::string>{"mouse 0x0001 -3 -3 0", "mouse 0x0001 -93 -93 0",
                                       "mouse 0x0001 0 132 0", "mouse 0x0800 0 0 120",
@@ -47,7 +47,7 @@ TEST_F(MouseChords, HeldMoveRepeatsEveryFiveTicksAfterTheMouseDelay) {
   Chord(1);  // the mouse mode's delay of 26 ticks is in force from here on
   Chord(1);
   SimClearLog();
-  Down(kKeySet1[0]);  // hold A
+  Down(kKeySet1[0]);                       // hold A
   std::vector<std::pair<int, size_t>> at;  // tick, moves sent on it
   for (int t = 1; t <= 90; ++t) {
     size_t before = LogLines("mouse").size();

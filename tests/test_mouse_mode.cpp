@@ -46,6 +46,7 @@ TEST_F(MouseMode, EveryMoveChordStepsThePointerItsWay) {
     int ref;
     const char* keys;
     const char* event;
+    // clang-format off
   } cases[] = {
       {1, "A", "mouse 0x0001 -3 -3 0"},          {15, "A B", "mouse 0x0001 -11 -11 0"},
       {16, "A B D", "mouse 0x0001 -93 -93 0"},   {2, "B", "mouse 0x0001 -4 0 0"},
@@ -60,6 +61,7 @@ TEST_F(MouseMode, EveryMoveChordStepsThePointerItsWay) {
       {54, "A B D E F", "mouse 0x0001 0 -132 0"}, {43, "C F", "mouse 0x0001 0 4 0"},
       {45, "B C E F", "mouse 0x0001 0 16 0"},    {57, "B C D E F", "mouse 0x0001 0 132 0"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Fresh();
     gSK(c.ref);
@@ -163,10 +165,10 @@ TEST_F(MouseMode, StatusTextOfEveryModifierCombination) {
     bool shift, ctrl, alt;
     const char* text;
   } cases[] = {
-      {true, true, true, "Mouse:SH+Ctr+Alt"}, {true, true, false, "Mouse: SHIFT+Ctrl"},
+      {true, true, true, "Mouse:SH+Ctr+Alt"},  {true, true, false, "Mouse: SHIFT+Ctrl"},
       {true, false, true, "Mouse: SHIFT+Alt"}, {true, false, false, " Mouse: SHIFT "},
       {false, true, true, "Mouse: Alt+Ctrl"},  {false, true, false, " Mouse: Ctrl "},
-      {false, false, true, " Mouse: Alt "},     {false, false, false, "Mode: VEXA Mouse "},
+      {false, false, true, " Mouse: Alt "},    {false, false, false, "Mode: VEXA Mouse "},
   };
   for (const auto& c : cases) {
     Fresh();
@@ -202,8 +204,8 @@ TEST_F(MouseMode, TogglesTapAltAndSwitchesAreIdempotent) {
 }
 
 TEST_F(MouseMode, LeavingWithThe123ChordReleasesTheModifiers) {
-  gSK(62);  // Ctrl
-  gSK(188); // Shift
+  gSK(62);   // Ctrl
+  gSK(188);  // Shift
   ASSERT_TRUE(SimKeyHeld(0xA2));
   gSK(61);
   EXPECT_EQ(gMouseMode, 0);
@@ -246,9 +248,9 @@ TEST_F(MouseMode, SerialPacketsGiveOneEdgePerPressAndRelease) {
   SerialPacket(0x03, 0, 0, 0);  // left and right down together
   SerialPacket(0x03, 0, 0, 0);
   SerialPacket(0x00, 0, 0, 7);  // the wheel byte is passed on, not scrolled
-  EXPECT_EQ(MouseEvents(), (Lines{"mouse 0x0003 0 0 0", "mouse 0x0005 0 0 0", "mouse 0x0001 0 0 0",
-                                  "mouse 0x000B 0 0 0", "mouse 0x0001 0 0 0",
-                                  "mouse 0x0015 0 0 7"}));
+  EXPECT_EQ(MouseEvents(),
+            (Lines{"mouse 0x0003 0 0 0", "mouse 0x0005 0 0 0", "mouse 0x0001 0 0 0",
+                   "mouse 0x000B 0 0 0", "mouse 0x0001 0 0 0", "mouse 0x0015 0 0 7"}));
   EXPECT_EQ(MouseIRdata, 0);
   EXPECT_EQ(MouseData, 0);
 }
@@ -315,6 +317,7 @@ TEST_F(MouseMode, SerialHorizontalShapingIsSymmetric) {
   struct Case {
     int flags, x, y;
     int dx, dy;
+    // clang-format off
   } cases[] = {
       {0x00, 0, 0, 0, 0},       {0x10, 255, 0, 0, 0},      // no motion either way
       {0x00, 1, 0, 1, 0},       {0x10, 254, 0, -1, 0},     {0x00, 2, 0, 1, 0},
@@ -328,6 +331,7 @@ TEST_F(MouseMode, SerialHorizontalShapingIsSymmetric) {
       {0x20, 0, 250, 0, 5},     // bit 5 set: down by 255 minus the value
       {0x00, 0, 3, 0, -3},      {0x20, 0, 0, 0, 255},      // vertical not shaped
   };
+  // clang-format on
   for (const auto& c : cases) {
     Fresh();
     SerialPacket(c.flags, c.x, c.y, 0);

@@ -26,6 +26,7 @@ TEST_F(Quickword, PeriodThenBTypedThroughTheHookTypesTheWordOfTheLanguage) {
     int32_t language, pcKeyboard;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 2, "yourself "},     // English on the FIN/SWE layout
       {1, 0, "yourself "},     // English on the US/UK layout
@@ -33,6 +34,7 @@ TEST_F(Quickword, PeriodThenBTypedThroughTheHookTypesTheWordOfTheLanguage) {
       {3, 2, "+swe+ "},        // Swedish and German placeholders
       {4, 2, "+ger+ "},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     Start(c.language, c.pcKeyboard);
@@ -112,11 +114,11 @@ TEST_F(Quickword, ShiftThenBackspaceDeletesTheWordToTheLeft) {
   Pair(188, 46);  // slot 449, "%"
   // SHIFT and Ctrl armed, Shift + Ctrl + Left selects the word, Shift +
   // Delete removes it.
-  EXPECT_EQ(Keys(), (std::vector<std::string>{
-                        "keybd 0xA2 0x00 0", "keybd 0x10 0x00 0", "keybd 0x25 0x00 0",
-                        "keybd 0x25 0x00 2", "keybd 0x10 0x00 2", "keybd 0xA2 0x00 2",
-                        "keybd 0x10 0x00 0", "keybd 0x2E 0x00 0", "keybd 0x2E 0x00 2",
-                        "keybd 0x10 0x00 2"}));
+  EXPECT_EQ(Keys(),
+            (std::vector<std::string>{"keybd 0xA2 0x00 0", "keybd 0x10 0x00 0", "keybd 0x25 0x00 0",
+                                      "keybd 0x25 0x00 2", "keybd 0x10 0x00 2", "keybd 0xA2 0x00 2",
+                                      "keybd 0x10 0x00 0", "keybd 0x2E 0x00 0", "keybd 0x2E 0x00 2",
+                                      "keybd 0x10 0x00 2"}));
   EXPECT_EQ(Painting, 0);
   EXPECT_EQ(gShift, 0);
   EXPECT_EQ(gCtrl, 0);
@@ -258,11 +260,11 @@ TEST_F(Quickword, PlaceholdersAreTypedAsTheyAreWhileThePlusCommandStillDeletes) 
   // Ctrl + Right then Delete: slot 785 "+" deletes the word to the right.
   Start(3);
   Pair(52, 57);
-  EXPECT_EQ(Keys(), (std::vector<std::string>{
-                        "keybd 0xA2 0x00 0", "keybd 0x10 0x00 0", "keybd 0x27 0x00 0",
-                        "keybd 0x27 0x00 2", "keybd 0x10 0x00 2", "keybd 0xA2 0x00 2",
-                        "keybd 0x10 0x00 0", "keybd 0x2E 0x00 0", "keybd 0x2E 0x00 2",
-                        "keybd 0x10 0x00 2"}));
+  EXPECT_EQ(Keys(),
+            (std::vector<std::string>{"keybd 0xA2 0x00 0", "keybd 0x10 0x00 0", "keybd 0x27 0x00 0",
+                                      "keybd 0x27 0x00 2", "keybd 0x10 0x00 2", "keybd 0xA2 0x00 2",
+                                      "keybd 0x10 0x00 0", "keybd 0x2E 0x00 0", "keybd 0x2E 0x00 2",
+                                      "keybd 0x10 0x00 2"}));
 }
 
 TEST_F(Quickword, WhileAPlaneIsOnTheTwoChordsAreTypedOneByOne) {
@@ -315,6 +317,7 @@ TEST_F(Quickword, SpecialPairsSendTheirReferences) {
     int32_t first, second;
     std::vector<int32_t> refs;  // empty: the pair and 253 one by one
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {31, 37, {101}}, {34, 37, {241}},     {188, 37, {39}},         {36, 37, {}},
       {33, 38, {240}}, {188, 38, {118, 28}}, {34, 38, {}},           {35, 39, {226}},
@@ -326,6 +329,7 @@ TEST_F(Quickword, SpecialPairsSendTheirReferences) {
       {3, 38, {118, 31}}, {19, 38, {41}},    {21, 38, {226}},        {5, 61, {68}},
       {40, 61, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.first) + ", " + std::to_string(c.second));
     std::vector<int32_t> refs = c.refs;

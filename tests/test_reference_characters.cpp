@@ -39,7 +39,8 @@ TEST(ReferenceCharacters, AreWhatBothKeystrokeTablesType) {
     const RefTyped us = RefTypedOn(ref, true, SimLayout::US);
     const uint32_t ch = RefCharacter(ref);
     if (fin.ch) {
-      EXPECT_EQ(ch, static_cast<uint32_t>(fin.ch)) << "reference " << ref << " FIN/SWE types " << fin.text;
+      EXPECT_EQ(ch, static_cast<uint32_t>(fin.ch))
+          << "reference " << ref << " FIN/SWE types " << fin.text;
       EXPECT_EQ(RefCharacterKind(ref), fin.accent ? kRefAccent : kRefChar) << "reference " << ref;
     }
     if (us.ch) {
@@ -47,25 +48,29 @@ TEST(ReferenceCharacters, AreWhatBothKeystrokeTablesType) {
         EXPECT_EQ(us.ch, d->us) << "reference " << ref;
         EXPECT_NE(ch, static_cast<uint32_t>(us.ch)) << "reference " << ref;
       } else {
-        EXPECT_EQ(ch, static_cast<uint32_t>(us.ch)) << "reference " << ref << " US/UK types " << us.text;
+        EXPECT_EQ(ch, static_cast<uint32_t>(us.ch))
+            << "reference " << ref << " US/UK types " << us.text;
       }
     }
     if (!fin.ch && !us.ch && ch) {
       // only the AltGr forms of the word sender: what their FIN/SWE keys type
       // on the Finnish layout of the X keyboard database
       EXPECT_GE(ref, 221) << "reference " << ref;
-      EXPECT_EQ(ch, static_cast<uint32_t>(RefTypedOn(ref, false, SimLayout::FI).ch)) << "reference " << ref;
+      EXPECT_EQ(ch, static_cast<uint32_t>(RefTypedOn(ref, false, SimLayout::FI).ch))
+          << "reference " << ref;
     }
   }
 }
 
 TEST(ReferenceCharacters, KeysModesAndCommandsHaveNone) {
+  // clang-format off
   const int32_t keys[] = {
       42, 43, 44, 45, 46, 47, 48, 49, 51, 52, 53, 54, 55, 56, 57, 58,  // editing keys
       59, 60, 61, 62, 63, 187, 188, 190, 191,                          // shift states, planes
       106, 111, 117, 118, 119, 120, 121, 122, 123, 124, 125,           // F-keys, locks, Windows keys
       129, 143, 174, 242, 243, 244, 245, 246, 247, 248, 251, 252, 253, 0, -1, 260,
   };
+  // clang-format on
   for (int32_t ref : keys) {
     EXPECT_EQ(RefCharacter(ref), 0u) << "reference " << ref;
     EXPECT_EQ(RefCharacterKind(ref), 0) << "reference " << ref;

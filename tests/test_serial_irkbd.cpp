@@ -180,9 +180,9 @@ class Irkbd : public ::testing::Test {
 
 TEST_F(Irkbd, CodesAndMousePacketsGoOutAsGiven) {
   std::vector<Received> rx;
-  ASSERT_EQ(Play(pair_, {"--baud", "--codes", "1", "0x02", "253", "--mouse", "1", "5", "0", "0"},
-                 &rx),
-            0);
+  ASSERT_EQ(
+      Play(pair_, {"--baud", "--codes", "1", "0x02", "253", "--mouse", "1", "5", "0", "0"}, &rx),
+      0);
   EXPECT_EQ(Bytes(rx), (std::vector<int>{1, 2, 253, 128, 1, 5, 0, 0, 255}));
   Replay(rx);
   EXPECT_NE(SimLogText().find("mouse 0x0003 2 0 0"), std::string::npos) << SimLogText();
@@ -191,8 +191,8 @@ TEST_F(Irkbd, CodesAndMousePacketsGoOutAsGiven) {
 TEST_F(Irkbd, TextInKeyCodeModeIsTyped) {
   std::vector<Received> rx;
   ASSERT_EQ(Play(pair_, {"--delay", "1", "--text", "Hi, vexa."}, &rx), 0);
-  EXPECT_EQ(Bytes(rx), (std::vector<int>{188, 253, 8, 253, 9, 253, 32, 253, 50, 253, 22, 253, 5,
-                                         253, 24, 253, 1, 253, 31, 253}));
+  EXPECT_EQ(Bytes(rx), (std::vector<int>{188, 253, 8, 253, 9,  253, 32, 253, 50, 253,
+                                         22,  253, 5, 253, 24, 253, 1,  253, 31, 253}));
   EXPECT_EQ(Replay(rx), "Hi, vexa.");
 }
 

@@ -34,9 +34,9 @@ class SerialPort : public ::testing::Test {
 
 TEST_F(SerialPort, OpenWritesTheLineSettingsAndTimeouts) {
   EXPECT_EQ(Open("COM3"), 0);
-  EXPECT_EQ(LogLines("serial "), (std::vector<std::string>{"serial open COM3",
-                                                         "serial timeouts 1 100 1000 0 0",
-                                                         "serial state 9600 8 0 0 1 1 1"}));
+  EXPECT_EQ(LogLines("serial "),
+            (std::vector<std::string>{"serial open COM3", "serial timeouts 1 100 1000 0 0",
+                                      "serial state 9600 8 0 0 1 1 1"}));
   EXPECT_TRUE(LogLines("box ").empty());
   EXPECT_STREQ(PortNum, "COM3");
   EXPECT_TRUE(PlatSerialIsOpen());
@@ -75,13 +75,16 @@ TEST_F(SerialPort, EveryOpenFailureShowsItsBoxAndStatus) {
     const char* what;
     std::function<void()> fault;
     int32_t status;
-    const char* box;       // nullptr: no box
-    const char* portNum;   // PortNum afterwards
-    bool open;             // the port stays open
+    const char* box;      // nullptr: no box
+    const char* portNum;  // PortNum afterwards
+    bool open;            // the port stays open
   } cases[] = {
       {"open fails", [] { SimFailSerialOpen(true); }, 1, kCannotOpen, "No input selected!", false},
-      {"no such device", [] { SimSetSerialDevices({"COM1", "COM2"}); }, 1, kCannotOpen,
-       "No input selected!", false},
+      {"no such device",
+       [] {
+         SimSetSerialDevices({"COM1", "COM2"});
+       },
+       1, kCannotOpen, "No input selected!", false},
       {"settings unreadable", [] { SimFailSerialGetState(true); }, 2,
        "box \"COM3\" \"GetCommState failed with error 2\"", "COM1", true},
       {"time-outs refused", [] { SimFailSerialTimeouts(true); }, 0,
@@ -149,11 +152,13 @@ TEST_F(SerialPort, PollingFailuresAndReads) {
 }
 
 TEST_F(SerialPort, OnlyComOneToNinetyNineAreOpened) {
+  // clang-format off
   const char* unsafe[] = {
       "C:\\anything", "..\\x",  "COM0",   "COM100", "COM1:",  "",        "COM",
       "COM01",        "LPT1",   "COM1 ",  " COM1",  "\\\\.\\COM1", "COM1\\..\\x", "COMx",
       "COM123456789012", "CON", "NUL",    "COM-1",  "COM1/",  "COM+9",
   };
+  // clang-format on
   for (const char* name : unsafe) {
     Fresh();
     SimSetSerialDevices({"COM1", "COM10", "COM100", "COM0", "COM01", "LPT1"});
@@ -177,8 +182,10 @@ TEST_F(SerialPort, OnlyComOneToNinetyNineAreOpened) {
   struct Good {
     const char* name;
     const char* opened;
-  } good[] = {{"COM1", "serial open COM1"}, {"com7", "serial open COM7"},
-              {"Com12", "serial open COM12"}, {"COM99", "serial open COM99"}};
+  } good[] = {{"COM1", "serial open COM1"},
+              {"com7", "serial open COM7"},
+              {"Com12", "serial open COM12"},
+              {"COM99", "serial open COM99"}};
   for (const auto& g : good) {
     Fresh();
     SimSetSerialDevices({"COM1", "COM7", "COM12", "COM99"});
@@ -189,15 +196,16 @@ TEST_F(SerialPort, OnlyComOneToNinetyNineAreOpened) {
   Fresh();
   SimSetSerialDevices({});
   EXPECT_EQ(Open("com3"), 1);
-  EXPECT_EQ(LogLines("box "), std::vector<std::string>{"box \"com3\" \"THIS PORT CANNOT BE OPENED "
-                                                    "!\\n\\nIt may be used by an other application.\""});
+  EXPECT_EQ(LogLines("box "),
+            std::vector<std::string>{"box \"com3\" \"THIS PORT CANNOT BE OPENED "
+                                     "!\\n\\nIt may be used by an other application.\""});
 }
 
 TEST_F(SerialPort, UnsafeNameBoxIsCaptionedWithTheNameGiven) {
   Open("..\\x");
-  EXPECT_EQ(LogLines("box "),
-            std::vector<std::string>{"box \"..\\\\x\" \"THIS PORT CANNOT BE OPENED !\\n\\nIt may be "
-                                     "used by an other application.\""});
+  EXPECT_EQ(LogLines("box "), std::vector<std::string>{
+                                  "box \"..\\\\x\" \"THIS PORT CANNOT BE OPENED !\\n\\nIt may be "
+                                  "used by an other application.\""});
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ class CommandTest : public ShellTest {
 
 struct ViewCase {
   int32_t id;
-  int32_t driver;   // gDriver afterwards (7 = left as it was)
-  int32_t request;  // BmpSelectTEMP
-  int32_t select;   // BmpSelect
+  int32_t driver;       // gDriver afterwards (7 = left as it was)
+  int32_t request;      // BmpSelectTEMP
+  int32_t select;       // BmpSelect
   const char* editBox;  // large edit box created, or nullptr
 };
 
@@ -121,15 +121,15 @@ TEST_F(CommandTest, ComCommandKeepsTheModeFlagsAndShowsSimple) {
   // Switching ports closes the one in use first.
   SimClearLog();
   ShellCommand(1035);
-  EXPECT_EQ(LogLines({"serial open", "serial close"}),
-            (Lines{"serial close", "serial open COM5"}));
+  EXPECT_EQ(LogLines({"serial open", "serial close"}), (Lines{"serial close", "serial open COM5"}));
 }
 
 TEST_F(CommandTest, ComPortThatCannotBeOpened) {
   SimSetSerialDevices({"COM1"});
   ShellCommand(1034);
-  EXPECT_TRUE(LogHas(
-      "box \"COM4\" \"THIS PORT CANNOT BE OPENED !\\n\\nIt may be used by an other application.\""));
+  EXPECT_TRUE(
+      LogHas("box \"COM4\" \"THIS PORT CANNOT BE OPENED !\\n\\nIt may be used by an other "
+             "application.\""));
   EXPECT_EQ(SimStatus(2), "Input: No input selected! Full mode");
   EXPECT_EQ(ComMode, 1);
 }
@@ -283,8 +283,8 @@ TEST_F(CommandTest, ExitRunsTheShutDownStepsAndClosesTheWindow) {
 }
 
 TEST_F(CommandTest, IdsWithoutAnEntryDoNothing) {
-  const int32_t ids[] = {0, 999, 1001, 1009, 1012, 1030, 1038, 1048, 1056, 1062,
-                         1070, 1071, 1080, 1081, 1092, 1100, 2000, -1};
+  const int32_t ids[] = {0,    999,  1001, 1009, 1012, 1030, 1038, 1048, 1056,
+                         1062, 1070, 1071, 1080, 1081, 1092, 1100, 2000, -1};
   const std::string before = std::to_string(gDriver) + std::to_string(BmpSelect) +
                              std::to_string(BmpSelectTEMP) + std::to_string(QwertySet) +
                              std::to_string(ComMode) + std::to_string(Language);

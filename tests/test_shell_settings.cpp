@@ -19,10 +19,12 @@ constexpr const char* kHeader =
 
 // The 34 values of a file saved with the built-in settings, line by line.
 std::vector<std::string> BuiltInLines() {
+  // clang-format off
   return {kHeader, "COM1", "123456789", "123456789", "123456789", "2", "1", "2", "1", "0",
           "0",     "0",    "0",         "100",       "100",       "20061115", "0", "0", "0",
           "0",     "1",    "0",         "0",         "84",        "71",       "66", "79", "75",
           "77",    "0",    "0",         "0",         "0",         "0"};
+  // clang-format on
 }
 
 // A settings file: the built-in lines with some lines (numbered from 1)
@@ -40,8 +42,8 @@ std::string Settings() {
   std::ostringstream s;
   s << PortNum << ' ' << Language << ' ' << QwertySet << ' ' << PCkeyboard << ' ' << NativeLang
     << ' ' << gWinPosX << ' ' << gWinPosY << ' ' << int(USmode) << ' ' << int(SimpleMode) << ' '
-    << int(ComMode) << ' ' << gVK_A << ' ' << gVK_B << ' ' << gVK_C << ' ' << gVK_D << ' '
-    << gVK_E << ' ' << gVK_F << ' ' << int(QwertyMode) << ' ' << int(TestMode);
+    << int(ComMode) << ' ' << gVK_A << ' ' << gVK_B << ' ' << gVK_C << ' ' << gVK_D << ' ' << gVK_E
+    << ' ' << gVK_F << ' ' << int(QwertyMode) << ' ' << int(TestMode);
   return s.str();
 }
 
@@ -206,8 +208,9 @@ TEST_F(ShellTest, SavedSerialInputOpensThePortAtStart) {
 TEST_F(ShellTest, SavedPortThatCannotBeOpenedIsKeptForTheNextStart) {
   WriteFile("vexaw.ini", Ini({{2, "COM9"}, {23, "1"}}));
   ASSERT_EQ(ShellCreate(), 0);
-  EXPECT_TRUE(LogHas(
-      "box \"COM9\" \"THIS PORT CANNOT BE OPENED !\\n\\nIt may be used by an other application.\""));
+  EXPECT_TRUE(
+      LogHas("box \"COM9\" \"THIS PORT CANNOT BE OPENED !\\n\\nIt may be used by an other "
+             "application.\""));
   EXPECT_STREQ(PortNum, "No input selected!");
   EXPECT_EQ(SimStatus(2), "Input: No input selected! Full mode");
   ShellShutdown();
@@ -216,15 +219,36 @@ TEST_F(ShellTest, SavedPortThatCannotBeOpenedIsKeptForTheNextStart) {
 }
 
 TEST_F(ShellTest, WrittenFileHoldsTheCurrentValuesAndTheDateStamp) {
-  WriteFile("vexaw.ini", Ini({{2, "COM4"}, {6, "3"}, {7, "9"}, {8, "4"}, {9, "3"}, {11, "5"},
-                              {14, "0"}, {15, "333"}, {16, "12345"}, {22, "1"}, {24, "65"},
-                              {29, "90"}, {30, "7"}, {31, "1"}, {33, "9"}}));
+  WriteFile("vexaw.ini", Ini({{2, "COM4"},
+                              {6, "3"},
+                              {7, "9"},
+                              {8, "4"},
+                              {9, "3"},
+                              {11, "5"},
+                              {14, "0"},
+                              {15, "333"},
+                              {16, "12345"},
+                              {22, "1"},
+                              {24, "65"},
+                              {29, "90"},
+                              {30, "7"},
+                              {31, "1"},
+                              {33, "9"}}));
   ASSERT_EQ(ShellCreate(), 0);
   ShellShutdown();
   // USmode is written as SetPCkeyboard(4) left it; 0 on line 14 came back as 100.
-  EXPECT_EQ(ReadFile("vexaw.ini"),
-            Ini({{2, "COM4"}, {6, "3"}, {7, "9"}, {8, "4"}, {9, "3"}, {15, "333"}, {21, "0"},
-                 {22, "1"}, {24, "65"}, {29, "90"}, {30, "1"}, {31, "1"}}));
+  EXPECT_EQ(ReadFile("vexaw.ini"), Ini({{2, "COM4"},
+                                        {6, "3"},
+                                        {7, "9"},
+                                        {8, "4"},
+                                        {9, "3"},
+                                        {15, "333"},
+                                        {21, "0"},
+                                        {22, "1"},
+                                        {24, "65"},
+                                        {29, "90"},
+                                        {30, "1"},
+                                        {31, "1"}}));
   EXPECT_FALSE(Exists("vexaw.ini.tmp"));
 }
 
@@ -236,8 +260,8 @@ TEST_F(ShellTest, FirstRunWritesTheFileAtExit) {
 }
 
 TEST_F(ShellTest, FileEndingEarlyKeepsBuiltInValuesForTheRest) {
-  const std::string full = Ini({{2, "COM2"}, {6, "3"}, {7, "5"}, {9, "4"}, {14, "50"}, {24, "1"}},
-                               " ");
+  const std::string full =
+      Ini({{2, "COM2"}, {6, "3"}, {7, "5"}, {9, "4"}, {14, "50"}, {24, "1"}}, " ");
   const struct {
     size_t tokens;
     const char* settings;
@@ -266,9 +290,17 @@ TEST_F(ShellTest, FileEndingEarlyKeepsBuiltInValuesForTheRest) {
 }
 
 TEST_F(ShellTest, GarbageValuesKeepTheirSettingAndTheRestStillReads) {
-  WriteFile("vexaw.ini", Ini({{6, "abc"}, {7, "12x"}, {8, "99999999999"}, {9, "3"}, {14, "-"},
-                              {15, "0x20"}, {22, "\x01\xff"}, {24, "2147483647"},
-                              {25, "-2147483648"}, {26, "2147483648"}, {30, "1"}}));
+  WriteFile("vexaw.ini", Ini({{6, "abc"},
+                              {7, "12x"},
+                              {8, "99999999999"},
+                              {9, "3"},
+                              {14, "-"},
+                              {15, "0x20"},
+                              {22, "\x01\xff"},
+                              {24, "2147483647"},
+                              {25, "-2147483648"},
+                              {26, "2147483648"},
+                              {30, "1"}}));
   EXPECT_EQ(gReadParams(), 0);
   EXPECT_EQ(Settings(), "COM1 2 1 2 3 100 100 1 0 0 2147483647 -2147483648 66 79 75 77 1 0");
 }
@@ -279,12 +311,13 @@ TEST_F(ShellTest, GarbageValuesKeepTheirSettingAndTheRestStillReads) {
 // written back as it was.
 TEST_F(ShellTest, PortNamesThatAreNoPortGetTheBoxAndAreKept) {
   const std::string fifty = "COMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM3";
-  const char* names[] = {"COM9999", "..\\..\\x", "\\\\.\\PhysicalDrive0", "COM333", "COM0",
-                         "CO\x01M", "C\xc3\xb6M1", fifty.c_str()};
+  const char* names[] = {"COM9999", "..\\..\\x", "\\\\.\\PhysicalDrive0", "COM333",
+                         "COM0",    "CO\x01M",   "C\xc3\xb6M1",           fifty.c_str()};
   WriteFile("vexaw.ini", Ini({{2, "COM9999"}, {23, "1"}}));
   ASSERT_EQ(ShellCreate(), 0);
-  EXPECT_TRUE(LogHas("box \"COM9999\" \"THIS PORT CANNOT BE OPENED !\\n\\nIt may be used by an "
-                     "other application.\""));
+  EXPECT_TRUE(
+      LogHas("box \"COM9999\" \"THIS PORT CANNOT BE OPENED !\\n\\nIt may be used by an "
+             "other application.\""));
   for (const char* name : names) {
     SCOPED_TRACE(testing::PrintToString(name));
     for (const char* serial : {"1", "0"}) {
@@ -321,8 +354,8 @@ TEST_F(ShellTest, PortNameLongerThanItsRoomKeepsItsStart) {
 }
 
 TEST_F(ShellTest, HugeWordsInIgnoredLinesDoNotMatter) {
-  WriteFile("vexaw.ini", Ini({{1, std::string(100000, 'P')}, {3, std::string(5000, '9')},
-                              {6, "4"}}));
+  WriteFile("vexaw.ini",
+            Ini({{1, std::string(100000, 'P')}, {3, std::string(5000, '9')}, {6, "4"}}));
   gReadParams();
   EXPECT_EQ(Language, 4);
 }
@@ -344,7 +377,8 @@ TEST_F(ShellTest, LeftoverTemporaryFileOrLinkIsReplacedNotFollowed) {
          WriteFile(outside, "not the program's");
          ASSERT_EQ(symlink(outside.c_str(), "vexaw.ini.tmp"), 0);
        }},
-      {"link to nowhere", [&] { ASSERT_EQ(symlink((outside + "-none").c_str(), "vexaw.ini.tmp"), 0); }},
+      {"link to nowhere",
+       [&] { ASSERT_EQ(symlink((outside + "-none").c_str(), "vexaw.ini.tmp"), 0); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

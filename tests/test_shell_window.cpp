@@ -122,8 +122,9 @@ TEST_F(ShellTest, CloseRunsTheShutDownStepsAndDestroysTheWindow) {
   EXPECT_FALSE(SimHookInstalled());
   EXPECT_FALSE(SimHighPriority());
   EXPECT_EQ(Done, 1);
-  EXPECT_EQ(LogLines({"hook", "priority", "window", "quit"}),
-            (Lines{"hook off", "priority normal", "window destroyed", "priority normal", "quit 0"}));
+  EXPECT_EQ(
+      LogLines({"hook", "priority", "window", "quit"}),
+      (Lines{"hook off", "priority normal", "window destroyed", "priority normal", "quit 0"}));
   EXPECT_TRUE(Exists("vexaw.ini"));
   EXPECT_FALSE(Exists("vexaw.ini.tmp"));
 }

@@ -68,7 +68,8 @@ TEST_F(Clear, ReleasesAMouseButtonHeldByG) {
   UnInstallHook();  // the shut-down takes the hook out first
   SimClearLog();
   ClearShifts();
-  EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0004 0 0 0", "mouse 0x0010 0 0 0"}));
+  EXPECT_EQ(LogLines("mouse"),
+            (std::vector<std::string>{"mouse 0x0004 0 0 0", "mouse 0x0010 0 0 0"}));
   EXPECT_EQ(mLdown + mRdown, 0);
 }
 
@@ -108,9 +109,10 @@ TEST_F(Clear, OffSwitchDuringAnAutoRepeatLetsGoOfTheArmedShifts) {
 TEST(ClearRandom, NoModifierHeldAfterAnySequence) {
   // Weighted towards the modifier and mode chords, so that mouse-mode and
   // repeat combinations come up often.
-  const int chords[] = {kChordShift, kChordShift, kChordCtrl, kChordCtrl, kChordAlt, kChordAlt,
-                        kChord123, kChord123, kChordSymb, kChordEsc, kChordC, kChordRight,
-                        kChordCtrlRight, kChordUp, 8 | 16 | 32, 1 | 4, 1 | 32, 4 | 8};
+  const int chords[] = {
+      kChordShift,     kChordShift, kChordCtrl,  kChordCtrl, kChordAlt, kChordAlt,
+      kChord123,       kChord123,   kChordSymb,  kChordEsc,  kChordC,   kChordRight,
+      kChordCtrlRight, kChordUp,    8 | 16 | 32, 1 | 4,      1 | 32,    4 | 8};
   const int32_t refs[] = {59, 187, 190, 191, 118, 246, 242, 243, 244, 245, 119, 247};
   std::mt19937 rng(12345);
   for (int run = 0; run < 300; ++run) {
@@ -144,8 +146,8 @@ TEST(ClearRandom, NoModifierHeldAfterAnySequence) {
     // The shut-down: hook out, then the shifts.
     UnInstallHook();
     ClearShifts();
-    for (uint8_t vk : {kVkShift, kVkControl, kVkMenu, kVkLShift, kVkRShift, kVkLControl, kVkRControl,
-                       kVkLWin, kVkApps})
+    for (uint8_t vk : {kVkShift, kVkControl, kVkMenu, kVkLShift, kVkRShift, kVkLControl,
+                       kVkRControl, kVkLWin, kVkApps})
       ASSERT_FALSE(SimKeyHeld(vk)) << "run " << run << " vk 0x" << std::hex << int(vk);
   }
 }

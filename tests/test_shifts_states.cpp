@@ -264,11 +264,11 @@ TEST_F(Shifts, The123ChordClearsTheEscMarker) {
 // --------------------------------------------- the references of each state
 
 struct StateCase {
-  int32_t on, off;                      // references that arm and disarm
+  int32_t on, off;  // references that arm and disarm
   uint8_t* flag;
-  const char* text;                     // status part 0 when armed, nullptr: untouched
+  const char* text;  // status part 0 when armed, nullptr: untouched
   std::vector<std::string> keysOn, keysOff;
-  bool oneShot;                         // ended by the next typed key
+  bool oneShot;  // ended by the next typed key
 };
 
 class StateRefs : public HookTest, public ::testing::WithParamInterface<StateCase> {};
@@ -310,10 +310,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StateCase{242, 242, &gFUNC, " Shift: F1-F12", kNone, kNone, true},
         StateCase{243, 243, &gSPE, " Shift: SPECIAL", kNone, kNone, true},
-        StateCase{245, 245, &gWIN, nullptr, {"keybd 0x5D 0x00 0", "keybd 0x5D 0x00 2"},
-                  {"keybd 0x5D 0x00 2"}, true},
-        StateCase{244, 244, &gWIN, nullptr, {"keybd 0x5B 0x00 0", "keybd 0x5B 0x00 2"},
-                  {"keybd 0x5B 0x00 2"}, true},
+        StateCase{245,
+                  245,
+                  &gWIN,
+                  nullptr,
+                  {"keybd 0x5D 0x00 0", "keybd 0x5D 0x00 2"},
+                  {"keybd 0x5D 0x00 2"},
+                  true},
+        StateCase{244,
+                  244,
+                  &gWIN,
+                  nullptr,
+                  {"keybd 0x5B 0x00 0", "keybd 0x5B 0x00 2"},
+                  {"keybd 0x5B 0x00 2"},
+                  true},
         StateCase{60, 60, &gSYMB, " Shift: SYMB  ", kNone, kNone, true},
         StateCase{59, 187, &gShift, " Shift: SHIFT   ", kNone, kNone, true},
         StateCase{62, 62, &gCtrl, " Shift:  Ctrl  ", kNone, kNone, true},
@@ -323,10 +333,20 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{118, 118, &gAltGr, " Shift:  AltGr  ", kNone, kNone, true},
         StateCase{118, 246, &gAltGr, " Shift:  AltGr  ", kNone, {"keybd 0x41 0x00 2"}, true},
         StateCase{119, 247, &gCAPS, " Shift:  CAPS  ", kCapsToggle, kCapsToggle, false},
-        StateCase{120, 248, &gNumLock, " Num Lock ON ", {"keybd 0x90 0x45 1", "keybd 0x90 0x45 3"},
-                  {"keybd 0x90 0x45 1", "keybd 0x90 0x45 3"}, false},
-        StateCase{124, 252, &gScroll, " Scroll Lock ON", {"keybd 0x91 0x45 1", "keybd 0x91 0x45 3"},
-                  {"keybd 0x91 0x45 1", "keybd 0x91 0x45 3"}, false},
+        StateCase{120,
+                  248,
+                  &gNumLock,
+                  " Num Lock ON ",
+                  {"keybd 0x90 0x45 1", "keybd 0x90 0x45 3"},
+                  {"keybd 0x90 0x45 1", "keybd 0x90 0x45 3"},
+                  false},
+        StateCase{124,
+                  252,
+                  &gScroll,
+                  " Scroll Lock ON",
+                  {"keybd 0x91 0x45 1", "keybd 0x91 0x45 3"},
+                  {"keybd 0x91 0x45 1", "keybd 0x91 0x45 3"},
+                  false},
         StateCase{61, 61, &g123abc, " Mode: 123  ", kNone, kNone, false}));
 
 TEST_F(Shifts, ReferenceWithoutAKeyIsConsumedAndChangesNoState) {

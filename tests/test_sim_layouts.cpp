@@ -77,7 +77,8 @@ TEST(SimLayouts, ScenariosChooseTheSystemLayoutAndLanguage) {
   ScenarioSetSystemLayout(SimLayout::US);
 
   errors.clear();
-  EXPECT_EQ(ScenarioRun("system-layout klingon\nsystem-layout\nuser-language 0x10000\n", &errors), 3);
+  EXPECT_EQ(ScenarioRun("system-layout klingon\nsystem-layout\nuser-language 0x10000\n", &errors),
+            3);
   EXPECT_NE(errors.find("line 1: unknown layout: klingon"), std::string::npos) << errors;
   EXPECT_NE(errors.find("line 3: usage: user-language LANGID"), std::string::npos) << errors;
 }

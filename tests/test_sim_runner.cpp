@@ -37,6 +37,7 @@ TEST(ScenarioParse, KeyNames) {
   struct {
     const char* word;
     uint32_t vk;
+    // clang-format off
   } good[] = {
       {"A", 0x41},       {"z", 0x5A},        {"7", 0x37},       {"65", 65},
       {"0x41", 0x41},    {"0X1b", 0x1B},     {"00", 0},         {"Esc", 0x1B},
@@ -62,13 +63,14 @@ TEST(ScenarioParse, KeyNames) {
       {"RightAlt", 0xA5}, {"Shift_R", 0xA1}, {"Control_L", 0xA2}, {"Caps_Lock", 0x14},
       {",", 0xBC},       {".", 0xBE},        {"-", 0xBD},
   };
+  // clang-format on
   for (const auto& g : good) {
     uint32_t vk = 1234;
     EXPECT_TRUE(ScenarioParseKey(g.word, &vk)) << g.word;
     EXPECT_EQ(vk, g.vk) << g.word;
   }
-  for (const char* bad : {"", "256", "0x100", "F0", "F25", "NumPad10", "bogus", "?", "0x", "12a", "-1",
-                          ";", "VK_", "VK_65", "VK_,", "VK_BOGUS", "VK_VK_A", "KP10"}) {
+  for (const char* bad : {"", "256", "0x100", "F0", "F25", "NumPad10", "bogus", "?", "0x", "12a",
+                          "-1", ";", "VK_", "VK_65", "VK_,", "VK_BOGUS", "VK_VK_A", "KP10"}) {
     uint32_t vk = 0;
     EXPECT_FALSE(ScenarioParseKey(bad, &vk)) << bad;
   }
@@ -140,8 +142,9 @@ TEST_F(Runner, LeadingFaultLinesApplyBeforeStartUp) {
 
   ASSERT_EQ(Run("# comment first\n\nfault hook on\ndevices COM2\ncommand 1031\n"), 0);
   EXPECT_TRUE(Logged("hook failed"));
-  EXPECT_TRUE(Logged("box \"Windows XP preferred.\" \"Failed to install QWERTY Keyboard Hook.\\n"
-                     "Only COM port input can be used.\""));
+  EXPECT_TRUE(
+      Logged("box \"Windows XP preferred.\" \"Failed to install QWERTY Keyboard Hook.\\n"
+             "Only COM port input can be used.\""));
   EXPECT_TRUE(Logged("serial open COM1 failed"));
 }
 
@@ -149,7 +152,8 @@ TEST_F(Runner, FailedWindowCreationEndsTheProgram) {
   ASSERT_EQ(Run("fault picture 912 on\ncommand 1061\nkey x\n"), 0);
   EXPECT_FALSE(ScenarioProgramRunning());
   std::string log = SimLogText();
-  const std::string tail = "window destroyed\npriority normal\nquit 0\nbox \"Error\" \"Main Window Creation Failed.\"\n";
+  const std::string tail =
+      "window destroyed\npriority normal\nquit 0\nbox \"Error\" \"Main Window Creation Failed.\"\n";
   ASSERT_GE(log.size(), tail.size());
   EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
   EXPECT_FALSE(Logged("timer 10"));
@@ -160,7 +164,8 @@ TEST_F(Runner, LinesAfterExitDoNothingButAreStillChecked) {
   EXPECT_NE(errors_.find("line 5: "), std::string::npos);
   EXPECT_FALSE(ScenarioProgramRunning());
   EXPECT_TRUE(Logged("close posted"));
-  EXPECT_FALSE(Logged("box \"About...\" \"VEXA Monitor/Driver\\n\\n - Version 0.71 - \\n\\n22 April 2008\""));
+  EXPECT_FALSE(Logged(
+      "box \"About...\" \"VEXA Monitor/Driver\\n\\n - Version 0.71 - \\n\\n22 April 2008\""));
   EXPECT_FALSE(Logged("pass down 0x58"));
 }
 
@@ -187,8 +192,8 @@ TEST_F(Runner, SerialBytesAreHandledBeforeTheNextTick) {
 TEST_F(Runner, KeyCommandsReachTheHookInOrder) {
   ASSERT_EQ(Run("clearlog\nkey X Y\nkeydown Alt\nsyskeydown 0x41\nsyskeyup A\nsyskeyup Alt\n"), 0);
   std::string log = SimLogText();
-  size_t a = log.find("pass down 0x58"), b = log.find("pass up 0x58"), c = log.find("pass down 0x59"),
-         d = log.find("pass up 0x59");
+  size_t a = log.find("pass down 0x58"), b = log.find("pass up 0x58"),
+         c = log.find("pass down 0x59"), d = log.find("pass up 0x59");
   ASSERT_NE(d, std::string::npos) << log;
   EXPECT_LT(a, b);
   EXPECT_LT(b, c);
@@ -201,11 +206,14 @@ TEST_F(Runner, KeyCommandsReachTheHookInOrder) {
 // Keys joined by '+': `key` holds them down in order and lets go in the
 // reverse order; keydown and keyup take them one by one.
 TEST_F(Runner, KeyCombinations) {
-  ASSERT_EQ(Run("command 1031\nclearlog\nkey Ctrl+Shift+V\nkeydown LShift+b\nkeyup B+LShift\nkey c\n"), 0);
-  EXPECT_EQ(SimLogText(),
-            "pass down 0x11\npass down 0x10\npass down 0x56\npass up 0x56\npass up 0x10\npass up 0x11\n"
-            "pass down 0xA0\npass down 0x42\npass up 0x42\npass up 0xA0\n"
-            "pass down 0x43\npass up 0x43\n");
+  ASSERT_EQ(
+      Run("command 1031\nclearlog\nkey Ctrl+Shift+V\nkeydown LShift+b\nkeyup B+LShift\nkey c\n"),
+      0);
+  EXPECT_EQ(
+      SimLogText(),
+      "pass down 0x11\npass down 0x10\npass down 0x56\npass up 0x56\npass up 0x10\npass up 0x11\n"
+      "pass down 0xA0\npass down 0x42\npass up 0x42\npass up 0xA0\n"
+      "pass down 0x43\npass up 0x43\n");
   EXPECT_EQ(SimTypedText(SimLayout::US), "<C-S-v>Bc");
   EXPECT_EQ(Run("key +\nkey Ctrl+\nkey +A\nkeydown Ctrl++\nkey Ctrl+Bogus\n"), 5);
   EXPECT_NE(errors_.find("line 5: unknown key: Ctrl+Bogus"), std::string::npos) << errors_;
@@ -260,21 +268,27 @@ struct InlineCase {
 const InlineCase kInlineCases[] = {
     {"LogRunSinceClearlogHolds",
      "press A\ntick 20\nrelease A\nclearlog\ntick 2\n"
-     "expect-log keybd 0x41 0x00 0   # a\n# a comment inside the run\n\nexpect-log  keybd 0x41 0x00 2  \n",
+     "expect-log keybd 0x41 0x00 0   # a\n# a comment inside the run\n\nexpect-log  keybd 0x41 "
+     "0x00 2  \n",
      0, ""},
     {"EmptyLogRunMeansNothingLogged", "clearlog\ntick 5\nexpect-log\n", 0, ""},
     {"LogRunSeesOnlyWhatCameAfterThePreviousRun",
-     "clearlog\nkey X\nexpect-log status 0 \"   VEXA is OFF   \"\nexpect-log status 1 \"  Press Esc key! \"\n"
-     "expect-log pass down 0x58\nexpect-log pass up 0x58\nkey Y\nexpect-log pass down 0x59\nexpect-log pass up 0x59\n",
+     "clearlog\nkey X\nexpect-log status 0 \"   VEXA is OFF   \"\nexpect-log status 1 \"  Press "
+     "Esc key! \"\n"
+     "expect-log pass down 0x58\nexpect-log pass up 0x58\nkey Y\nexpect-log pass down "
+     "0x59\nexpect-log pass up 0x59\n",
      0, ""},
     {"ExpectStatusBetweenDoesNotMoveTheMark",
-     "clearlog\nkey X\nexpect-status 0 \"   VEXA is OFF   \"\nkey Esc\nexpect-log status 0 \"   VEXA is OFF   \"\n"
-     "expect-log status 1 \"  Press Esc key! \"\nexpect-log pass down 0x58\nexpect-log pass up 0x58\n"
+     "clearlog\nkey X\nexpect-status 0 \"   VEXA is OFF   \"\nkey Esc\nexpect-log status 0 \"   "
+     "VEXA is OFF   \"\n"
+     "expect-log status 1 \"  Press Esc key! \"\nexpect-log pass down 0x58\nexpect-log pass up "
+     "0x58\n"
      "expect-log status 1 \" Lang: Finnish\"\nexpect-log status 0 \" PC kbd: FIN/SWE\"\n"
      "expect-log pass down 0x1B\nexpect-log pass up 0x1B\n",
      0, ""},
     {"MissingAndExtraLinesAreShownAsADiff",
-     "clearlog\nkey X Y\nexpect-log status 0 \"   VEXA is OFF   \"\nexpect-log status 1 \"  Press Esc key! \"\n"
+     "clearlog\nkey X Y\nexpect-log status 0 \"   VEXA is OFF   \"\nexpect-log status 1 \"  Press "
+     "Esc key! \"\n"
      "expect-log pass down 0x58\nexpect-log pass down 0x5A\nexpect-log pass up 0x58\ntick\n",
      1,
      "line 3: the log after line 1 is not as expected (- expected, + logged):\n"
@@ -284,22 +298,25 @@ const InlineCase kInlineCases[] = {
      "expect-log editbox small \"Click here and type on SDF/JKL\"\nexpect-log statusbar\n"
      "expect-log status 0 \"PC Kbd: FIN/SWE\"\nexpect-log status 1 \"Lang: English\"\n"
      "expect-log status 2 \"Input: QWERTY Full mode\"\nexpect-log toolbar\nexpect-log timer 20\n"
-     "expect-log box \"Running this program first time...\" \"File vexaw.ini for parameters will be created at exit.\"\n"
+     "expect-log box \"Running this program first time...\" \"File vexaw.ini for parameters will "
+     "be created at exit.\"\n"
      "expect-log status 1 \" Lang: Finnish\"\nexpect-log status 0 \" PC kbd: FIN/SWE\"\n"
      "expect-log priority high\nexpect-log hook on\n",
      1,
      "line 1: the log from the start is not as expected (- expected, + logged):\n"
      "  ...\n  status 1 \"Lang: English\"\n  status 2 \"Input: QWERTY Full mode\"\n  toolbar\n"
      "- timer 20\n+ timer 10\n"
-     "  box \"Running this program first time...\" \"File vexaw.ini for parameters will be created at exit.\"\n"
+     "  box \"Running this program first time...\" \"File vexaw.ini for parameters will be created "
+     "at exit.\"\n"
      "  status 1 \" Lang: Finnish\"\n  status 0 \" PC kbd: FIN/SWE\"\n  ...\n"},
-    {"ARunAtTheEndIsChecked", "clearlog\npress A\ntick 20\nrelease A\ntick 2\nexpect-log keybd 0x41 0x00 0\n", 1,
+    {"ARunAtTheEndIsChecked",
+     "clearlog\npress A\ntick 20\nrelease A\ntick 2\nexpect-log keybd 0x41 0x00 0\n", 1,
      "line 6: the log after line 1 is not as expected (- expected, + logged):\n"
      "  keybd 0x41 0x00 0\n+ keybd 0x41 0x00 2\n"},
-    {"TextSoFarHolds", "command 1031\nexpect-text \"\"\nkey Q\nexpect-text \"q\"\nkey a b\nexpect-text \"qab\"\n",
-     0, ""},
-    {"TextFailureSaysWhereItDiffers",
-     "command 1031\nkey a enter b c\nexpect-text \"a\\nbxc\"\n", 1,
+    {"TextSoFarHolds",
+     "command 1031\nexpect-text \"\"\nkey Q\nexpect-text \"q\"\nkey a b\nexpect-text \"qab\"\n", 0,
+     ""},
+    {"TextFailureSaysWhereItDiffers", "command 1031\nkey a enter b c\nexpect-text \"a\\nbxc\"\n", 1,
      "line 3: the text is not as expected from character 4 on (line 2, column 2):\n"
      "  expected \"a\\nbxc\"\n  typed    \"a\\nbc\"\n"},
     {"ExpectationsStillHoldAfterTheProgramEnded",
@@ -318,7 +335,9 @@ TEST_P(InlineExpectations, HoldOrReportTheDifference) {
 INSTANTIATE_TEST_SUITE_P(Cases, InlineExpectations, ::testing::ValuesIn(kInlineCases), CaseName());
 
 TEST_F(Runner, ExpectationMessagesComeInLineOrderAmongBadLines) {
-  EXPECT_EQ(Run("clearlog\nkey X\nexpect-log pass down 0x58\nbogus\nexpect-text \"y\"\nexpect-text x\n"), 2);
+  EXPECT_EQ(
+      Run("clearlog\nkey X\nexpect-log pass down 0x58\nbogus\nexpect-text \"y\"\nexpect-text x\n"),
+      2);
   EXPECT_EQ(ScenarioExpectFailures(), 2);
   const size_t run = errors_.find("line 3: the log after line 1");
   const size_t bad = errors_.find("line 4: unknown command: bogus");
@@ -334,7 +353,9 @@ TEST_F(Runner, ExpectationMessagesComeInLineOrderAmongBadLines) {
 // is one character.
 TEST_F(Runner, ExpectTextUsesTheChosenLayout) {
   ScenarioSetTextLayout(SimLayout::FIN);
-  const int bad = Run("command 1031\nkey shift+2 oem3 a\nexpect-text \"\\\"\u00f6a\"\nexpect-text \"\\\"\u00f6b\"\n");
+  const int bad =
+      Run("command 1031\nkey shift+2 oem3 a\nexpect-text \"\\\"\u00f6a\"\nexpect-text "
+          "\"\\\"\u00f6b\"\n");
   ScenarioSetTextLayout(SimLayout::US);
   EXPECT_EQ(bad, 0);
   EXPECT_EQ(ScenarioExpectFailures(), 1);
@@ -348,9 +369,10 @@ TEST_F(Runner, LogFilterShowsTheChosenKinds) {
   for (const char* bad : {"", "keybd,", "keybd,bogus", "Keyboard", "status 0"})
     EXPECT_FALSE(ScenarioSetLogFilter(bad)) << bad;
   ASSERT_TRUE(ScenarioSetLogFilter("keybd,HOOK"));
-  EXPECT_EQ(Run("press A\ntick 20\nrelease A\ntick 2\nexpect-log hook on\nexpect-log keybd 0x41 0x00 0\n"
-                "expect-log keybd 0x41 0x00 2\nclose\n"),
-            0);
+  EXPECT_EQ(
+      Run("press A\ntick 20\nrelease A\ntick 2\nexpect-log hook on\nexpect-log keybd 0x41 0x00 0\n"
+          "expect-log keybd 0x41 0x00 2\nclose\n"),
+      0);
   EXPECT_EQ(ScenarioExpectFailures(), 0) << errors_;
   EXPECT_EQ(ScenarioLogText(), "hook on\nkeybd 0x41 0x00 0\nkeybd 0x41 0x00 2\nhook off\n");
   EXPECT_FALSE(ScenarioSetLogFilter("mouse,nothing"));  // an unknown kind changes nothing

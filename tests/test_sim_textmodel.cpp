@@ -21,7 +21,7 @@ std::string Typed(SimLayout layout, const std::string& keys) {
 
 struct Case {
   const char* keys;
-  const char* us;   // nullptr: not checked on this layout
+  const char* us;  // nullptr: not checked on this layout
   const char* fin;
 };
 
@@ -52,8 +52,8 @@ TEST(SimTextModel, CharactersShiftCapsAndAltGr) {
       {"oem102 +shift oem102 -shift oemcomma oemperiod oemminus", "\\|,.-", "<>,.-"},
       {"+shift oemcomma oemperiod oemminus -shift", "<>_", ";:_"},
       // AltGr as Ctrl + Alt (generic or left keys) and as the right Alt key
-      {"+ctrl +alt 2 3 4 5 7 8 9 0 -alt -ctrl", "<C-A-2><C-A-3><C-A-4><C-A-5><C-A-7><C-A-8><C-A-9><C-A-0>",
-       "@£$€{[]}"},
+      {"+ctrl +alt 2 3 4 5 7 8 9 0 -alt -ctrl",
+       "<C-A-2><C-A-3><C-A-4><C-A-5><C-A-7><C-A-8><C-A-9><C-A-0>", "@£$€{[]}"},
       {"+lctrl +lalt oemplus oem102 e m -lalt -lctrl", nullptr, "\\|€µ"},
       {"+ralt 2 e -ralt", "<A-2><A-e>", "@€"},
       // no AltGr character: the key is a Ctrl+Alt token
@@ -111,8 +111,8 @@ TEST(SimTextModel, EditBoxKeys) {
 
 TEST(SimTextModel, TokensForOtherKeys) {
   const Case cases[] = {
-      {"up down pgup pgdn esc tab insert f1 f12 f24", "<Up><Down><PgUp><PgDn><Esc><Tab><Ins><F1><F12><F24>",
-       nullptr},
+      {"up down pgup pgdn esc tab insert f1 f12 f24",
+       "<Up><Down><PgUp><PgDn><Esc><Tab><Ins><F1><F12><F24>", nullptr},
       {"lwin rwin apps pause prtsc", "<Win><RWin><Apps><Pause><PrtSc>", nullptr},
       {"volumeup volumedown volumemute medianext mediaprev mediastop mediaplaypause",
        "<VolUp><VolDown><Mute><NextTrack><PrevTrack><Stop><PlayPause>", nullptr},
@@ -180,6 +180,7 @@ std::string Inject(SimLayout layout, const TableRow& r) {
 }
 
 TEST(SimTextModel, KeystrokeTableCharacters) {
+  // clang-format off
   const TableRow fin[] = {
       {0xBE, 0, ". "}, {0xBC, 0, ", "}, {0x31, 1, "! "}, {0xBB, 1, "? "}, {0xBD, 0, "- "},
       {0xBF, 0, "' "}, {0xBB, 2, "\\ "}, {0x37, 1, "/ "}, {0xBA, 0, "¨"}, {0xBA, 2, "~"},
@@ -191,7 +192,9 @@ TEST(SimTextModel, KeystrokeTableCharacters) {
       {0xDB, 0, "´"}, {0xDB, 1, "`"}, {0xDC, 0, "§ "}, {0x34, 1, "¤ "}, {0xDD, 1, "Å "},
       {0xDD, 0, "å "}, {0xDE, 0, "ä "}, {0xC0, 0, "ö "}, {0x55, 0, "u "},
   };
+  // clang-format on
   for (const auto& r : fin) EXPECT_EQ(Inject(SimLayout::FIN, r), r.gives) << std::hex << int(r.vk);
+  // clang-format off
   const TableRow us[] = {
       {0xBF, 1, "? "}, {0xDE, 0, "' "}, {0xDC, 0, "\\ "}, {0xBF, 0, "/ "}, {0xC0, 1, "~ "},
       {0x37, 2, "<C-A-7> "}, {0x37, 1, "& "}, {0x32, 1, "@ "}, {0xBB, 1, "+ "}, {0xBB, 0, "= "},
@@ -201,6 +204,7 @@ TEST(SimTextModel, KeystrokeTableCharacters) {
       {0xBA, 1, ": "}, {0xBA, 0, "; "}, {0xDC, 1, "| "}, {0xBD, 1, "_ "}, {0xDE, 1, "\" "},
       {0xC0, 0, "` "}, {0xDE, 2, "<C-A-'> "}, {0x53, 8, "<C-A-S-s> "}, {0x34, 4, "4 "},
   };
+  // clang-format on
   for (const auto& r : us) EXPECT_EQ(Inject(SimLayout::US, r), r.gives) << std::hex << int(r.vk);
 }
 

@@ -81,11 +81,11 @@ TEST_P(Order, EventSequence) {
   EXPECT_EQ(gAlt, 0);
   EXPECT_EQ(gAltGr, 0);
   EXPECT_EQ(XShifts, 0);
-  for (uint8_t vk : {kVkShift, kVkControl, kVkMenu, kVkLControl}) EXPECT_FALSE(SimKeyHeld(vk)) << int(vk);
+  for (uint8_t vk : {kVkShift, kVkControl, kVkMenu, kVkLControl})
+    EXPECT_FALSE(SimKeyHeld(vk)) << int(vk);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Order, ::testing::ValuesIn(kOrderCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Order, ::testing::ValuesIn(kOrderCases), CaseName());
 
 TEST_F(Synth, ShiftedLetterRestoresTheStatus) {
   UseUs();
@@ -159,16 +159,18 @@ TEST_F(Synth, ReferenceZeroAndOutOfRangeDoNothing) {
 struct WordCase {
   int32_t ref;
   const char* text;
-  const char* shifted;  // nullptr: SHIFT swallows the chord as punctuation
+  const char* shifted;   // nullptr: SHIFT swallows the chord as punctuation
   const char* national;  // Finnish on FIN/SWE, followed by a space
 };
 
 // 39 and 41 lie in the punctuation range that armed SHIFT consumes before
 // the word is looked at, so they type nothing with SHIFT.
+// clang-format off
 const WordCase kWords[] = {
     {27, "th", "Th", "u "},     {28, "that ", "That ", "å "}, {29, "the ", "The ", "ä "},
     {30, "of ", "Of ", "ö "},   {39, "and ", nullptr, "¨"},  {41, "to ", nullptr, "^"},
 };
+// clang-format on
 
 class WordChords : public Synth, public ::testing::WithParamInterface<WordCase> {};
 

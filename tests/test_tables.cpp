@@ -172,6 +172,7 @@ TEST_F(Tables, CharacterTable) {
   const struct {
     unsigned char ch;
     int value;
+    // clang-format off
   } cases[] = {
       {'1', 64}, {'6', 69}, {'0', 70}, {'7', 71}, {'9', 73}, {' ', 50}, {8, 46}, {127, 57},
       {'.', 31}, {',', 32}, {'!', 33}, {'?', 34}, {'-', 35}, {'\'', 36}, {'`', 27}, {'{', 28},
@@ -180,6 +181,7 @@ TEST_F(Tables, CharacterTable) {
       {'_', 98}, {'%', 127}, {'+', 127}, {'A', 0}, {'"', 0}, {'$', 0}, {'@', 0}, {'\\', 0},
       {'^', 0}, {0xE4, 0}, {0, 0},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(AscToVEXA[c.ch], c.value) << "char " << int(c.ch);
 }
 
@@ -194,6 +196,7 @@ struct GivesCase {
   const char* us;
 };
 
+// clang-format off
 const GivesCase kGives[] = {
     {27, "u", nullptr},  {28, "å", nullptr},  {29, "ä", nullptr},  {30, "ö", nullptr},
     {31, ".", "."},      {32, ",", ","},      {33, "!", "!"},      {34, "?", "?"},
@@ -220,10 +223,10 @@ const GivesCase kGives[] = {
     {141, "<Mute>", "<Mute>"}, {143, "<PlayPause>", "<PlayPause>"}, {174, "<Stop>", "<Stop>"},
     {178, "<PlayPause>", "<PlayPause>"},
 };
+// clang-format on
 
 bool IsDeadOnFin(int32_t ref) {
-  return ref == 39 || ref == 40 || ref == 41 || ref == 81 || ref == 97 || ref == 100 ||
-         ref == 101;
+  return ref == 39 || ref == 40 || ref == 41 || ref == 81 || ref == 97 || ref == 100 || ref == 101;
 }
 
 struct LayoutCase {
@@ -249,8 +252,7 @@ TEST_P(Gives, Typed) {
   SetPCkeyboard(PCkeyboard);
   gSK(c.ref);
   if (c.fin && IsDeadOnFin(c.ref)) gSK(50);
-  EXPECT_EQ(SimTypedText(c.fin ? SimLayout::FIN : SimLayout::US), c.text)
-      << "reference " << c.ref;
+  EXPECT_EQ(SimTypedText(c.fin ? SimLayout::FIN : SimLayout::US), c.text) << "reference " << c.ref;
 }
 
 INSTANTIATE_TEST_SUITE_P(FinSwe, Gives, ::testing::ValuesIn(CasesFor(true)),

@@ -55,8 +55,8 @@ TEST_F(WordReference, EveryListedPairTypesItsWord) {
       if (!row.plain) continue;
       Start(c.language, c.pcKeyboard);
       Pair(row.first.ref, row.second.ref);
-      EXPECT_EQ(Text(), row.typed) << wordref::LangName(c.lang) << " slot " << row.slot << " \""
-                                   << row.stored << "\"";
+      EXPECT_EQ(Text(), row.typed)
+          << wordref::LangName(c.lang) << " slot " << row.slot << " \"" << row.stored << "\"";
       ++checked;
     }
     // the few that press keys instead of typing are shown as keys
@@ -70,6 +70,7 @@ TEST_F(WordReference, SpecialWordsAreShownAsTheyAct) {
     Lang lang;
     int32_t slot;
     const char* shown;
+    // clang-format off
   } const cases[] = {
       {Lang::English, 2, "yourself"},
       {Lang::English, 760, "I'm"},
@@ -81,6 +82,7 @@ TEST_F(WordReference, SpecialWordsAreShownAsTheyAct) {
       {Lang::Finnish, 339, "<span class=\"join\" title=\"takes back the character before\">-</span>kin"},
       {Lang::Finnish, 286, "aa / \xC3\xA4\xC3\xA4"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     bool found = false;
     for (const wordref::Row& row : wordref::Rows(c.lang)) {

@@ -31,8 +31,8 @@ void ExpectWords(int slot, const Words& w) {
 struct BadFile {
   const char* name;
   std::string bytes;
-  int badLine;                                // first line not read
-  std::vector<std::pair<int, Words>> read;    // slots read from the file
+  int badLine;                              // first line not read
+  std::vector<std::pair<int, Words>> read;  // slots read from the file
 };
 
 std::string Line(const std::string& label, const std::string& word) {
@@ -48,31 +48,48 @@ std::vector<BadFile> Cases() {
   return {
       {"empty", "", 1, {}},
       {"only line ends", "\r\n\r\n\r\n", 1, {}},
-      {"short", Line("aa", "one") + "\r\n" + Line("bb", "two") + "\r\n" + Line("cc", "three") + "\r\n",
-       4, {{1, Read("aa", "one")}, {2, Read("bb", "two")}, {3, Read("cc", "three")}}},
-      {"fewer than five bars", Line("aa", "one") + "\r\nxy|only|three|\r\n" + Line("cc", "three") + "\r\n",
-       2, {{1, Read("aa", "one")}, {3, Read("cc", "three")}}},
+      {"short",
+       Line("aa", "one") + "\r\n" + Line("bb", "two") + "\r\n" + Line("cc", "three") + "\r\n",
+       4,
+       {{1, Read("aa", "one")}, {2, Read("bb", "two")}, {3, Read("cc", "three")}}},
+      {"fewer than five bars",
+       Line("aa", "one") + "\r\nxy|only|three|\r\n" + Line("cc", "three") + "\r\n",
+       2,
+       {{1, Read("aa", "one")}, {3, Read("cc", "three")}}},
       // over 254 characters, the five bars near the start: read, and the
       // rest of the line is not taken as the next slot's line
-      {"long line, bars within 254", Line("aa", "one") + kLong + "|zz|zz|zz|zz|zz|\r\n" +
-                                         Line("bb", "two") + "\r\n",
-       3, {{1, Read("aa", "one")}, {2, Read("bb", "two")}}},
+      {"long line, bars within 254",
+       Line("aa", "one") + kLong + "|zz|zz|zz|zz|zz|\r\n" + Line("bb", "two") + "\r\n",
+       3,
+       {{1, Read("aa", "one")}, {2, Read("bb", "two")}}},
       // over 254 characters with the fourth and fifth bar beyond: not read
-      {"long line, bars beyond 254", "aa|" + std::string(100, 'e') + "|" + std::string(100, 'f') + "|" +
-                                         std::string(100, 's') + "|g|\r\n" + Line("bb", "two") + "\r\n",
-       1, {{2, Read("bb", "two")}}},
+      {"long line, bars beyond 254",
+       "aa|" + std::string(100, 'e') + "|" + std::string(100, 'f') + "|" + std::string(100, 's') +
+           "|g|\r\n" + Line("bb", "two") + "\r\n",
+       1,
+       {{2, Read("bb", "two")}}},
       // exactly 254 characters with the fifth bar last: read
-      {"fifth bar at 254", "aa|e|f|s|" + std::string(254 - 10, 'g') + "|\r\n", 2,
+      {"fifth bar at 254",
+       "aa|e|f|s|" + std::string(254 - 10, 'g') + "|\r\n",
+       2,
        {{1, {"aa", "e", "f", "s", std::string(32, 'g')}}}},
       // 255 characters with the fifth bar last: not read
-      {"fifth bar at 255", "aa|e|f|s|" + std::string(255 - 10, 'g') + "|\r\n" + Line("bb", "two"), 1,
+      {"fifth bar at 255",
+       "aa|e|f|s|" + std::string(255 - 10, 'g') + "|\r\n" + Line("bb", "two"),
+       1,
        {{2, Read("bb", "two")}}},
-      {"no final line end", Line("aa", "one") + "\r\n" + Line("bb", "two"), 3,
+      {"no final line end",
+       Line("aa", "one") + "\r\n" + Line("bb", "two"),
+       3,
        {{1, Read("aa", "one")}, {2, Read("bb", "two")}}},
-      {"LF line ends", Line("aa", "one") + "\n" + Line("bb", "two") + "\n", 3,
+      {"LF line ends",
+       Line("aa", "one") + "\n" + Line("bb", "two") + "\n",
+       3,
        {{1, Read("aa", "one")}, {2, Read("bb", "two")}}},
       // binary bytes: a zero byte ends the field's text, others are kept
-      {"binary bytes", "a\0b|e\0n|\xE4\xF6\x01|\x80\xFF|\x7F\x1B|\r\n"s + "\0\0\0\r\n"s + Line("cc", "three"), 2,
+      {"binary bytes",
+       "a\0b|e\0n|\xE4\xF6\x01|\x80\xFF|\x7F\x1B|\r\n"s + "\0\0\0\r\n"s + Line("cc", "three"),
+       2,
        {{1, {"a", "e", "\xE4\xF6\x01", "\x80\xFF", "\x7F\x1B"}}, {3, Read("cc", "three")}}},
   };
 }
@@ -102,8 +119,9 @@ TEST_F(WordsBadFiles, CompleteLinesAreReadTheRestKeepBuiltIns) {
     // The user is told once, naming the first line that was not read.
     ASSERT_EQ(SimBoxCount(), 1u);
     std::string box = SimLogText();
-    EXPECT_NE(box.find("box \"Error\" \"Line " + std::to_string(c.badLine) + " of vexa-shortcuts.usr"),
-              std::string::npos)
+    EXPECT_NE(
+        box.find("box \"Error\" \"Line " + std::to_string(c.badLine) + " of vexa-shortcuts.usr"),
+        std::string::npos)
         << box;
     // The output file shows the tables now in force.
     std::vector<std::string> lines = CrLfLines(ReadFile("vexa-shortcuts.dat"));
@@ -180,9 +198,11 @@ TEST_F(WordsBadFiles, ALeftoverTemporaryFileOrLinkIsRemovedNotFollowed) {
     if (planted == 1) std::filesystem::create_symlink(outside, "vexa-shortcuts.dat.tmp");
     if (planted == 2) std::filesystem::create_symlink(outside + "-none", "vexa-shortcuts.dat.tmp");
     SetTables();
-    EXPECT_EQ(CrLfLines(ReadFile("vexa-shortcuts.dat"))[0], ".a|--1--|mihin aikaan |+swe+ |+ger+ |");
+    EXPECT_EQ(CrLfLines(ReadFile("vexa-shortcuts.dat"))[0],
+              ".a|--1--|mihin aikaan |+swe+ |+ger+ |");
     EXPECT_FALSE(std::filesystem::is_symlink("vexa-shortcuts.dat"));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("vexa-shortcuts.dat.tmp")));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status("vexa-shortcuts.dat.tmp")));
   }
   EXPECT_EQ(ReadFile(outside), "not the program's");
   EXPECT_FALSE(std::filesystem::exists(outside + "-none"));
@@ -204,7 +224,8 @@ void ReadOnlyOutputFileChild() {
   size_t n = std::fread(buf, 1, sizeof buf - 1, f);
   std::fclose(f);
   bool untouched = n == 14 && std::strcmp(buf, "old contents\r\n") == 0;
-  bool tablesComplete = std::strcmp(SCen[2], "yourself ") == 0 && std::strcmp(SCyy[781], "+ger+ ") == 0;
+  bool tablesComplete =
+      std::strcmp(SCen[2], "yourself ") == 0 && std::strcmp(SCyy[781], "+ger+ ") == 0;
   bool noTemp = access("vexa-shortcuts.dat.tmp", F_OK) != 0;
   std::exit(untouched && tablesComplete && noTemp && SimBoxCount() == 0 ? 0 : 1);
 }

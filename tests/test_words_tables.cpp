@@ -14,12 +14,14 @@ using WordsTables = WordsDirTest;
 
 TEST_F(WordsTables, LabelsNameTheChordPairOfEverySlot) {
   SetTables();
+  // clang-format off
   const std::vector<std::pair<int, std::string>> cases = {
       {1, ".a"},   {26, ".z"},   {27, ".u"},     {28, ".\xE5"}, {29, ".\xE4"}, {30, ".\xF6"},
       {31, ".."},  {36, ".'"},   {37, ".U"},     {40, ".F"},    {41, ".S"},    {42, ",a"},
       {206, "'a"}, {247, "Ua"},  {288, "Da"},    {329, "Ba"},   {410, "FS"},   {451, "SS"},
       {452, "a."}, {481, "\xF6."}, {482, "a,"}, {749, "\xE5" "F"}, {752, "aS"},  {781, "\xF6S"},
       {782, "xx"}, {801, "xx"}};
+  // clang-format on
   for (const auto& [slot, label] : cases) EXPECT_EQ(Label(slot), label) << "slot " << slot;
   EXPECT_EQ(Label(0), "");
   for (int i = 1; i <= 801; ++i) EXPECT_EQ(std::strlen(Chrd[i]), 2u) << "slot " << i;
@@ -81,12 +83,19 @@ TEST_F(WordsTables, WithoutUserFileTheOutputFileShowsBuiltInsAndPlaceholders) {
   std::vector<std::string> lines = CrLfLines(ReadFile("vexa-shortcuts.dat"));
   ASSERT_EQ(lines.size(), 783u);
   EXPECT_EQ(lines[0], ".a|--1--|mihin aikaan |+swe+ |+ger+ |");
-  EXPECT_EQ(lines[357], "B\xF6|#this is an example of a very lo|#t}m} on esimekki oikein pitk}st|+swe+ |+ger+ |");
-  EXPECT_EQ(lines[748], "\xE5" "F|a || |+swe+ |+ger+ |");
+  EXPECT_EQ(
+      lines[357],
+      "B\xF6|#this is an example of a very lo|#t}m} on esimekki oikein pitk}st|+swe+ |+ger+ |");
+  EXPECT_EQ(lines[748],
+            "\xE5"
+            "F|a || |+swe+ |+ger+ |");
   EXPECT_EQ(lines[780], "\xF6S|-781- |-fin- |+swe+ |+ger+ |");
   EXPECT_EQ(lines[781],
-            "This file is output data only. Rename it *.dat -> *.usr and it will be used and can be edited!");
-  EXPECT_EQ(lines[782], "Shift=#, Backsp=_, \xE5={, \xE4=}, \xF6=~. u(umlaut)=', o/\xF6=[, a/\xE4=], Del=_*, ...");
+            "This file is output data only. Rename it *.dat -> *.usr and it will be used and can "
+            "be edited!");
+  EXPECT_EQ(
+      lines[782],
+      "Shift=#, Backsp=_, \xE5={, \xE4=}, \xF6=~. u(umlaut)=', o/\xF6=[, a/\xE4=], Del=_*, ...");
   EXPECT_FALSE(std::filesystem::exists("vexa-shortcuts.dat.tmp"));
   EXPECT_EQ(UsrFileRead, 0);
   EXPECT_EQ(SimBoxCount(), 0u);
@@ -142,7 +151,9 @@ TEST_F(WordsTables, OutputFileReadBackAsUserFileGivesTheSameTablesButSlot749) {
       EXPECT_EQ(b[i], a[i]) << "line " << i + 1;
     }
   }
-  EXPECT_EQ(b[748], "\xE5" "F|a || |+swe+ |");
+  EXPECT_EQ(b[748],
+            "\xE5"
+            "F|a || |+swe+ |");
 }
 
 // The user file's line 1 replaced by `line`; the other lines as written.
@@ -168,8 +179,8 @@ TEST_F(WordsTables, UserFileFieldsAreCutAndTextAfterTheFifthBarIgnored) {
       {"abc|0123456789abcdefghijklmnopqrstuvwxyz0123|f|s|g|", "ab",
        "0123456789abcdefghijklmnopqrstuv", "f", "s", "g"},
       // exactly 32 characters and a one-character label
-      {"z|#this is an example of a very lo|x|y|w|", "z", "#this is an example of a very lo", "x", "y",
-       "w"},
+      {"z|#this is an example of a very lo|x|y|w|", "z", "#this is an example of a very lo", "x",
+       "y", "w"},
       // more than five bars: the rest is ignored
       {"ab|e|f|s|g|extra|more|", "ab", "e", "f", "s", "g"},
       // empty fields leave empty words

@@ -48,7 +48,8 @@ class WordsDirTest : public ::testing::Test {
         ADD_FAILURE() << "text after the last line end";
         break;
       }
-      EXPECT_TRUE(lf > start && bytes[lf - 1] == '\r') << "line " << lines.size() + 1 << " not CR LF";
+      EXPECT_TRUE(lf > start && bytes[lf - 1] == '\r')
+          << "line " << lines.size() + 1 << " not CR LF";
       std::string line = bytes.substr(start, lf - start);
       if (!line.empty() && line.back() == '\r') line.pop_back();
       EXPECT_EQ(line.find('\r'), std::string::npos) << "stray CR in line " << lines.size() + 1;

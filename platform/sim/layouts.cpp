@@ -39,6 +39,7 @@ void CommonKeys(SimLayoutModel& l, char32_t decimal) {
 }
 
 // Dead key compositions of the Finnish/Swedish model.
+// clang-format off
 const SimModelCompose kFinCompose[] = {
     {U'¨', U'a', U'ä'}, {U'¨', U'e', U'ë'}, {U'¨', U'i', U'ï'}, {U'¨', U'o', U'ö'},
     {U'¨', U'u', U'ü'}, {U'¨', U'y', U'ÿ'}, {U'¨', U'A', U'Ä'}, {U'¨', U'E', U'Ë'},
@@ -55,6 +56,7 @@ const SimModelCompose kFinCompose[] = {
     {U'`', U'u', U'ù'}, {U'`', U'A', U'À'}, {U'`', U'E', U'È'}, {U'`', U'I', U'Ì'},
     {U'`', U'O', U'Ò'}, {U'`', U'U', U'Ù'},
 };
+// clang-format on
 
 SimLayoutModel MakeUs() {
   SimLayoutModel l;
@@ -178,8 +180,8 @@ bool IsKeypad(int vk) { return vk >= 0x60 && vk <= 0x6F; }
 
 const CharEntry* Find(const CharTable& t, char32_t ch) {
   const CharEntry* end = t.entries + t.n;
-  const CharEntry* it = std::lower_bound(t.entries, end, ch,
-                                         [](const CharEntry& e, char32_t c) { return e.ch < c; });
+  const CharEntry* it =
+      std::lower_bound(t.entries, end, ch, [](const CharEntry& e, char32_t c) { return e.ch < c; });
   return it != end && it->ch == ch ? it : nullptr;
 }
 
@@ -224,7 +226,8 @@ void Build(CharTable& t, const SimLayoutModel& m) {
           }
       }
     }
-  std::sort(t.entries, t.entries + t.n, [](const CharEntry& a, const CharEntry& b) { return a.ch < b.ch; });
+  std::sort(t.entries, t.entries + t.n,
+            [](const CharEntry& a, const CharEntry& b) { return a.ch < b.ch; });
   t.built = true;
 }
 
@@ -254,7 +257,8 @@ const SimLayoutModel& SimModel(SimLayout layout) {
 char32_t SimCompose(const SimLayoutModel& model, char32_t accent, char32_t base) {
   if (base == U' ') return accent;
   for (size_t i = 0; i < model.ncompose; ++i)
-    if (model.compose[i].accent == accent && model.compose[i].base == base) return model.compose[i].result;
+    if (model.compose[i].accent == accent && model.compose[i].base == base)
+      return model.compose[i].result;
   return 0;
 }
 
@@ -286,7 +290,9 @@ void SimResetLayouts() { layoutState = LayoutState(); }
 
 // ------------------------------------------------------------ the seam
 
-PlatLayoutId PlatFocusedLayout() { return layoutState.noFocus ? 0 : SimModel(layoutState.focused).id; }
+PlatLayoutId PlatFocusedLayout() {
+  return layoutState.noFocus ? 0 : SimModel(layoutState.focused).id;
+}
 
 namespace {
 
@@ -326,5 +332,6 @@ bool PlatLayoutDeadKey(PlatLayoutId layout, uint32_t accent, PlatKeyStroke* key)
 PlatLayoutId PlatSystemLayout() { return SimModel(layoutState.start).id; }
 
 uint16_t PlatUserLanguage() {
-  return layoutState.userLanguage ? layoutState.userLanguage : PlatLayoutLanguage(PlatSystemLayout());
+  return layoutState.userLanguage ? layoutState.userLanguage
+                                  : PlatLayoutLanguage(PlatSystemLayout());
 }

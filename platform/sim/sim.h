@@ -83,10 +83,10 @@ void SimSetToggle(uint8_t vk, bool on);
 std::string SimStatus(int part);
 // Counts of calls, for tests.
 size_t SimBoxCount();
-int32_t SimShownPicture();   // resource number of the last painted picture, 0 if none
+int32_t SimShownPicture();  // resource number of the last painted picture, 0 if none
 bool SimHighPriority();
-uint32_t SimSleptMs();       // total sleep time requested
-uint32_t SimTimerPeriod();   // period of the started tick timer in ms, 0 if none
+uint32_t SimSleptMs();      // total sleep time requested
+uint32_t SimTimerPeriod();  // period of the started tick timer in ms, 0 if none
 
 // ------------------------------------------------------------------ faults
 void SimFailHookInstall(bool fail);

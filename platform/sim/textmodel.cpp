@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/sim/layouts.h"
-#include "platform/vkeys.h"
 #include "platform/sim/sim.h"
 #include "platform/sim/sim_internal.h"
+#include "platform/vkeys.h"
 
 namespace {
 
@@ -109,7 +109,9 @@ std::string TokenKeyName(uint8_t vk, const SimKeyChars& kc) {
   return buf;
 }
 
-bool IsModifier(uint8_t vk) { return (vk >= kVkShift && vk <= kVkMenu) || (vk >= kVkLShift && vk <= kVkRMenu); }
+bool IsModifier(uint8_t vk) {
+  return (vk >= kVkShift && vk <= kVkMenu) || (vk >= kVkLShift && vk <= kVkRMenu);
+}
 bool IsLock(uint8_t vk) { return vk == kVkCapital || vk == kVkNumLock || vk == kVkScroll; }
 
 // Editing keys an edit box handles itself; Shift does not change them (a
@@ -142,9 +144,12 @@ struct Editor {
     while (i < s.size()) {
       size_t n = 1;
       unsigned char c = static_cast<unsigned char>(s[i]);
-      if (c >= 0xF0) n = 4;
-      else if (c >= 0xE0) n = 3;
-      else if (c >= 0xC0) n = 2;
+      if (c >= 0xF0)
+        n = 4;
+      else if (c >= 0xE0)
+        n = 3;
+      else if (c >= 0xC0)
+        n = 2;
       text.insert(text.begin() + static_cast<long>(cursor), s.substr(i, n));
       ++cursor;
       i += n;

@@ -38,8 +38,8 @@ void StartRawInput() {
   wc.hInstance = instance;
   wc.lpszClassName = kRawClass;
   if (!RegisterClassA(&wc)) return;
-  rawWindow = CreateWindowExA(0, kRawClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
-                               nullptr);
+  rawWindow =
+      CreateWindowExA(0, kRawClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
   if (!rawWindow) return;
   RAWINPUTDEVICE device = {};
   device.usUsagePage = 0x01;  // generic desktop controls

@@ -42,9 +42,9 @@ void ExcludeBars(HDC dc) {
 }
 
 bool CreateEditBox(int x, int y, int w, int h, const char* text) {
-  HWND box = CreateWindowExA(0, "EDIT", text, WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL,
-                             x, y, w, h, hWndMain, reinterpret_cast<HMENU>(IDC_EDITBOX), hInstBmp,
-                             nullptr);
+  HWND box =
+      CreateWindowExA(0, "EDIT", text, WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, x, y,
+                      w, h, hWndMain, reinterpret_cast<HMENU>(IDC_EDITBOX), hInstBmp, nullptr);
   if (!box) return false;
   hWndEditBox = box;
   return true;
@@ -62,9 +62,9 @@ bool PlatCreateLargeEditBox(const char* text) {
 }
 
 bool PlatCreateStatusBar() {
-  HWND bar = CreateWindowExA(0, STATUSCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
-                             0, 0, 0, 0, hWndMain, reinterpret_cast<HMENU>(IDC_STATUSBAR),
-                             hInstBmp, nullptr);
+  HWND bar =
+      CreateWindowExA(0, STATUSCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
+                      0, hWndMain, reinterpret_cast<HMENU>(IDC_STATUSBAR), hInstBmp, nullptr);
   if (!bar) return false;
   hWndStatusBar = bar;
   int edges[3] = {100, 200, -1};
@@ -145,8 +145,8 @@ void Win32DeleteDevicePicture() {
 }
 
 void Win32DeletePictures() {
-  HBITMAP* all[] = {&hbmVexa, &hbmVexaA, &hbmVexaCtr, &hbmVexaNum, &hbmVexaSym, &hbmVexaInfo,
-                    &hbmVexaMouse};
+  HBITMAP* all[] = {&hbmVexa,    &hbmVexaA,    &hbmVexaCtr,  &hbmVexaNum,
+                    &hbmVexaSym, &hbmVexaInfo, &hbmVexaMouse};
   for (HBITMAP* p : all) {
     if (*p) DeleteObject(*p);
     *p = nullptr;

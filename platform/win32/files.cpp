@@ -30,8 +30,8 @@ std::FILE* StreamOf(HANDLE h, bool text, bool update) {
 
 std::FILE* PlatCreateNewFile(const char* path, bool text) {
   // CREATE_NEW fails on any existing name, a link included.
-  HANDLE h = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
+  HANDLE h =
+      CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   return StreamOf(h, text, false);
 }
 
@@ -44,8 +44,8 @@ bool PlatRemoveFileNoLink(const char* path) {
   const int n = std::snprintf(spare, sizeof spare, "%s.%lu", path,
                               static_cast<unsigned long>(GetCurrentProcessId()));
   if (n < 0 || static_cast<size_t>(n) >= sizeof spare) return false;
-  HANDLE h = CreateFileA(spare, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
+  HANDLE h =
+      CreateFileA(spare, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   CloseHandle(h);
   if (!MoveFileExA(spare, path, MOVEFILE_REPLACE_EXISTING)) {

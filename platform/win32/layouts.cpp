@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kLayouts = 4;         // layouts kept at once
-constexpr int kSlots = 1024;        // answers kept per layout (a power of two)
+constexpr int kLayouts = 4;   // layouts kept at once
+constexpr int kSlots = 1024;  // answers kept per layout (a power of two)
 constexpr int kDeadKeys = 24;
 constexpr int kCompositions = 768;
 
@@ -120,8 +120,10 @@ void Probe(LayoutCache& c, HKL hkl) {
     if (!IsProbeKey(vk)) continue;
     for (uint8_t mods : kModSets) {
       wchar_t accent = 0;
-      if (KeyChar(hkl, static_cast<uint8_t>(vk), mods, false, &accent) < 0 && accent && c.nDead < kDeadKeys)
-        c.deadKeys[c.nDead++] = DeadKey{{static_cast<uint8_t>(vk), mods}, static_cast<uint32_t>(accent)};
+      if (KeyChar(hkl, static_cast<uint8_t>(vk), mods, false, &accent) < 0 && accent &&
+          c.nDead < kDeadKeys)
+        c.deadKeys[c.nDead++] =
+            DeadKey{{static_cast<uint8_t>(vk), mods}, static_cast<uint32_t>(accent)};
     }
   }
   for (int d = 0; d < c.nDead; ++d)
@@ -132,8 +134,9 @@ void Probe(LayoutCache& c, HKL hkl) {
         KeyChar(hkl, c.deadKeys[d].key.vk, c.deadKeys[d].key.mods, true, &accent);
         int n = KeyChar(hkl, static_cast<uint8_t>(vk), mods, true, &composed);
         if (n == 1 && composed != plain && c.nCompositions < kCompositions)
-          c.compositions[c.nCompositions++] =
-              Composition{static_cast<uint32_t>(composed), static_cast<uint8_t>(d), {static_cast<uint8_t>(vk), mods}};
+          c.compositions[c.nCompositions++] = Composition{static_cast<uint32_t>(composed),
+                                                          static_cast<uint8_t>(d),
+                                                          {static_cast<uint8_t>(vk), mods}};
       }
 }
 

@@ -13,18 +13,18 @@
 // Resource numbers of the program's menu, icon and pictures.
 #include "resources/resource.h"
 
-extern HINSTANCE hInstBmp;   // instance that holds the resources
-extern HWND hWndMain;        // the main window, null before creation and after destruction
-extern HWND hWndEditBox;     // the edit box created last
+extern HINSTANCE hInstBmp;  // instance that holds the resources
+extern HWND hWndMain;       // the main window, null before creation and after destruction
+extern HWND hWndEditBox;    // the edit box created last
 extern HWND hWndStatusBar;
 extern HWND hWndToolBar;
 
 // The seven chart pictures, by the program's names.
 extern HBITMAP hbmVexa, hbmVexaA, hbmVexaCtr, hbmVexaNum, hbmVexaSym, hbmVexaInfo, hbmVexaMouse;
-extern BITMAP bm;            // size of the device picture; every picture is drawn with it
+extern BITMAP bm;  // size of the device picture; every picture is drawn with it
 
-extern HANDLE hProcess;      // own process
-extern BOOL gStat;           // result of the last priority change
+extern HANDLE hProcess;  // own process
+extern BOOL gStat;       // result of the last priority change
 
 // Device context of the WM_PAINT in progress, or null: pictures painted while
 // it is set go into it instead of the window's own device context.

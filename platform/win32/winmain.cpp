@@ -30,12 +30,8 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       // has returned the handle
       hWndMain = hwnd;
       return ShellCreate() == 0 ? 0 : -1;
-    case WM_TIMER:
-      gTick();
-      return 0;
-    case WM_COMMAND:
-      ShellCommand(LOWORD(wParam));
-      return 0;
+    case WM_TIMER: gTick(); return 0;
+    case WM_COMMAND: ShellCommand(LOWORD(wParam)); return 0;
     case WM_CLOSE:
       // the shut-down steps, then the device picture is deleted and the
       // window destroyed (PlatDestroyWindow)
@@ -66,8 +62,7 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       EndPaint(hwnd, &ps);
       return 0;
     }
-    default:
-      break;
+    default: break;
   }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -89,8 +84,8 @@ bool RegisterWindowClass(HINSTANCE hInstance) {
   wc.cbWndExtra = 0;
   wc.hInstance = hInstance;
   wc.hIcon = LoadIconA(hInstance, MAKEINTRESOURCEA(IDI_VEXAW));
-  wc.hIconSm = reinterpret_cast<HICON>(LoadImageA(hInstance, MAKEINTRESOURCEA(IDI_VEXAW), IMAGE_ICON,
-                                                  GetSystemMetrics(SM_CXSMICON),
+  wc.hIconSm = reinterpret_cast<HICON>(LoadImageA(hInstance, MAKEINTRESOURCEA(IDI_VEXAW),
+                                                  IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                   GetSystemMetrics(SM_CYSMICON), 0));
   wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
   wc.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));

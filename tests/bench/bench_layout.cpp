@@ -56,7 +56,8 @@ void KeysOnLayout(benchmark::State& state, SimLayout layout, const char32_t* tex
   SimSetFocusedLayout(layout);
   const std::vector<int32_t> refs = RefsOf(text);
   CharStrokes s;
-  for (int32_t ref : refs) PlanCharacterFocused(RefCharacter(ref), false, &s);  // first use of the layout
+  for (int32_t ref : refs)
+    PlanCharacterFocused(RefCharacter(ref), false, &s);  // first use of the layout
   size_t i = 0;
   for (auto _ : state) {
     const int32_t ref = refs[i];

@@ -141,7 +141,8 @@ void CheckSavedSettings() {
   Check(gSaveParams() == 0);
   const int32_t language = Language, set = QwertySet, layout = PCkeyboard, native = NativeLang;
   const int32_t x = gWinPosX, y = gWinPosY;
-  const uint8_t us = USmode, simple = SimpleMode, com = ComMode, qwerty = QwertyMode, test = TestMode;
+  const uint8_t us = USmode, simple = SimpleMode, com = ComMode, qwerty = QwertyMode,
+                test = TestMode;
   const int32_t keys[6] = {gVK_A, gVK_B, gVK_C, gVK_D, gVK_E, gVK_F};
   ClosePort();
   ResetAllState();
@@ -168,7 +169,7 @@ bool Start() {
   return created == 0;
 }
 
-char gDir[64];  // the program's working directory
+char gDir[64];   // the program's working directory
 int gHome = -1;  // the fuzzer's own, where it keeps its corpus and findings
 
 // The working directory goes when the fuzzer ends normally; after a crash it
@@ -260,9 +261,7 @@ void RunOne(const uint8_t* data, size_t size) {
         DrainPort(n + 2);
         break;
       }
-      case 6:
-        Ticks((1 + in.Byte() % 64) * (op & 0x80 ? 10 : 1));
-        break;
+      case 6: Ticks((1 + in.Byte() % 64) * (op & 0x80 ? 10 : 1)); break;
       case 7: {  // a menu or toolbar command
         const int32_t id = 1000 + in.Byte() % 92;
         // The typing demonstration presses its keys for the hook to read

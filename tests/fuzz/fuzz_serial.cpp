@@ -119,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ClearShifts();
   ResetShiftState();
   ResetSynthState();
-  Check(!Held(0x10) && !Held(0x11) && !Held(0x12) && !Held(0xA2) && !Held(0xA3) &&
-        !Held(0xA0) && !Held(0xA1) && !Held(0xA4) && !Held(0xA5));
+  Check(!Held(0x10) && !Held(0x11) && !Held(0x12) && !Held(0xA2) && !Held(0xA3) && !Held(0xA0) &&
+        !Held(0xA1) && !Held(0xA4) && !Held(0xA5));
   Check(QuickwordData == 2);
 
   // The next chord types its letter and nothing else.

@@ -346,12 +346,12 @@ Canvas LettersChart() {
 
 Canvas FunctionsChart() {
   Canvas c = MakeCanvas(347, 134, kPaper);
-  std::vector<Cell> row1 = {Word("Esc", {kRefEsc}, 52),       Word("Ctrl", {kRefCtrl}, 60),
-                            Word("Alt", {kRefAlt}, 52),       Word("Delete", {kRefDelete}, 80),
+  std::vector<Cell> row1 = {Word("Esc", {kRefEsc}, 52), Word("Ctrl", {kRefCtrl}, 60),
+                            Word("Alt", {kRefAlt}, 52), Word("Delete", {kRefDelete}, 80),
                             Word("Insert", {kRefInsert}, 80)};
-  std::vector<Cell> row2 = {Word("Tab", {kRefTab}, 52),       Word("Enter", {kRefEnter}, 68),
-                            Word("Shift", {kRefShift}, 68),   Word("CAPS", {kRefShift, kRefShift}, 68),
-                            Word("SYMB", {kRefSymb}, 68)};
+  std::vector<Cell> row2 = {Word("Tab", {kRefTab}, 52), Word("Enter", {kRefEnter}, 68),
+                            Word("Shift", {kRefShift}, 68),
+                            Word("CAPS", {kRefShift, kRefShift}, 68), Word("SYMB", {kRefSymb}, 68)};
   DrawRow(c, 3, 1, 66, row1, kLarge, kTop, 2, 0);
   DrawRow(c, 3, 67, 66, row2, kLarge, kTop, 2, 1);
   return c;
@@ -373,9 +373,12 @@ Canvas NumbersChart() {
   DrawRow(c, 3, RowY(0), kRowH, row1, kSmall, kSide, 1, 0);
   std::vector<Cell> row2 = {Char('*', AscToVEXA[static_cast<unsigned char>('*')] - kPlane),
                             Char('+', 78 - kPlane),  // the + key of the numbers plane
-                            Dir(0, -1, kRefUp),       Dir(0, 1, kRefDown),
-                            Dir(-1, 0, kRefLeft),     Dir(1, 0, kRefRight),
-                            Word("Home", {kRefHome}), Word("End", {kRefEnd})};
+                            Dir(0, -1, kRefUp),
+                            Dir(0, 1, kRefDown),
+                            Dir(-1, 0, kRefLeft),
+                            Dir(1, 0, kRefRight),
+                            Word("Home", {kRefHome}),
+                            Word("End", {kRefEnd})};
   int x = DrawRow(c, 3, RowY(1), kRowH, row2, kSmall, kSide, 1, 1);
   if (x < kChartRight) FillRect(c, x, RowY(1), kChartRight - x, kRowH, kPaper);
   std::vector<Cell> row3 = {Word("PgUp", {kRefPgUp}), Word("PgDn", {kRefPgDn}),
@@ -396,6 +399,7 @@ Canvas SymbolsChart() {
     int32_t ref;
     const char* text;
   };
+  // clang-format off
   const Sym syms[] = {
       {74, "#"},    {75, "\xBD"}, {76, "&"},  {77, "@"},    {78, "+"},    {79, "%"},
       {80, "="},    {81, "^"},    {82, "*"},  {83, "$"},    {84, "\x80"}, {85, "\xA3"},
@@ -404,12 +408,14 @@ Canvas SymbolsChart() {
       {98, "_"},    {99, "\""},   {100, "\xB4"}, {101, "`"}, {102, "|"},  {103, "\xA7"},
       {104, "\xA4"},
   };
+  // clang-format on
   std::vector<Cell> rows[3];
   int k = 0;
   for (const Sym& s : syms) rows[(k++) / 11].push_back(Char(s.text[0], s.ref - kPlane));
   for (int r = 0; r < 3; ++r) {
     int x = DrawRow(c, 3, RowY(r), kRowH, rows[r], kSmall, kSide, 1, r);
-    if (x < kChartRight) FillRect(c, x, RowY(r), kChartRight - x, kRowH, (r + k) & 1 ? kPaper : kPaper2);
+    if (x < kChartRight)
+      FillRect(c, x, RowY(r), kChartRight - x, kRowH, (r + k) & 1 ? kPaper : kPaper2);
   }
   std::vector<Cell> row4 = {Word("SYMB", {kRefSymb})};
   int x = DrawRow(c, 3, RowY(3), kRowH, row4, kSmall, kSide, 1, 1);
@@ -420,9 +426,14 @@ Canvas SymbolsChart() {
 Canvas MouseChart() {
   Canvas c = MakeCanvas(347, 134, kPaper);
   std::vector<Cell> row1 = {
-      Word("Mouse ON", {kRefShift, kRef123}), Word("OFF", {kRef123}), Word("Left", {27}),
-      Word("Right", {23}),  Word("Middle", {40}), Word("Drag", {34}),
-      Word("Release", {33}), Word("Scroll", {kRefSymb}),
+      Word("Mouse ON", {kRefShift, kRef123}),
+      Word("OFF", {kRef123}),
+      Word("Left", {27}),
+      Word("Right", {23}),
+      Word("Middle", {40}),
+      Word("Drag", {34}),
+      Word("Release", {33}),
+      Word("Scroll", {kRefSymb}),
   };
   int x = DrawRow(c, 3, 1, 44, row1, kSmall, kTop, 1, 0);
   if (x < kChartRight) FillRect(c, x, 1, kChartRight - x, 44, kPaper);
@@ -520,8 +531,8 @@ Canvas DevicePicture() {
   FillRound(c, 20, 4, 148, 126, 14, body);
   FillRound(c, 30, 16, 128, 76, 6, bezel);
   FillRect(c, 36, 22, 116, 64, lcd);
-  const char* page[] = {"Dear Anna,", "typing with six", "keys is quicker", "than I thought.",
-                        "See you soon!", ""};
+  const char* page[] = {"Dear Anna,",      "typing with six", "keys is quicker",
+                        "than I thought.", "See you soon!",   ""};
   for (int k = 0; k < 6; ++k) Text(c, 40, 25 + k * 10, page[k], 1, lcdInk);
   Text(c, 70, 97, "VEXA", 2, kWhite);
   Disc(c, 150, 104, 2, {90, 220, 90});
@@ -574,7 +585,8 @@ Canvas ToolbarStrip() {
     FillRound(c, x + 5, 6, 10, 13, 4, kWhite);
     for (int j = 6; j < 19; ++j)
       for (int i = x + 5; i < x + 15; ++i)
-        if (InRound(i, j, x + 5, 6, 10, 13, 4) && !InRound(i, j, x + 6, 7, 8, 11, 3)) Put(c, i, j, kBlack);
+        if (InRound(i, j, x + 5, 6, 10, 13, 4) && !InRound(i, j, x + 6, 7, 8, 11, 3))
+          Put(c, i, j, kBlack);
     Line(c, x + 5, 11, x + 14, 11, kBlack);
     Line(c, x + 10, 6, x + 10, 11, kBlack);
     Line(c, x + 10, 5, x + 10, 3, kBlack);
@@ -844,12 +856,14 @@ int main(int argc, char** argv) {
     const char* name;
     Canvas canvas;
   };
+  // clang-format off
   const Out pictures[] = {
       {"vexa.bmp", DevicePicture()},          {"vexa-letters.bmp", LettersChart()},
       {"vexa-functions.bmp", FunctionsChart()}, {"vexa-numbers.bmp", NumbersChart()},
       {"vexa-symbols.bmp", SymbolsChart()},   {"vexa-info.bmp", InfoPanel()},
       {"vexa-mouse.bmp", MouseChart()},
   };
+  // clang-format on
   bool ok = true;
   for (const Out& o : pictures) ok = WriteBmp24(dir + "/" + o.name, o.canvas) && ok;
   ok = WriteBmp8(dir + "/toolbar.bmp", ToolbarStrip()) && ok;

@@ -1,6 +1,6 @@
-// A 5 x 8 pixel font (7 rows and a descender row) for the chart pictures: printable ASCII, the Latin-1
-// signs the charts name (£ ¤ § ¨ ´ ½ å ä ö), the euro sign at its Windows
-// code 0x80, and four arrows at the control codes 1 to 4.
+// A 5 x 8 pixel font (7 rows and a descender row) for the chart pictures: printable ASCII, the
+// Latin-1 signs the charts name (£ ¤ § ¨ ´ ½ å ä ö), the euro sign at its Windows code 0x80, and
+// four arrows at the control codes 1 to 4.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,7 @@ struct RowGlyph {
   const char* rows[8];  // a missing row is blank
 };
 
+// clang-format off
 inline constexpr Glyph kAscii[] = {
     {' ', {0x00, 0x00, 0x00, 0x00, 0x00}}, {'!', {0x00, 0x00, 0x5F, 0x00, 0x00}},
     {'"', {0x00, 0x07, 0x00, 0x07, 0x00}}, {'#', {0x14, 0x7F, 0x14, 0x7F, 0x14}},
@@ -78,6 +79,7 @@ inline constexpr Glyph kAscii[] = {
     {'|', {0x00, 0x00, 0x7F, 0x00, 0x00}}, {'}', {0x00, 0x41, 0x36, 0x08, 0x00}},
     {'~', {0x02, 0x01, 0x02, 0x04, 0x02}},
 };
+// clang-format on
 
 inline constexpr RowGlyph kExtra[] = {
     {'g', {".....", ".....", ".####", "#...#", "#...#", ".####", "....#", ".###."}},
@@ -114,7 +116,8 @@ inline void Columns(unsigned char c, uint8_t out[5]) {
     if (g.code != c) continue;
     for (int row = 0; row < 8; ++row)
       for (int col = 0; col < 5; ++col)
-        if (g.rows[row] && g.rows[row][col] == '#') out[col] = static_cast<uint8_t>(out[col] | (1 << row));
+        if (g.rows[row] && g.rows[row][col] == '#')
+          out[col] = static_cast<uint8_t>(out[col] | (1 << row));
     return;
   }
 }

@@ -50,9 +50,10 @@ struct Action {
 };
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage: irkbd [--baud] [--delay MS] [--hold MS] [--gap MS] [--stagger MS] DEVICE ACTION...\n"
-               "actions: --codes B... | --text STRING | --chords STRING | --mouse FLAGS X Y WHEEL\n");
+  std::fprintf(
+      stderr,
+      "usage: irkbd [--baud] [--delay MS] [--hold MS] [--gap MS] [--stagger MS] DEVICE ACTION...\n"
+      "actions: --codes B... | --text STRING | --chords STRING | --mouse FLAGS X Y WHEEL\n");
 }
 
 void SleepMs(int ms) {
@@ -93,12 +94,12 @@ int CodeOf(char c) {
 // The keys of each character's chord.
 int ChordOf(char c) {
   static const int letters[26] = {
-      A,          B,         C,         D,         E,         F,          // a-f
-      D + E,      A + D + E, B + D + E, C + D + E,                        // g-j
-      E + F,      A + E + F, B + E + F, C + E + F,                        // k-n
-      A + B,      A + B + D, A + B + E, A + B + F,                        // o-r
-      B + C,      B + C + D, B + C + E, B + C + F,                        // s-v
-      D + F,      A + D + F, B + D + F, C + D + F,                        // w-z
+      A,     B,         C,         D,         E, F,  // a-f
+      D + E, A + D + E, B + D + E, C + D + E,        // g-j
+      E + F, A + E + F, B + E + F, C + E + F,        // k-n
+      A + B, A + B + D, A + B + E, A + B + F,        // o-r
+      B + C, B + C + D, B + C + E, B + C + F,        // s-v
+      D + F, A + D + F, B + D + F, C + D + F,        // w-z
   };
   if (c >= 'a' && c <= 'z') return letters[c - 'a'];
   if (c == ' ') return D + E + F;
@@ -119,7 +120,6 @@ bool CheckText(const std::string& text) {
   }
   return true;
 }
-
 
 int portFd = -1;
 bool portIsTty = false;
@@ -223,8 +223,10 @@ int main(int argc, char** argv) {
       o.baud = true;
     } else if (a == "--delay" || a == "--hold" || a == "--gap" || a == "--stagger") {
       need(1);
-      int* target = a == "--delay" ? &o.delayMs : a == "--hold" ? &o.holdMs
-                                  : a == "--gap" ? &o.gapMs : &o.staggerMs;
+      int* target = a == "--delay"  ? &o.delayMs
+                    : a == "--hold" ? &o.holdMs
+                    : a == "--gap"  ? &o.gapMs
+                                    : &o.staggerMs;
       if (!ParseMs(argv[++i], target)) {
         std::fprintf(stderr, "irkbd: bad time for %s: %s\n", a.c_str(), argv[i]);
         return 2;

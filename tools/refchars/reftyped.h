@@ -62,7 +62,8 @@ inline RefTyped RefTypedOn(int32_t ref, bool usTables, SimLayout layout) {
 
 // How the generated table's comments name what was typed.
 inline std::string RefTypedName(const RefTyped& r) {
-  if (!r.ch) return r.text == " " ? "nothing" : "keys \"" + r.text.substr(0, r.text.size() - 1) + "\"";
+  if (!r.ch)
+    return r.text == " " ? "nothing" : "keys \"" + r.text.substr(0, r.text.size() - 1) + "\"";
   std::string s;
   char32_t c = r.ch;
   if (c < 0x80) {

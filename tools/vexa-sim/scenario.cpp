@@ -18,7 +18,7 @@
 
 namespace {
 
-bool programStarted = false;   // start-up has run
+bool programStarted = false;  // start-up has run
 bool windowCreated = false;   // window creation succeeded (the window exists)
 int expectFailures = 0;
 
@@ -111,6 +111,7 @@ struct KeyNameEntry {
 };
 
 // Key names of the scenario language (compared without regard to case).
+// clang-format off
 const KeyNameEntry kKeyNames[] = {
     {"backspace", 0x08}, {"back", 0x08}, {"bs", 0x08},
     {"tab", 0x09}, {"clear", 0x0C}, {"enter", 0x0D}, {"return", 0x0D},
@@ -155,6 +156,7 @@ const KeyNameEntry kKeyNames[] = {
     {"app1", 0xB6}, {"launchapp1", 0xB6}, {"app2", 0xB7}, {"launchapp2", 0xB7},
     {"oem8", 0xDF}, {"oemclear", 0xFE},
 };
+// clang-format on
 
 // Single punctuation characters that name the same key on the US and on the
 // Finnish/Swedish layout.
@@ -261,7 +263,8 @@ bool ApplyFault(const std::vector<std::string>& words, std::string* error) {
   }
   if (words.size() != onIndex + 1) return Fail(error, "usage: fault NAME on|off");
   std::string state = Lower(words[onIndex]);
-  if (state != "on" && state != "off") return Fail(error, "fault state must be on or off: " + words[onIndex]);
+  if (state != "on" && state != "off")
+    return Fail(error, "fault state must be on or off: " + words[onIndex]);
   bool on = state == "on";
   std::string part;
   if (!picture.empty()) {
@@ -316,9 +319,13 @@ bool SetMode(const std::string& which, std::string* error) {
 std::string QuoteText(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
-    if (c == '\n') out += "\\n";
-    else if (c == '"' || c == '\\') { out += '\\'; out += c; }
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else
+      out += c;
   }
   return out + "\"";
 }
@@ -329,7 +336,8 @@ bool ParseKeyGroup(const std::string& word, std::vector<uint32_t>* group) {
   size_t start = 0;
   while (true) {
     size_t plus = word.find('+', start);
-    std::string part = word.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+    std::string part =
+        word.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
     uint32_t vk = 0;
     if (!ScenarioParseKey(part, &vk)) return false;
     group->push_back(vk);
@@ -343,10 +351,9 @@ bool ParseKeyGroup(const std::string& word, std::vector<uint32_t>* group) {
 // The kinds of log line (the first word of the line) that the printed log
 // and expect-log show; empty: every line.
 std::vector<std::string> logKinds;
-const char* const kLogKinds[] = {"keybd",    "mouse", "status",   "box",    "hook",
-                                 "pass",     "editbox", "statusbar", "toolbar", "picture",
-                                 "timer",    "priority", "close",   "window", "quit",
-                                 "serial"};
+const char* const kLogKinds[] = {"keybd",   "mouse",     "status",  "box",     "hook",  "pass",
+                                 "editbox", "statusbar", "toolbar", "picture", "timer", "priority",
+                                 "close",   "window",    "quit",    "serial"};
 
 // The layout of the text that expect-text checks.
 SimLayout textLayout = SimLayout::US;
@@ -486,14 +493,16 @@ void CheckText(const std::string& want) {
     }
   }
   const size_t column = CharCount(have, at) - CharCount(have, lineStart) + 1;
-  ExpectFailed("the text is not as expected from character " + std::to_string(CharCount(have, at) + 1) +
-               " on (line " + std::to_string(line) + ", column " + std::to_string(column) + "):\n" +
-               "  expected " + QuoteText(want) + "\n" + "  typed    " + QuoteText(have));
+  ExpectFailed("the text is not as expected from character " +
+               std::to_string(CharCount(have, at) + 1) + " on (line " + std::to_string(line) +
+               ", column " + std::to_string(column) + "):\n" + "  expected " + QuoteText(want) +
+               "\n" + "  typed    " + QuoteText(have));
 }
 
 // Runs one parsed command. `running` says whether the program still runs;
 // commands that need it are checked but do nothing once it has ended.
-bool RunCommand(const std::vector<std::string>& words, const std::string& line, std::string* error) {
+bool RunCommand(const std::vector<std::string>& words, const std::string& line,
+                std::string* error) {
   std::string cmd = Lower(words[0]);
   const bool running = ScenarioProgramRunning();
   auto noArgs = [&]() { return words.size() == 1; };
@@ -549,8 +558,8 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line, 
         }
         continue;
       }
-      uint32_t msg = cmd == "keydown" ? kWmKeyDown
-                     : cmd == "keyup" ? kWmKeyUp
+      uint32_t msg = cmd == "keydown"      ? kWmKeyDown
+                     : cmd == "keyup"      ? kWmKeyUp
                      : cmd == "syskeydown" ? kWmSysKeyDown
                                            : kWmSysKeyUp;
       for (uint32_t vk : group) {
@@ -565,7 +574,8 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line, 
     std::vector<uint8_t> bytes;
     for (size_t i = 1; i < words.size(); ++i) {
       uint32_t b = 0;
-      if (!ScenarioParseNumber(words[i], 255, &b)) return Fail(error, "not a byte (0-255): " + words[i]);
+      if (!ScenarioParseNumber(words[i], 255, &b))
+        return Fail(error, "not a byte (0-255): " + words[i]);
       bytes.push_back(static_cast<uint8_t>(b));
     }
     SimSerialBytes(bytes.data(), bytes.size());
@@ -660,8 +670,8 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line, 
     std::string want = words[2].substr(1);
     std::string have = SimStatus(static_cast<int>(part));
     if (have != want)
-      ExpectFailed("status part " + std::to_string(part) + " is " + QuoteText(have) + ", expected " +
-                   QuoteText(want));
+      ExpectFailed("status part " + std::to_string(part) + " is " + QuoteText(have) +
+                   ", expected " + QuoteText(want));
     return true;
   }
   if (cmd == "expect-text") {
@@ -693,10 +703,14 @@ bool ScenarioParseNumber(const std::string& word, uint32_t max, uint32_t* value)
   for (; i < word.size(); ++i) {
     int d;
     char c = word[i];
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return false;
     v = v * base + static_cast<uint64_t>(d);
     if (v > max) return false;
   }
@@ -726,7 +740,8 @@ bool ScenarioParseKey(const std::string& word, uint32_t* vk) {
     return ScenarioParseKey(rest, vk);
   }
   // Keypad digits also as KP0 to KP9.
-  if (n.size() == 3 && n.compare(0, 2, "kp") == 0 && std::isdigit(static_cast<unsigned char>(n[2]))) {
+  if (n.size() == 3 && n.compare(0, 2, "kp") == 0 &&
+      std::isdigit(static_cast<unsigned char>(n[2]))) {
     *vk = 0x60 + static_cast<uint32_t>(n[2] - '0');
     return true;
   }
@@ -738,7 +753,8 @@ bool ScenarioParseKey(const std::string& word, uint32_t* vk) {
     }
     return false;
   }
-  if (n.size() == 7 && n.compare(0, 6, "numpad") == 0 && std::isdigit(static_cast<unsigned char>(n[6]))) {
+  if (n.size() == 7 && n.compare(0, 6, "numpad") == 0 &&
+      std::isdigit(static_cast<unsigned char>(n[6]))) {
     *vk = 0x60 + static_cast<uint32_t>(n[6] - '0');
     return true;
   }
@@ -761,7 +777,8 @@ bool ScenarioSetLogFilter(const std::string& kinds) {
     size_t start = 0;
     while (true) {
       size_t comma = kinds.find(',', start);
-      std::string kind = Lower(kinds.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+      std::string kind = Lower(
+          kinds.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
       bool known = false;
       for (const char* k : kLogKinds) known = known || kind == k;
       if (!known) return false;

@@ -28,7 +28,7 @@ enum class Lang { English, Finnish };
 
 struct Chord {
   int32_t ref = 0;
-  int32_t keys = 0;  // chord value: A = 1, B = 2, C = 4, D = 8, E = 16, F = 32
+  int32_t keys = 0;   // chord value: A = 1, B = 2, C = 4, D = 8, E = 16, F = 32
   int32_t order = 0;  // place in the chord lists: letters, then the Quickword chords
 };
 
@@ -191,7 +191,8 @@ void Decode(Row& row, Lang lang) {
       const char* word = nullptr;
       switch (c) {
         case '`': word = "th"; break;
-        case '{': case '|': word = "that "; break;
+        case '{':
+        case '|': word = "that "; break;
         case '}': word = "the "; break;
         case '~': word = "of "; break;
         default: break;
@@ -265,7 +266,8 @@ void Decode(Row& row, Lang lang) {
     }
   }
   std::string join;
-  for (size_t n = 0; n < joins; ++n) join += "<span class=\"join\" title=\"takes back the character before\">-</span>";
+  for (size_t n = 0; n < joins; ++n)
+    join += "<span class=\"join\" title=\"takes back the character before\">-</span>";
   std::string shown = join + back;
   if (harmony) shown += " / " + join + front;
   if (!endsInSpace && lastTyped) shown += " <span class=\"nosp\">no space</span>";
@@ -278,7 +280,9 @@ void Decode(Row& row, Lang lang) {
   row.key = key.empty() ? std::string("\x7F") + s : key;
 }
 
-const char* WordTable(Lang lang, int32_t slot) { return lang == Lang::English ? SCen[slot] : SCfi[slot]; }
+const char* WordTable(Lang lang, int32_t slot) {
+  return lang == Lang::English ? SCen[slot] : SCfi[slot];
+}
 
 // Every language slot with a word of its own, in slot order.
 std::vector<Row> Rows(Lang lang) {
@@ -306,7 +310,8 @@ std::string Dots(const Chord& c) {
   const char* names = "ABCDEF";
   std::string keys;
   for (int b = 0; b < 6; ++b)
-    if (c.keys & (1 << b)) keys += keys.empty() ? std::string(1, names[b]) : std::string("+") + names[b];
+    if (c.keys & (1 << b))
+      keys += keys.empty() ? std::string(1, names[b]) : std::string("+") + names[b];
   s += keys + "\">";
   for (int row = 0; row < 3; ++row) {
     if (row) s += "<br>";
@@ -340,7 +345,8 @@ std::string Initial(const std::string& key) {
 std::string Anchor(const std::string& initial) {
   std::string a;
   for (unsigned char c : initial) {
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) a += static_cast<char>(c);
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+      a += static_cast<char>(c);
     else if (c >= 0x80) {
       char hex[4];
       std::snprintf(hex, sizeof hex, "%02x", c);
@@ -373,9 +379,10 @@ std::string ByWord(Lang lang, std::vector<Row> rows) {
     body += "<tr><td class=\"w\">" + r.html + "</td><td>" + ChordCell(r.first, lang) + "</td><td>" +
             ChordCell(r.second, lang) + "</td></tr>\n";
   }
-  return "<h3 id=\"" + id + "-words\">" + LangName(lang) + " Quickwords by word</h3>\n<p class=\"index\">" +
-         index.substr(1) +
-         "</p>\n<table>\n<tr><th>word</th><th>first chord</th><th>then</th></tr>\n" + body + "</table>\n";
+  return "<h3 id=\"" + id + "-words\">" + LangName(lang) +
+         " Quickwords by word</h3>\n<p class=\"index\">" + index.substr(1) +
+         "</p>\n<table>\n<tr><th>word</th><th>first chord</th><th>then</th></tr>\n" + body +
+         "</table>\n";
 }
 
 std::string ByChords(Lang lang, std::vector<Row> rows) {
@@ -395,7 +402,8 @@ std::string ByChords(Lang lang, std::vector<Row> rows) {
       body += "<h4 id=\"" + anchor + "\">First " + ChordCell(r.first, lang) + "</h4>\n<table>\n" +
               "<tr><th>then</th><th>word</th></tr>\n";
     }
-    body += "<tr><td>" + ChordCell(r.second, lang) + "</td><td class=\"w\">" + r.html + "</td></tr>\n";
+    body +=
+        "<tr><td>" + ChordCell(r.second, lang) + "</td><td class=\"w\">" + r.html + "</td></tr>\n";
   }
   if (current >= 0) body += "</table>\n";
   return "<h3 id=\"" + id + "-chords\">" + LangName(lang) +
@@ -409,7 +417,8 @@ std::string Page() {
       "<title>vexaw Quickword reference</title>\n"
       "<!-- Written by tools/wordref from the program's tables; do not edit. -->\n"
       "<style>\n"
-      "body{font-family:\"Segoe UI\",Arial,sans-serif;margin:1.5em auto;max-width:46em;padding:0 1em;"
+      "body{font-family:\"Segoe UI\",Arial,sans-serif;margin:1.5em auto;max-width:46em;padding:0 "
+      "1em;"
       "line-height:1.4}\n"
       "table{border-collapse:collapse;margin:.5em 0 1.5em}\n"
       "td,th{padding:.15em .8em .15em 0;text-align:left;vertical-align:middle}\n"
@@ -429,7 +438,8 @@ std::string Page() {
       "@media print{.index{display:none}h3{page-break-before:always}}\n"
       "</style>\n</head>\n<body>\n"
       "<h1>Quickword reference</h1>\n"
-      "<p>A Quickword is a whole word typed with two chords rolled into each other: press the first "
+      "<p>A Quickword is a whole word typed with two chords rolled into each other: press the "
+      "first "
       "chord, press the second one before you have let go of all keys of the first, then let go of "
       "everything. One of the two is always a Quickword chord: full stop, comma, exclamation mark, "
       "question mark, hyphen, apostrophe, Up, Down, Backspace, Space or SHIFT.</p>\n"
@@ -439,11 +449,14 @@ std::string Page() {
       "<p>How to read a word: <span class=\"join\">-</span> at the start takes back the character "
       "before the word (usually the space), so the word joins the one before it; "
       "<span class=\"cap\">&#8679;</span> makes the next letter a capital; two forms separated by "
-      "/ are the Finnish vowel harmony (the program picks the a or &auml; that matches the word before); "
-      "every word ends with a space unless it says <span class=\"nosp\">no space</span>; a key in a "
+      "/ are the Finnish vowel harmony (the program picks the a or &auml; that matches the word "
+      "before); "
+      "every word ends with a space unless it says <span class=\"nosp\">no space</span>; a key in "
+      "a "
       "frame is pressed, not typed. The words are the built-in ones; a "
       "<code>vexa-shortcuts.usr</code> file of your own replaces them (see the user guide).</p>\n"
-      "<p>Contents: <a href=\"#en-words\">English by word</a> &middot; <a href=\"#en-chords\">English "
+      "<p>Contents: <a href=\"#en-words\">English by word</a> &middot; <a "
+      "href=\"#en-chords\">English "
       "by chords</a> &middot; <a href=\"#fi-words\">Finnish by word</a> &middot; <a "
       "href=\"#fi-chords\">Finnish by chords</a> &middot; <a href=\"#sv-de\">Swedish and "
       "German</a></p>\n";

@@ -25,12 +25,12 @@
 namespace {
 
 struct LayoutSource {
-  const char* name;      // the model's name in the simulator
-  const char* xkb;       // xkb layout
-  const char* variant;   // xkb variant ("" for the default)
-  const char* title;     // what the model stands for
-  uint16_t langId;       // Windows language id of the layout
-  int column;            // column in kPositions
+  const char* name;     // the model's name in the simulator
+  const char* xkb;      // xkb layout
+  const char* variant;  // xkb variant ("" for the default)
+  const char* title;    // what the model stands for
+  uint16_t langId;      // Windows language id of the layout
+  int column;           // column in kPositions
 };
 
 const LayoutSource kLayouts[] = {
@@ -52,6 +52,7 @@ struct Position {
   const char* key;
   uint8_t vk[4];  // US, DE, FR, FI
 };
+// clang-format off
 const Position kPositions[] = {
     {"TLDE", {0xC0, 0xDC, 0xDE, 0xDC}},  // ` ^ ² §
     {"AE01", {0x31, 0x31, 0x31, 0x31}},
@@ -103,6 +104,7 @@ const Position kPositions[] = {
     {"AB10", {0xBF, 0xBD, 0xDF, 0xBD}},  // / - ! -
     {"SPCE", {0x20, 0x20, 0x20, 0x20}},
 };
+// clang-format on
 
 struct Level {
   uint32_t ch = 0;       // character, or the spacing accent of a dead key
@@ -120,11 +122,20 @@ uint32_t DecodeOne(const char* s) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
   uint32_t c = 0;
   int n = 0;
-  if (p[0] < 0x80) { c = p[0]; n = 1; }
-  else if ((p[0] & 0xE0) == 0xC0) { c = p[0] & 0x1F; n = 2; }
-  else if ((p[0] & 0xF0) == 0xE0) { c = p[0] & 0x0F; n = 3; }
-  else if ((p[0] & 0xF8) == 0xF0) { c = p[0] & 0x07; n = 4; }
-  else return 0;
+  if (p[0] < 0x80) {
+    c = p[0];
+    n = 1;
+  } else if ((p[0] & 0xE0) == 0xC0) {
+    c = p[0] & 0x1F;
+    n = 2;
+  } else if ((p[0] & 0xF0) == 0xE0) {
+    c = p[0] & 0x0F;
+    n = 3;
+  } else if ((p[0] & 0xF8) == 0xF0) {
+    c = p[0] & 0x07;
+    n = 4;
+  } else
+    return 0;
   for (int i = 1; i < n; ++i) {
     if ((p[i] & 0xC0) != 0x80) return 0;
     c = (c << 6) | (p[i] & 0x3F);
@@ -248,7 +259,8 @@ bool Generate(FILE* out) {
     std::set<std::pair<uint32_t, xkb_keysym_t>> bases;
     for (const KeyOut& k : keys)
       for (int l = 0; l < 4; ++l) {
-        if (k.lv[l].dead) deadKeys.emplace(k.lv[l].ch, k.lv[l].sym);
+        if (k.lv[l].dead)
+          deadKeys.emplace(k.lv[l].ch, k.lv[l].sym);
         else if (l < 2 && xkb_keysym_to_lower(k.lv[l].sym) != xkb_keysym_to_upper(k.lv[l].sym))
           bases.emplace(k.lv[l].ch, k.lv[l].sym);  // letters, as Windows layouts compose
       }
@@ -256,10 +268,12 @@ bool Generate(FILE* out) {
     for (const auto& [accent, dsym] : deadKeys)
       for (const auto& [base, bsym] : bases) {
         uint32_t r = Compose(compose, dsym, bsym);
-        if (r && r != base) composeLines.push_back("{" + Hex(accent) + ", " + Hex(base) + ", " + Hex(r) + "}");
+        if (r && r != base)
+          composeLines.push_back("{" + Hex(accent) + ", " + Hex(base) + ", " + Hex(r) + "}");
       }
 
-    std::fprintf(out, "\n// %s\nconst SimModelKey kModelKeys_%s[] = {\n", layout.title, layout.name);
+    std::fprintf(out, "\n// %s\nconst SimModelKey kModelKeys_%s[] = {\n", layout.title,
+                 layout.name);
     for (const KeyOut& k : keys) {
       unsigned dead = 0;
       for (int l = 0; l < 4; ++l)
@@ -276,8 +290,8 @@ bool Generate(FILE* out) {
                  "const SimModelLayout kModel_%s = {\"%s\", 0x%04X, %s, kModelKeys_%s,\n"
                  "    sizeof kModelKeys_%s / sizeof kModelKeys_%s[0], kModelCompose_%s,\n"
                  "    sizeof kModelCompose_%s / sizeof kModelCompose_%s[0]};\n",
-                 layout.name, layout.name, layout.langId, Hex(decimal).c_str(), layout.name, layout.name,
-                 layout.name, layout.name, layout.name, layout.name);
+                 layout.name, layout.name, layout.langId, Hex(decimal).c_str(), layout.name,
+                 layout.name, layout.name, layout.name, layout.name, layout.name);
     xkb_state_unref(st);
     xkb_keymap_unref(km);
   }

@@ -83,10 +83,10 @@ int main(int argc, char** argv) {
   wc.hInstance = hInstBmp;
   wc.lpszClassName = "VexaCostWindow";
   RegisterClassA(&wc);
-  hWndMain = CreateWindowExA(0, wc.lpszClassName, "vexacost", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                             50, 50, 600, 300, nullptr, nullptr, hInstBmp, nullptr);
-  hWndEditBox = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 600,
-                                260, hWndMain, nullptr, hInstBmp, nullptr);
+  hWndMain = CreateWindowExA(0, wc.lpszClassName, "vexacost", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50,
+                             50, 600, 300, nullptr, nullptr, hInstBmp, nullptr);
+  hWndEditBox = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 600, 260,
+                                hWndMain, nullptr, hInstBmp, nullptr);
   SetForegroundWindow(hWndMain);
   SetFocus(hWndEditBox);
   Pump();

@@ -39,7 +39,10 @@
 // manifest print plain UTF-8 lines. Exit code 0 on success, 1 when the thing
 // looked for is not there, 2 on a usage error.
 #include <windows.h>
+
 #include <commctrl.h>
+#include <fcntl.h>
+#include <io.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
@@ -48,8 +51,6 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
-#include <fcntl.h>
-#include <io.h>
 
 namespace {
 
@@ -69,8 +70,10 @@ void PrintEscaped(const wchar_t* w) {
       case '\t': fputs("\\t", stdout); break;
       case '\\': fputs("\\\\", stdout); break;
       default:
-        if (*p < 0x20 || *p == 0x7f) printf("\\x%02x", *p);
-        else fputc(*p, stdout);
+        if (*p < 0x20 || *p == 0x7f)
+          printf("\\x%02x", *p);
+        else
+          fputc(*p, stdout);
     }
   }
   fputc('\n', stdout);
@@ -117,8 +120,8 @@ bool WindowText(HWND w, wchar_t* buf, int size) {
   DWORD_PTR len = 0;
   buf[0] = 0;
   // WM_GETTEXT is carried across processes by the system.
-  return SendMessageTimeoutW(w, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buf),
-                             SMTO_ABORTIFHUNG, kTimeoutMs, &len) != 0;
+  return SendMessageTimeoutW(w, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG,
+                             kTimeoutMs, &len) != 0;
 }
 
 // Status-bar texts are not carried across processes: the text buffer must
@@ -126,8 +129,9 @@ bool WindowText(HWND w, wchar_t* buf, int size) {
 bool StatusText(HWND bar, int part, wchar_t* buf, int size) {
   DWORD pid = 0;
   GetWindowThreadProcessId(bar, &pid);
-  HANDLE proc = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE |
-                                PROCESS_QUERY_INFORMATION, FALSE, pid);
+  HANDLE proc = OpenProcess(
+      PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION, FALSE,
+      pid);
   if (!proc) return false;
   bool ok = false;
   DWORD_PTR len = 0;
@@ -255,11 +259,12 @@ int SlowOutput(DWORD ms, double secs) {
 }
 
 int Usage() {
-  fputs("usage: vexaprobe wait|gone SECS | text | edits | editpos | clear | status N |\n"
-        "       command ID | close | box CAPTION SECS | dismiss CAPTION | boxes |\n"
-        "       windows | cursor | setcursor X Y | noaccel | slowoutput MS SECS |\n"
-        "       folder NAME | shortcut LNK | version EXE | manifest EXE | apptext TITLE\n",
-        stderr);
+  fputs(
+      "usage: vexaprobe wait|gone SECS | text | edits | editpos | clear | status N |\n"
+      "       command ID | close | box CAPTION SECS | dismiss CAPTION | boxes |\n"
+      "       windows | cursor | setcursor X Y | noaccel | slowoutput MS SECS |\n"
+      "       folder NAME | shortcut LNK | version EXE | manifest EXE | apptext TITLE\n",
+      stderr);
   return 2;
 }
 
@@ -412,9 +417,10 @@ int main(int argc, char** argv) {
   }
   if (!strcmp(cmd, "clear")) {
     DWORD_PTR res = 0;
-    return SendMessageTimeoutW(NeedEdit(NeedMain()), WM_SETTEXT, 0,
-                               reinterpret_cast<LPARAM>(L""), SMTO_ABORTIFHUNG, kTimeoutMs, &res)
-               ? 0 : 1;
+    return SendMessageTimeoutW(NeedEdit(NeedMain()), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""),
+                               SMTO_ABORTIFHUNG, kTimeoutMs, &res)
+               ? 0
+               : 1;
   }
   if (!strcmp(cmd, "status")) {
     if (!arg) return Usage();
@@ -506,7 +512,8 @@ int main(int argc, char** argv) {
   }
   if (!strcmp(cmd, "noaccel")) {
     int off[3] = {0, 0, 0};
-    return SystemParametersInfoA(SPI_SETMOUSE, 0, off, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) ? 0 : 1;
+    return SystemParametersInfoA(SPI_SETMOUSE, 0, off, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) ? 0
+                                                                                             : 1;
   }
   return Usage();
 }
