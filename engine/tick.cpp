@@ -5,6 +5,7 @@
 #include "input/input.h"
 #include "output/output.h"
 #include "platform/platform.h"
+#include "shell/desktop.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
 
@@ -58,6 +59,7 @@ void gKeymimeSub() {
 
 void gTick() {
   gPictureFollow();
+  ShowDesktopState();
   HookWatchdogTick();  // before the Simple mode's early return
 
   if (KeymimeCnt != 0) {

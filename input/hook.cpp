@@ -82,11 +82,8 @@ int32_t ChordKeyEvent(int32_t key, uint32_t message) {
 // Chord input off; Q with the set's HQ key down enters HQ mode. The key
 // still reaches the application.
 int32_t OffSwitch(uint32_t vk, uint8_t hqKeyDown) {
-  VexaON = 0;
   if (vk == 'Q' && hqKeyDown) HQ = 1;
-  DropHeldKeys();
-  StatusText(0, "   VEXA is OFF   ");
-  StatusText(1, "  Press Esc key! ");
+  ChordInputOff();
   return 0;
 }
 
@@ -166,10 +163,7 @@ int32_t HookDecide(uint32_t message, uint32_t vk) {
   // Esc switches chord input back on in every key set and mode, and
   // reaches the application too.
   if (vk == kVkEscape) {
-    VexaON = 1;
-    HQ = 0;
-    SetLanguage(Language);
-    SetPCkeyboard(PCkeyboard);
+    ChordInputBackOn();
     return 0;
   }
 
@@ -188,6 +182,20 @@ int32_t HookDecide(uint32_t message, uint32_t vk) {
 }
 
 }  // namespace
+
+void ChordInputOff() {
+  VexaON = 0;
+  DropHeldKeys();
+  StatusText(0, "   VEXA is OFF   ");
+  StatusText(1, "  Press Esc key! ");
+}
+
+void ChordInputBackOn() {
+  VexaON = 1;
+  HQ = 0;
+  SetLanguage(Language);
+  SetPCkeyboard(PCkeyboard);
+}
 
 void DropHeldKeys() {
   // The dropped keys never send their releases, so do here what the tick

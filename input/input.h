@@ -33,6 +33,10 @@ void InstallHook();
 // buttons the program holds for it: the off switch, and every loss of the
 // source that would have reported the keys' releases.
 void DropHeldKeys();
+// Chord input off as the off switch does it (without its key: HQ mode is
+// not entered), and back on as Esc does it: both also set the status texts.
+void ChordInputOff();
+void ChordInputBackOn();
 // Lets go of a mouse button that G or H holds down.
 void ReleaseHookButtons();
 void UnInstallHook();

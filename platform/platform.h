@@ -121,6 +121,62 @@ void PlatDestroyWindow();
 // Posts the quit message with the given exit code.
 void PlatPostQuit(int32_t code);
 
+// ---------------------------------------------------------------- desktop
+// The main window on the desktop: hidden (no taskbar button; the
+// notification-area icon stays), or back on the screen (out of the taskbar
+// or from hidden) and in front.
+void PlatHideMainWindow();
+void PlatRestoreMainWindow();
+// Whether the main window is on the screen now: shown and not minimised.
+bool PlatMainWindowOnScreen();
+// The menu bar's item `id` gets or loses its check mark.
+void PlatCheckMenuItem(int32_t id, bool checked);
+
+// The notification-area icon: the program's icon with the tooltip `tip`
+// (Windows Western code page). Add is false when the shell has no
+// notification area now; it says so when it has one again
+// (ShellTaskbarCreated).
+bool PlatTrayAdd(const char* tip);
+void PlatTraySetTip(const char* tip);
+void PlatTrayRemove();
+// One entry of a pop-up menu: an item (its command `id`, its text with an
+// & before the access key, a check mark, grayed, the default item drawn
+// bold), a separator, or a submenu: the entries up to its kMenuSubmenuEnd.
+constexpr uint8_t kMenuItem = 0;
+constexpr uint8_t kMenuSeparator = 1;
+constexpr uint8_t kMenuSubmenu = 2;
+constexpr uint8_t kMenuSubmenuEnd = 3;
+struct PlatMenuEntry {
+  uint8_t kind;
+  int32_t id;
+  const char* text;
+  bool checked;
+  bool grayed;
+  bool isDefault;
+};
+// Shows the icon's menu at the pointer; the item chosen arrives as a
+// command (ShellCommand). Returns when the menu has closed.
+void PlatTrayMenu(const PlatMenuEntry* entries, size_t n);
+
+// The large edit box back in front of the picture: with `newText` it takes
+// `text`, otherwise it keeps what it holds. Hidden again by
+// PlatHideLargeEditBox.
+void PlatRaiseLargeEditBox(const char* text, bool newText);
+void PlatHideLargeEditBox();
+// Where the small edit box lies: 0 over the device's display in the picture
+// (where it is made), 1 in a strip under the picture, the window growing to
+// hold the strip when it is too short (and shrinking back by as much when
+// the box returns over the display), 2 hidden.
+void PlatPlaceSmallEditBox(int32_t place);
+
+// The status bar's parts: how wide a part must be to show `text` whole (in
+// the bar's font, with its borders and margins), the width the parts can
+// fill (the bar less its size grip; 0 without a bar), and the right edges
+// of parts 0 and 1 (part 2 reaches to the right end).
+int32_t PlatStatusTextWidth(const char* text);
+int32_t PlatStatusBarRoom();
+void PlatStatusParts(int32_t edge0, int32_t edge1);
+
 // ---------------------------------------------------------------- files
 // Saves a file so that a failure never costs the old one: `write` writes the
 // whole text into a new file "PATH.tmp" (created afresh: a leftover of that

@@ -42,6 +42,20 @@ void ShellOnDestroy();
 // picture is loaded).
 void gPaintBmp();
 
+// ---------------------------------------------------------------- desktop
+// WM_SIZE: the window's size changed; `minimised` when it went into the
+// taskbar (it may then hide to the notification-area icon).
+void ShellOnSize(bool minimised);
+// A menu of the menu bar is about to open (WM_INITMENUPOPUP).
+void ShellMenuOpening();
+// The notification-area icon was clicked (left button), or its menu asked
+// for (right button).
+void ShellTrayClick();
+void ShellTrayMenu();
+// The shell started anew (the taskbar-created message): its notification
+// area holds no icon of the program's.
+void ShellTaskbarCreated();
+
 // ------------------------------------------------------------ keyboard hook
 // The hook procedure, for every key event of the system: nonzero swallows
 // the event; an event that goes on is handed to the next hook

@@ -22,6 +22,9 @@
 
 // Menu commands.
 #define IDM_EXIT 1000
+#define IDM_MINIMISE_TO_ICON 1001  // option: minimising hides the window to the icon
+#define IDM_SHOW_WINDOW 1002       // the icon's menu only
+#define IDM_CHORD_INPUT 1003       // the icon's menu only
 #define IDM_DRIVER 1010
 #define IDM_MONITOR 1011
 #define IDM_PICTURE 1020
@@ -48,6 +51,7 @@
 #define IDM_USER_TEST 1047
 #define IDM_FINSWE 1050
 #define IDM_USUK 1051
+#define IDM_FOLLOW_LAYOUT 1056
 #define IDM_ENGLISH 1052
 #define IDM_FINNISH 1053
 #define IDM_SWEDISH 1054

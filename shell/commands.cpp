@@ -6,12 +6,10 @@
 #include "engine/engine.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "shell/desktop.h"
 #include "shell/shell.h"
 
 namespace {
-
-constexpr const char* kEditText = "Click here and type on SDF/JKL";
-constexpr const char* kEditTextSerial = "Click here and type on VEXA IR Keyboard ";
 
 // A view command: the view (-1 leaves gDriver as it is), the requested and
 // the shown picture.
@@ -85,17 +83,19 @@ constexpr KeyboardCommand kKeyboardModes[] = {
 
 void Repaint() { gPaintBmp(); }
 
-void LargeEditBox(const char* text) {
-  if (!PlatCreateLargeEditBox(text)) PlatMessageBox("Edit Box Failed.", "Error", kBoxIconError);
-}
-
 void View(const ViewCommand& v) {
   if (v.driver >= 0) gDriver = v.driver;
   BmpSelectTEMP = v.request;
   if (v.select) BmpSelect = v.select;
   Repaint();
-  if (v.id == 1011) LargeEditBox(ComMode ? kEditTextSerial : kEditText);
-  if (v.id == 1082) LargeEditBox(kEditText);
+  // MONITOR and "M" bring the large edit box up; every other view puts the
+  // picture in front of it.
+  if (v.id == 1011)
+    ShowLargeEditBox(ComMode ? kEditPromptSerial : kEditPrompt);
+  else if (v.id == 1082)
+    ShowLargeEditBox(kEditPrompt);
+  else
+    LargeEditShown = 0;
 }
 
 void SerialInput(int32_t port) {
@@ -124,10 +124,8 @@ void SetLanguageCommand(int32_t language) {
   SetLanguage(language);
 }
 
-}  // namespace
-
-void ShellCommand(int32_t command) {
-  const int32_t id = command & 0xFFFF;
+void RunCommand(int32_t id) {
+  if (DesktopCommand(id)) return;
   for (const ViewCommand& v : kViews) {
     if (v.id == id) {
       View(v);
@@ -176,4 +174,12 @@ void ShellCommand(int32_t command) {
     case 1090: PlatMessageBox("Not yet implemented.", "USER SPEED TEST", kBoxIconInfo); break;
     default: break;  // every other id, the grayed Tools items and edit-box notifications
   }
+}
+
+}  // namespace
+
+void ShellCommand(int32_t command) {
+  RunCommand(command & 0xFFFF);
+  // What the command changed shows in the menus and at the icon at once.
+  ShowDesktopState();
 }

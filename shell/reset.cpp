@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "input/input.h"
 #include "output/output.h"
+#include "shell/desktop.h"
 #include "shell/shell.h"
 
 void ResetAllState() {
@@ -19,4 +20,5 @@ void ResetAllState() {
   ResetShellState();
   ResetSettingsState();
   ResetStatusState();
+  ResetDesktopState();
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "shell/desktop.h"
 #include "shell/shell.h"
 
 // Start values: ResetStatusState.
@@ -30,6 +31,7 @@ void StatusText(int32_t part, const char* text) {
   shownKnown[part] = n < kShownRoom;
   if (shownKnown[part]) std::memcpy(shown[part], text, n + 1);
   PlatStatusText(part, text);
+  StatusPartText(part, text);
 }
 
 void ForgetStatusTexts() {

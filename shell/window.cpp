@@ -2,8 +2,10 @@
 // pictures and letting the picture follow the mode in the DRIVER view.
 #include "engine/engine.h"
 #include "input/input.h"
+#include "learn/options.h"
 #include "output/output.h"
 #include "platform/platform.h"
+#include "shell/desktop.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
 
@@ -48,13 +50,15 @@ int32_t PictureResource(int32_t select) {
 }
 
 int32_t ShellCreate() {
-  if (!PlatCreateSmallEditBox("Click here and type on SDF/JKL")) ErrorBox("Small Edit Box Failed.");
+  if (!PlatCreateSmallEditBox(kEditPrompt)) ErrorBox("Small Edit Box Failed.");
 
   if (!PlatCreateStatusBar()) {
     ErrorBox("Failed To Create The Status Bar");
     return 0;
   }
   ForgetStatusTexts();
+  ResetStatusParts();
+  LayStatusParts();
   StatusText(0, "PC Kbd: FIN/SWE");
   StatusText(1, "Lang: English");
   StatusText(2, SimpleMode ? "Input: QWERTY  Simple" : "Input: QWERTY Full mode");
@@ -81,11 +85,17 @@ int32_t ShellCreate() {
   PlatSetHighPriority(true);
   InstallHook();
   StartComplete = 1;
+  // The icon, the check marks and the edit box's place for the settings.
+  ReadOptions();
+  DesktopStart();
+  ForgetDesktopState();
+  ShowDesktopState();
   return 0;
 }
 
 void ShellShutdown() {
   UnInstallHook();
+  RemoveTrayIcon();
   // After a start that stopped early the globals still hold the built-in
   // values, never the stored ones: saving them would throw the user's
   // settings away.

@@ -76,10 +76,13 @@ TEST_F(CommandTest, MonitorWhileSerialInputIsSelectedNamesTheInfraredKeyboard) {
                    "editbox large \"Click here and type on SDF/JKL\""}));
 }
 
-TEST_F(CommandTest, MonitorTwiceAddsTwoLargeEditBoxes) {
+TEST_F(CommandTest, MonitorTwiceBringsTheOneLargeEditBoxBack) {
   ShellCommand(1011);
   ShellCommand(1011);
+  // The box comes up again each time, and it is the same box.
   EXPECT_EQ(LogLines({"editbox"}).size(), 2u);
+  EXPECT_EQ(SimLargeEditBoxes(), 1u);
+  EXPECT_TRUE(SimLargeEditShown());
 }
 
 TEST_F(CommandTest, LargeEditBoxThatCannotBeCreated) {

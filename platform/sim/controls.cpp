@@ -16,11 +16,11 @@ int32_t shownPicture = 0;
 // Window parts that cannot be created (SimFailCreate).
 std::vector<std::string> failCreate;
 
-bool Failing(const std::string& what) {
+}  // namespace
+
+bool SimFailing(const std::string& what) {
   return std::find(failCreate.begin(), failCreate.end(), what) != failCreate.end();
 }
-
-}  // namespace
 
 void SimResetControls() {
   for (auto& s : status) s.clear();
@@ -43,30 +43,31 @@ void PlatStatusText(int32_t part, const char* text) {
 }
 
 bool PlatCreateSmallEditBox(const char* text) {
-  if (Failing("smalledit")) return false;
+  if (SimFailing("smalledit")) return false;
   if (SimRecording()) SimRecord("editbox small " + SimQuote(text));
   return true;
 }
 
 bool PlatCreateLargeEditBox(const char* text) {
-  if (Failing("largeedit")) return false;
+  if (SimFailing("largeedit")) return false;
+  SimLargeEditCreated();
   if (SimRecording()) SimRecord("editbox large " + SimQuote(text));
   return true;
 }
 
 bool PlatCreateStatusBar() {
-  if (Failing("statusbar")) return false;
+  if (SimFailing("statusbar")) return false;
   if (SimRecording()) SimRecord("statusbar");
   return true;
 }
 
 bool PlatCreateToolBar() {
-  if (Failing("toolbar")) return false;
+  if (SimFailing("toolbar")) return false;
   if (SimRecording()) SimRecord("toolbar");
   return true;
 }
 
-bool PlatLoadPicture(int32_t resource) { return !Failing(std::to_string(resource)); }
+bool PlatLoadPicture(int32_t resource) { return !SimFailing(std::to_string(resource)); }
 
 void PlatPaintPicture(int32_t resource) {
   shownPicture = resource;

@@ -12,6 +12,7 @@
 #include "platform/sim/sim_internal.h"
 
 bool simRecording = true;
+bool simDesktopLog = false;
 SimCallCounts simCounts;
 
 namespace {
@@ -46,6 +47,7 @@ std::string SimQuote(const char* text) {
 void SimReset() {
   lines.clear();
   simRecording = true;
+  simDesktopLog = false;
   simCounts = SimCallCounts();
   SimResetInput();
   SimResetHook();
@@ -55,6 +57,7 @@ void SimReset() {
   SimResetClock();
   SimResetSerial();
   SimResetLayouts();
+  SimResetDesktop();
 }
 
 std::string SimLogText() {
@@ -69,5 +72,6 @@ size_t SimLogSize() { return lines.size(); }
 std::string SimLogLine(size_t i) { return i < lines.size() ? lines[i] : std::string(); }
 void SimClearLog() { lines.clear(); }
 void SimSetRecording(bool on) { simRecording = on; }
+void SimLogDesktop(bool on) { simDesktopLog = on; }
 
 SimCallCounts SimCounts() { return simCounts; }

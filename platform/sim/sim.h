@@ -38,6 +38,10 @@ void SimClearLog();
 // and no key history for SimTypedText (benchmarks and the allocation test
 // use this; recording allocates). The key and toggle state is still kept.
 void SimSetRecording(bool on);
+// Whether the desktop's calls are logged too (lines of the kinds check, tray
+// and desktop; docs/simulator.md). Off after SimReset: the log then holds
+// the lines it always held.
+void SimLogDesktop(bool on);
 
 // ------------------------------------------------------------ call counts
 // How often the program called the system's services since SimReset: what
@@ -156,3 +160,31 @@ void SimSetStartLayout(SimLayout layout);
 // The user's interface language (PlatUserLanguage); 0, the default, is the
 // language of the layout at start.
 void SimSetUserLanguage(uint16_t language);
+
+// ------------------------------------------------------------ the desktop
+// The main window: shown, minimised into the taskbar, or hidden (to the
+// notification-area icon).
+enum class SimWindowState { Shown, Minimised, Hidden };
+SimWindowState SimWindow();
+// The menu bar's items that carry a check mark now, in increasing order.
+std::vector<int32_t> SimCheckedItems();
+// The notification-area icon: whether it is there, its tooltip (UTF-8), and
+// the entries of its menu as last shown, one line each as the log gives them.
+bool SimTrayShown();
+std::string SimTrayTip();
+std::vector<std::string> SimTrayMenu();
+// The small edit box's place (0 over the device's display, 1 under the
+// picture, 2 hidden), whether the large edit box is in front, and how many
+// large edit boxes were made.
+int32_t SimSmallEditPlace();
+bool SimLargeEditShown();
+size_t SimLargeEditBoxes();
+// The right edges of status parts 0 and 1.
+void SimStatusEdges(int32_t* edge0, int32_t* edge1);
+// The user minimises the window, or brings it back from the taskbar; makes
+// the window `width` pixels wide (its status bar as wide); the shell starts
+// anew with an empty notification area (the taskbar-created message).
+void SimMinimise();
+void SimRestore();
+void SimResizeWindow(int32_t width);
+void SimShellRestarts();

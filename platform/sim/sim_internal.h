@@ -16,6 +16,10 @@
 extern bool simRecording;
 inline bool SimRecording() { return simRecording; }
 void SimRecord(const std::string& line);
+// The desktop's lines (kinds check, tray, desktop) are recorded only when
+// asked for (SimLogDesktop).
+extern bool simDesktopLog;
+inline bool SimRecordingDesktop() { return simRecording && simDesktopLog; }
 // A text in double quotes, with \n, \", \\ and \xNN escapes.
 std::string SimQuote(const char* text);
 // The calls counted so far (SimCounts).
@@ -60,3 +64,10 @@ void SimResetTimer();     // timer.cpp
 void SimResetClock();     // clock.cpp
 void SimResetSerial();    // serial.cpp
 void SimResetLayouts();   // layouts.cpp
+void SimResetDesktop();   // desktop.cpp
+
+// Whether a window part (SimFailCreate's names, "tray" for the
+// notification area) fails now (controls.cpp).
+bool SimFailing(const std::string& what);
+// A large edit box was made (controls.cpp tells desktop.cpp).
+void SimLargeEditCreated();

@@ -18,6 +18,11 @@ extern HWND hWndMain;       // the main window, null before creation and after d
 extern HWND hWndEditBox;    // the edit box created last
 extern HWND hWndStatusBar;
 extern HWND hWndToolBar;
+extern HWND hWndSmallEdit;  // the edit box over the device's display
+extern HWND hWndLargeEdit;  // the large edit box, once made
+
+// The message the notification-area icon sends the main window.
+constexpr UINT kTrayMessage = WM_APP + 1;
 
 // The seven chart pictures, by the program's names.
 extern HBITMAP hbmVexa, hbmVexaA, hbmVexaCtr, hbmVexaNum, hbmVexaSym, hbmVexaInfo, hbmVexaMouse;
@@ -37,3 +42,5 @@ void Win32DeletePictures();
 // Stops the tick timer and gives back the raised system timer resolution.
 // Harmless when repeated.
 void Win32StopTimer();
+// The window's size changed: the small edit box's strip follows its width.
+void Win32FollowSize();

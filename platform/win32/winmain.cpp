@@ -23,6 +23,9 @@ const char kTitle[] = "VEXA Monitor/Driver v.0.71";
 // The message the pump took last; its wParam is the exit code.
 MSG lastMessage = {};
 
+// The message the shell sends every top-level window when it starts anew.
+UINT taskbarCreated = 0;
+
 LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_CREATE:
@@ -45,10 +48,22 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY:
       hWndMain = nullptr;
       hWndEditBox = hWndStatusBar = hWndToolBar = nullptr;
+      hWndSmallEdit = hWndLargeEdit = nullptr;
       break;
     case WM_SIZE:
+      if (wParam == SIZE_MINIMIZED) {
+        ShellOnSize(true);
+        return 0;
+      }
       if (hWndStatusBar) SendMessageA(hWndStatusBar, WM_SIZE, 0, 0);
       if (hWndToolBar) SendMessageA(hWndToolBar, TB_AUTOSIZE, 0, 0);
+      Win32FollowSize();
+      ShellOnSize(false);
+      return 0;
+    case WM_INITMENUPOPUP: ShellMenuOpening(); break;
+    case kTrayMessage:
+      if (LOWORD(lParam) == WM_LBUTTONUP) ShellTrayClick();
+      if (LOWORD(lParam) == WM_RBUTTONUP) ShellTrayMenu();
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -62,7 +77,12 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       EndPaint(hwnd, &ps);
       return 0;
     }
-    default: break;
+    default:
+      if (taskbarCreated != 0 && msg == taskbarCreated) {
+        ShellTaskbarCreated();
+        return 0;
+      }
+      break;
   }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -97,8 +117,11 @@ bool RegisterWindowClass(HINSTANCE hInstance) {
 }  // namespace
 
 bool PlatCreateMainWindow(int32_t x, int32_t y) {
-  HWND hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, kClassName, kTitle, WS_OVERLAPPEDWINDOW, x, y, 356,
-                              240, nullptr, nullptr, hInstBmp, nullptr);
+  // Clipping the children: the window's pictures and background never
+  // cover its controls.
+  HWND hwnd =
+      CreateWindowExA(WS_EX_CLIENTEDGE, kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                      x, y, 356, 240, nullptr, nullptr, hInstBmp, nullptr);
   if (hwnd) return true;
   DropQuitMessage();
   return false;
@@ -133,6 +156,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
   INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
   InitCommonControlsEx(&icc);
   hInstBmp = hInstance;
+  taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
   if (!RegisterWindowClass(hInstance)) {
     MessageBoxA(nullptr, "Failed to Register the Window Class.", "Error", MB_ICONERROR | MB_OK);
     return 0;

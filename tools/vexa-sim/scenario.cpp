@@ -19,7 +19,9 @@
 namespace {
 
 bool programStarted = false;  // start-up has run
-bool windowCreated = false;   // window creation succeeded (the window exists)
+// Whether --log names a desktop kind: the simulated system then logs them.
+bool logDesktop = false;
+bool windowCreated = false;  // window creation succeeded (the window exists)
 int expectFailures = 0;
 
 // The scenario line being run (0 outside ScenarioRun), and the failed
@@ -171,7 +173,8 @@ bool PunctuationKey(char c, uint32_t* vk) {
 
 // Window parts that the fault command can make fail, by scenario name.
 bool FaultWindowPart(const std::string& name, std::string* part) {
-  if (name == "smalledit" || name == "largeedit" || name == "statusbar" || name == "toolbar") {
+  if (name == "smalledit" || name == "largeedit" || name == "statusbar" || name == "toolbar" ||
+      name == "tray") {
     *part = name;
     return true;
   }
@@ -199,6 +202,7 @@ void RunMainLoop() {
 
 void ResetRunner() {
   SimReset();
+  SimLogDesktop(logDesktop);
   SimSetStartLayout(systemLayout);
   SimSetFocusedLayout(systemLayout);
   ResetAllState();
@@ -354,13 +358,21 @@ std::vector<std::string> logKinds;
 const char* const kLogKinds[] = {"keybd",   "mouse",     "status",  "box",     "hook",  "pass",
                                  "editbox", "statusbar", "toolbar", "picture", "timer", "priority",
                                  "close",   "window",    "quit",    "serial"};
+// The desktop's kinds: shown only when named.
+const char* const kDesktopKinds[] = {"check", "tray", "desktop"};
+
+bool IsDesktopKind(const std::string& kind) {
+  for (const char* k : kDesktopKinds)
+    if (kind == k) return true;
+  return false;
+}
 
 // The layout of the text that expect-text checks.
 SimLayout textLayout = SimLayout::US;
 
 bool Shown(const std::string& line) {
-  if (logKinds.empty()) return true;
   std::string kind = line.substr(0, line.find(' '));
+  if (logKinds.empty()) return !IsDesktopKind(kind);
   for (const auto& k : logKinds)
     if (k == kind) return true;
   return false;
@@ -655,6 +667,92 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line,
     SimSetUserLanguage(static_cast<uint16_t>(lang));
     return true;
   }
+  if (cmd == "minimise" || cmd == "restore") {
+    if (!noArgs()) return Fail(error, "usage: " + cmd);
+    if (!running) return true;
+    if (cmd == "minimise")
+      SimMinimise();
+    else
+      SimRestore();
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "resize") {
+    uint32_t width = 0;
+    if (words.size() != 2 || !ScenarioParseNumber(words[1], 10000, &width))
+      return Fail(error, "usage: resize WIDTH");
+    if (!running) return true;
+    SimResizeWindow(static_cast<int32_t>(width));
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "tray") {
+    const std::string what = words.size() == 2 ? Lower(words[1]) : "";
+    if (what != "click" && what != "menu") return Fail(error, "usage: tray click|menu");
+    if (!running) return true;
+    if (!SimTrayShown()) return true;  // no icon to click
+    if (what == "click")
+      ShellTrayClick();
+    else
+      ShellTrayMenu();
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "taskbar-created") {
+    if (!noArgs()) return Fail(error, "usage: taskbar-created");
+    if (!running) return true;
+    SimShellRestarts();
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "expect-checks") {
+    std::vector<int32_t> want;
+    for (size_t i = 1; i < words.size(); ++i) {
+      uint32_t id = 0;
+      if (!ScenarioParseNumber(words[i], 0xFFFF, &id))
+        return Fail(error, "usage: expect-checks ID...");
+      want.push_back(static_cast<int32_t>(id));
+    }
+    std::sort(want.begin(), want.end());
+    want.erase(std::unique(want.begin(), want.end()), want.end());
+    const std::vector<int32_t> have = SimCheckedItems();
+    if (have != want) {
+      auto list = [](const std::vector<int32_t>& ids) {
+        std::string s;
+        for (int32_t id : ids) s += (s.empty() ? "" : " ") + std::to_string(id);
+        return s.empty() ? std::string("none") : s;
+      };
+      ExpectFailed("the check marks are on " + list(have) + ", expected " + list(want));
+    }
+    return true;
+  }
+  if (cmd == "expect-tray") {
+    const bool none = words.size() == 2 && Lower(words[1]) == "none";
+    if (words.size() != 2 || (!none && (words[1].empty() || words[1][0] != '"')))
+      return Fail(error, "usage: expect-tray \"tooltip\"|none");
+    if (none) {
+      if (SimTrayShown())
+        ExpectFailed("the icon is in the notification area (" + QuoteText(SimTrayTip()) +
+                     "), expected none");
+    } else if (!SimTrayShown()) {
+      ExpectFailed("no icon in the notification area, expected " + QuoteText(words[1].substr(1)));
+    } else if (SimTrayTip() != words[1].substr(1)) {
+      ExpectFailed("the icon's tooltip is " + QuoteText(SimTrayTip()) + ", expected " +
+                   QuoteText(words[1].substr(1)));
+    }
+    return true;
+  }
+  if (cmd == "expect-window") {
+    const std::string want = words.size() == 2 ? Lower(words[1]) : "";
+    if (want != "shown" && want != "minimised" && want != "hidden")
+      return Fail(error, "usage: expect-window shown|minimised|hidden");
+    const SimWindowState w = SimWindow();
+    const std::string have = w == SimWindowState::Shown       ? "shown"
+                             : w == SimWindowState::Minimised ? "minimised"
+                                                              : "hidden";
+    if (have != want) ExpectFailed("the window is " + have + ", expected " + want);
+    return true;
+  }
   if (cmd == "clearlog") {
     if (!noArgs()) return Fail(error, "usage: clearlog");
     SimClearLog();
@@ -773,6 +871,7 @@ void ScenarioSetTextLayout(SimLayout layout) { textLayout = layout; }
 
 bool ScenarioSetLogFilter(const std::string& kinds) {
   std::vector<std::string> chosen;
+  bool desktop = false;
   if (kinds != "all") {
     size_t start = 0;
     while (true) {
@@ -781,13 +880,23 @@ bool ScenarioSetLogFilter(const std::string& kinds) {
           kinds.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
       bool known = false;
       for (const char* k : kLogKinds) known = known || kind == k;
+      if (kind == "all") {
+        // every kind of the log as it always was, and the others named
+        for (const char* k : kLogKinds) chosen.emplace_back(k);
+        known = true;
+      } else if (IsDesktopKind(kind)) {
+        desktop = known = true;
+        chosen.push_back(kind);
+      } else {
+        chosen.push_back(kind);
+      }
       if (!known) return false;
-      chosen.push_back(kind);
       if (comma == std::string::npos) break;
       start = comma + 1;
     }
   }
   logKinds = chosen;
+  logDesktop = desktop;
   return true;
 }
 

@@ -1,0 +1,215 @@
+// The main window on the desktop of the simulated system: whether it is
+// shown, minimised or hidden, the check marks of its menu bar, its
+// notification-area icon with tooltip and menu, the places of its edit
+// boxes and the parts of its status bar. Each call is logged with one of
+// the kinds check, tray and desktop, which the event log shows only when
+// they are asked for (vexa-sim --log).
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/program.h"
+#include "platform/sim/sim.h"
+#include "platform/sim/sim_internal.h"
+
+namespace {
+
+SimWindowState window = SimWindowState::Shown;
+// The check marks by item id; fixed room, so that a check mark that
+// changes in a tick allocates nothing.
+bool checked[0x10000];
+bool trayShown = false;
+char trayTip[256];  // as the program gave it (Windows Western code page)
+std::vector<std::string> trayMenu;
+int32_t smallPlace = 0;
+bool largeShown = false;
+size_t largeBoxes = 0;
+int32_t edges[2] = {100, 200};
+int32_t barWidth = 344;  // a window of the built-in size
+
+constexpr int32_t kGrip = 16;
+
+// Windows Western code page to UTF-8: the program's texts are single bytes.
+std::string Utf8(const char* text) {
+  static const char16_t kHigh[32] = {
+      0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+  std::string out;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : ""); *p; ++p) {
+    uint32_t c = *p;
+    if (c >= 0x80 && c < 0xA0) c = kHigh[c - 0x80];
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+void SetTip(const char* tip) { std::snprintf(trayTip, sizeof trayTip, "%s", tip ? tip : ""); }
+
+const char* PlaceName(int32_t place) {
+  switch (place) {
+    case 1: return "below-picture";
+    case 2: return "hidden";
+    default: return "over-display";
+  }
+}
+
+}  // namespace
+
+void SimResetDesktop() {
+  window = SimWindowState::Shown;
+  for (bool& c : checked) c = false;
+  trayShown = false;
+  trayTip[0] = 0;
+  trayMenu.clear();
+  smallPlace = 0;
+  largeShown = false;
+  largeBoxes = 0;
+  edges[0] = 100;
+  edges[1] = 200;
+  barWidth = 344;
+}
+
+SimWindowState SimWindow() { return window; }
+std::vector<int32_t> SimCheckedItems() {
+  std::vector<int32_t> ids;
+  for (int32_t id = 0; id < 0x10000; ++id)
+    if (checked[id]) ids.push_back(id);
+  return ids;
+}
+bool SimTrayShown() { return trayShown; }
+std::string SimTrayTip() { return trayShown ? Utf8(trayTip) : std::string(); }
+std::vector<std::string> SimTrayMenu() { return trayMenu; }
+int32_t SimSmallEditPlace() { return smallPlace; }
+bool SimLargeEditShown() { return largeShown; }
+size_t SimLargeEditBoxes() { return largeBoxes; }
+void SimStatusEdges(int32_t* edge0, int32_t* edge1) {
+  *edge0 = edges[0];
+  *edge1 = edges[1];
+}
+
+void SimMinimise() {
+  window = SimWindowState::Minimised;
+  ShellOnSize(true);
+}
+void SimRestore() {
+  window = SimWindowState::Shown;
+  ShellOnSize(false);
+}
+void SimResizeWindow(int32_t width) {
+  barWidth = width > 0 ? width : 0;
+  ShellOnSize(false);
+}
+void SimShellRestarts() {
+  trayShown = false;
+  ShellTaskbarCreated();
+}
+
+void SimLargeEditCreated() {
+  ++largeBoxes;
+  largeShown = true;
+  // The new box lies in front; the small one stays where it was.
+}
+
+void PlatHideMainWindow() {
+  window = SimWindowState::Hidden;
+  if (SimRecordingDesktop()) SimRecord("desktop window hidden");
+}
+
+void PlatRestoreMainWindow() {
+  window = SimWindowState::Shown;
+  if (SimRecordingDesktop()) SimRecord("desktop window restored");
+}
+
+bool PlatMainWindowOnScreen() { return window == SimWindowState::Shown; }
+
+void PlatCheckMenuItem(int32_t id, bool on) {
+  if (id >= 0 && id < 0x10000) checked[id] = on;
+  if (SimRecordingDesktop()) SimRecord("check " + std::to_string(id) + (on ? " on" : " off"));
+}
+
+bool PlatTrayAdd(const char* tip) {
+  if (SimFailing("tray")) {
+    if (SimRecordingDesktop()) SimRecord("tray add failed");
+    return false;
+  }
+  trayShown = true;
+  SetTip(tip);
+  if (SimRecordingDesktop()) SimRecord("tray add " + SimQuote(Utf8(trayTip).c_str()));
+  return true;
+}
+
+void PlatTraySetTip(const char* tip) {
+  SetTip(tip);
+  if (SimRecordingDesktop()) SimRecord("tray tip " + SimQuote(Utf8(trayTip).c_str()));
+}
+
+void PlatTrayRemove() {
+  trayShown = false;
+  if (SimRecordingDesktop()) SimRecord("tray remove");
+}
+
+void PlatTrayMenu(const PlatMenuEntry* entries, size_t n) {
+  trayMenu.clear();
+  for (size_t i = 0; i < n; ++i) {
+    const PlatMenuEntry& e = entries[i];
+    std::string line;
+    switch (e.kind) {
+      case kMenuSeparator: line = "separator"; break;
+      case kMenuSubmenu: line = "submenu " + SimQuote(Utf8(e.text).c_str()); break;
+      case kMenuSubmenuEnd: line = "end"; break;
+      default:
+        line = "item " + std::to_string(e.id) + " " + SimQuote(Utf8(e.text).c_str());
+        if (e.checked) line += " checked";
+        if (e.grayed) line += " grayed";
+        if (e.isDefault) line += " default";
+        break;
+    }
+    trayMenu.push_back(line);
+  }
+  if (SimRecordingDesktop()) {
+    SimRecord("tray menu");
+    for (const auto& l : trayMenu) SimRecord("tray " + l);
+  }
+}
+
+void PlatRaiseLargeEditBox(const char* text, bool) {
+  largeShown = true;
+  // The box comes up again as it came up when it was made.
+  if (SimRecording()) SimRecord("editbox large " + SimQuote(text));
+}
+
+void PlatHideLargeEditBox() {
+  largeShown = false;
+  if (SimRecordingDesktop()) SimRecord("desktop editbox large hidden");
+}
+
+void PlatPlaceSmallEditBox(int32_t place) {
+  smallPlace = place;
+  if (SimRecordingDesktop()) SimRecord(std::string("desktop editbox small ") + PlaceName(place));
+}
+
+int32_t PlatStatusTextWidth(const char* text) {
+  // A font of 5 pixels a character, and 8 pixels of edges and margins.
+  return static_cast<int32_t>(std::string(text ? text : "").size()) * 5 + 8;
+}
+
+int32_t PlatStatusBarRoom() { return barWidth > kGrip ? barWidth - kGrip : 0; }
+
+void PlatStatusParts(int32_t edge0, int32_t edge1) {
+  edges[0] = edge0;
+  edges[1] = edge1;
+  if (SimRecordingDesktop())
+    SimRecord("desktop parts " + std::to_string(edge0) + " " + std::to_string(edge1));
+}

@@ -1,0 +1,129 @@
+// The main window on the desktop, on Windows: hiding and restoring it, the
+// check marks of its menu bar, and its notification-area icon with the
+// icon's tooltip and pop-up menu. Texts come in the Windows Western code
+// page and go to the shell as Unicode.
+#include <shellapi.h>
+
+#include "platform/platform.h"
+#include "platform/win32/win32.h"
+
+namespace {
+
+constexpr UINT kTrayIconId = 1;
+
+// A text of the program's (Windows Western code page) as Unicode.
+void Wide(const char* text, wchar_t* out, int cap) {
+  out[0] = 0;
+  if (!text || cap <= 0) return;
+  if (MultiByteToWideChar(1252, 0, text, -1, out, cap) == 0) out[0] = 0;
+  out[cap - 1] = 0;
+}
+
+NOTIFYICONDATAW IconData(UINT flags) {
+  NOTIFYICONDATAW d = {};
+  d.cbSize = sizeof d;
+  d.hWnd = hWndMain;
+  d.uID = kTrayIconId;
+  d.uFlags = flags;
+  d.uCallbackMessage = kTrayMessage;
+  return d;
+}
+
+HICON SmallIcon() {
+  static HICON icon = nullptr;
+  if (!icon)
+    icon = static_cast<HICON>(LoadImageA(hInstBmp, MAKEINTRESOURCEA(IDI_VEXAW), IMAGE_ICON,
+                                         GetSystemMetrics(SM_CXSMICON),
+                                         GetSystemMetrics(SM_CYSMICON), 0));
+  return icon;
+}
+
+}  // namespace
+
+void PlatHideMainWindow() {
+  if (hWndMain) ShowWindow(hWndMain, SW_HIDE);
+}
+
+void PlatRestoreMainWindow() {
+  if (!hWndMain) return;
+  ShowWindow(hWndMain, IsIconic(hWndMain) ? SW_RESTORE : SW_SHOW);
+  SetForegroundWindow(hWndMain);
+}
+
+bool PlatMainWindowOnScreen() {
+  return hWndMain && IsWindowVisible(hWndMain) && !IsIconic(hWndMain);
+}
+
+void PlatCheckMenuItem(int32_t id, bool checked) {
+  HMENU bar = hWndMain ? GetMenu(hWndMain) : nullptr;
+  if (!bar) return;
+  CheckMenuItem(bar, static_cast<UINT>(id),
+                static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED)));
+}
+
+bool PlatTrayAdd(const char* tip) {
+  if (!hWndMain) return false;
+  NOTIFYICONDATAW d = IconData(NIF_MESSAGE | NIF_ICON | NIF_TIP);
+  d.hIcon = SmallIcon();
+  Wide(tip, d.szTip, static_cast<int>(sizeof d.szTip / sizeof d.szTip[0]));
+  // A shell that restarted may still know the icon: then it is modified.
+  if (Shell_NotifyIconW(NIM_ADD, &d)) return true;
+  return Shell_NotifyIconW(NIM_MODIFY, &d) != FALSE;
+}
+
+void PlatTraySetTip(const char* tip) {
+  if (!hWndMain) return;
+  NOTIFYICONDATAW d = IconData(NIF_TIP);
+  Wide(tip, d.szTip, static_cast<int>(sizeof d.szTip / sizeof d.szTip[0]));
+  Shell_NotifyIconW(NIM_MODIFY, &d);
+}
+
+void PlatTrayRemove() {
+  if (!hWndMain) return;
+  NOTIFYICONDATAW d = IconData(0);
+  Shell_NotifyIconW(NIM_DELETE, &d);
+}
+
+void PlatTrayMenu(const PlatMenuEntry* entries, size_t n) {
+  if (!hWndMain || !entries) return;
+  constexpr int kDepth = 4;
+  HMENU stack[kDepth];
+  int depth = 0;
+  stack[0] = CreatePopupMenu();
+  if (!stack[0]) return;
+  for (size_t i = 0; i < n; ++i) {
+    const PlatMenuEntry& e = entries[i];
+    HMENU menu = stack[depth];
+    wchar_t text[128];
+    Wide(e.text, text, 128);
+    switch (e.kind) {
+      case kMenuSeparator: AppendMenuW(menu, MF_SEPARATOR, 0, nullptr); break;
+      case kMenuSubmenu: {
+        HMENU sub = CreatePopupMenu();
+        if (!sub || depth + 1 >= kDepth) break;
+        AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(sub), text);
+        stack[++depth] = sub;
+        break;
+      }
+      case kMenuSubmenuEnd:
+        if (depth > 0) --depth;
+        break;
+      default: {
+        UINT flags = MF_STRING;
+        if (e.checked) flags |= MF_CHECKED;
+        if (e.grayed) flags |= MF_GRAYED;
+        AppendMenuW(menu, flags, static_cast<UINT_PTR>(e.id), text);
+        if (e.isDefault) SetMenuDefaultItem(menu, static_cast<UINT>(e.id), FALSE);
+        break;
+      }
+    }
+  }
+  POINT p;
+  GetCursorPos(&p);
+  // The menu closes when the user clicks elsewhere only if the window is
+  // in front; the empty message after it lets a second click open it again.
+  SetForegroundWindow(hWndMain);
+  TrackPopupMenu(stack[0], TPM_RIGHTBUTTON | TPM_BOTTOMALIGN, p.x, p.y, 0, hWndMain, nullptr);
+  PostMessageA(hWndMain, WM_NULL, 0, 0);
+  DestroyMenu(stack[0]);
+}

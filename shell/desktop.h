@@ -1,0 +1,92 @@
+// The window on the desktop: the notification-area icon (its tooltip, its
+// menu, a click on it, minimising to it), the check marks of the menu bar,
+// where the edit boxes lie, and how wide the status-bar parts are. What the
+// user sees follows the program's state: ShowDesktopState sends what
+// changed, after every command and in every tick.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// Commands of the desktop, beside the menu bar's (ids as resources/resource.h).
+constexpr int32_t kCmdMinimiseToIcon = 1001;  // option: minimising hides the window to the icon
+constexpr int32_t kCmdShowWindow = 1002;      // the icon's menu: the window back, in front
+constexpr int32_t kCmdChordInput = 1003;      // the icon's menu: chord input on or off
+
+// Runs a command of the desktop; false for any other id.
+bool DesktopCommand(int32_t id);
+
+// Sends the check marks, the icon's tooltip and the edit boxes' places that
+// differ from what the user sees now.
+void ShowDesktopState();
+// The next ShowDesktopState sends everything (a new window shows nothing).
+void ForgetDesktopState();
+
+// ------------------------------------------------------------ check marks
+// The menu items that can carry a check mark, in menu order.
+extern const int32_t kCheckableItems[];
+extern const size_t kCheckableItemCount;
+// Whether menu item `id` carries its check mark in the program's state now:
+// the view and the picture, the input (a COM port, or the key set with its
+// mode), the PC keyboard layout, the language, and the options.
+bool MenuItemChecked(int32_t id);
+
+// ------------------------------------------------------------- the icon
+extern uint8_t MinimiseToIcon;  // the option, kept in the options file
+extern uint8_t TrayIconShown;   // the icon is in the notification area now
+
+// Reads the option (the options file must have been read) and puts the
+// icon into the notification area: the end of window creation.
+void DesktopStart();
+// The icon's tooltip for the state now, in the Windows Western code page:
+// "vexaw \x97 QWERTY Full mode, chord input on". Returns its length.
+size_t TrayTipText(char* out, size_t cap);
+
+constexpr size_t kTrayMenuMax = 32;
+// The icon's menu for the state now; returns the number of entries.
+size_t TrayMenuEntries(PlatMenuEntry* out, size_t cap);
+
+// ---------------------------------------------------------------- edit boxes
+// The edit box prompts, by input.
+extern const char* const kEditPrompt;        // keyboard input
+extern const char* const kEditPromptSerial;  // serial input
+// MONITOR or "M": the large edit box in front, with `prompt`. Created the
+// first time; later the same box comes back, and takes the new prompt only
+// when it shows another input's prompt (what was typed stays otherwise).
+void ShowLargeEditBox(const char* prompt);
+// Where the small edit box lies: over the device's display while the
+// MONITOR view shows the device, else in a strip under the picture.
+enum EditPlace : int32_t {
+  kEditOverDisplay = 0,
+  kEditBelowPicture = 1,
+  kEditHidden = 2,  // behind the large edit box, which is in front
+};
+EditPlace SmallEditPlace();
+extern uint8_t LargeEditShown;  // the large edit box is in front of the picture
+
+// ------------------------------------------------------- status-bar parts
+// Right edges of parts 0 and 1 for part widths `need` (pixels, what each
+// part's longest text takes) in a bar `room` pixels wide (without the size
+// grip). Part 2 reaches to the right end. When the three do not fit, part 2
+// keeps its width and parts 0 and 1 share what is left in proportion.
+void StatusPartEdges(const int32_t need[3], int32_t room, int32_t edges[2]);
+// Measures the texts that each part can show and sets the edges for the
+// bar's width now (at its creation and when the window's size changes).
+void LayStatusParts();
+// A text that goes into a part: the edges are laid out anew when it is wider
+// than what the part was sized for.
+void StatusPartText(int32_t part, const char* text);
+// The texts each part is sized for: its longest ones. Ends with nullptr.
+const char* const* StatusPartTexts(int32_t part);
+
+// The pieces of ShowDesktopState and of the shut-down steps.
+void ShowMenuChecks();
+void ForgetMenuChecks();
+void ShowTrayTip();
+// Takes the icon out of the notification area (harmless when repeated).
+void RemoveTrayIcon();
+void ResetStatusParts();
+
+void ResetDesktopState();

@@ -1,0 +1,165 @@
+// The window on the desktop: the widths of the status-bar parts, the icon's
+// menu against the menu bar's Input menu, and the option of minimising to
+// the icon in the options file.
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "input/input.h"
+#include "shell/desktop.h"
+#include "shell_fixture.h"
+
+namespace {
+
+std::string SourceFile(const char* name) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / name);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct EdgeCase {
+  const char* name;
+  int32_t need[3];
+  int32_t room;
+  int32_t edge0, edge1;
+};
+
+TEST(StatusPartEdges, EachPartGetsItsWidthAndPartTwoKeepsItsWhenTheyDoNotFit) {
+  const EdgeCase cases[] = {
+      {"all fit: part 2 takes the rest", {100, 90, 120}, 400, 100, 190},
+      {"exactly fit", {100, 90, 120}, 310, 100, 190},
+      {"too narrow: parts 0 and 1 share what part 2 leaves", {100, 100, 150}, 250, 50, 100},
+      {"shared in proportion", {150, 50, 100}, 300, 150, 200},
+      {"narrower than part 2 alone", {100, 90, 300}, 200, 0, 0},
+      {"no room", {100, 90, 120}, 0, 0, 0},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    int32_t edges[2] = {-1, -1};
+    StatusPartEdges(c.need, c.room, edges);
+    EXPECT_EQ(edges[0], c.edge0);
+    EXPECT_EQ(edges[1], c.edge1);
+  }
+}
+
+// The widths the simulated bar gives a part for a text (its font: 5 pixels
+// a character and 8 of margins).
+int32_t Width(const std::string& text) { return static_cast<int32_t>(text.size()) * 5 + 8; }
+
+// Whether each part's text is shown whole now.
+void ExpectNoTextCut(int32_t room) {
+  int32_t e0 = 0, e1 = 0;
+  SimStatusEdges(&e0, &e1);
+  EXPECT_LE(Width(SimStatus(0)), e0) << SimStatus(0);
+  EXPECT_LE(Width(SimStatus(1)), e1 - e0) << SimStatus(1);
+  EXPECT_LE(Width(SimStatus(2)), room - e1) << SimStatus(2);
+}
+
+TEST_F(ShellTest, NoStatusTextIsCutAtTheWindowsBuiltInSize) {
+  ASSERT_EQ(ShellCreate(), 0);
+  const int32_t room = 344 - 16;
+  ExpectNoTextCut(room);
+  // the off switch, the widest shift texts, a Quickword command's text
+  SimUserKey(kWmKeyDown, 'X');
+  ExpectNoTextCut(room);
+  SimUserKey(kWmKeyDown, kVkEscape);
+  for (const char* t : {" Shift: CAPS>Space  ", " Shift: SHIFT+AltGr ", " Underline ON/OFF "}) {
+    StatusText(0, t);
+    ExpectNoTextCut(room);
+  }
+  // a text the tables do not know widens its part, where there is room
+  SimResizeWindow(600);
+  StatusText(0, " A status text longer than all ");
+  ExpectNoTextCut(600 - 16);
+}
+
+TEST_F(ShellTest, PartTwoKeepsItsTextWholeInANarrowWindow) {
+  ASSERT_EQ(ShellCreate(), 0);
+  SimSetSerialDevices({});
+  ShellCommand(1037);
+  ASSERT_EQ(SimStatus(2), "Input: No input selected! Full mode");
+  for (int32_t width : {344, 260, 200}) {
+    SCOPED_TRACE(width);
+    SimResizeWindow(width);
+    int32_t e0 = 0, e1 = 0;
+    SimStatusEdges(&e0, &e1);
+    EXPECT_GE(width - 16 - e1, Width(SimStatus(2)));
+    EXPECT_LE(e0, e1);
+  }
+  // wide again: every part whole
+  SimResizeWindow(600);
+  ExpectNoTextCut(600 - 16);
+}
+
+// The Input items of the menu bar, as the resource script lists them.
+std::vector<std::pair<int32_t, std::string>> InputMenuOfTheResources() {
+  const std::string rc = SourceFile("resources/vexaw.rc");
+  std::vector<std::pair<int32_t, std::string>> items;
+  const size_t from = rc.find("POPUP \"&Input\"");
+  const size_t to = rc.find("POPUP", from + 1);
+  const std::string input = rc.substr(from, to - from);
+  static const std::regex item(R"re(MENUITEM "([^"]*)", IDM_(\w+))re");
+  const std::string header = SourceFile("resources/resource.h");
+  for (std::sregex_iterator m(input.begin(), input.end(), item), end; m != end; ++m) {
+    std::smatch d;
+    const std::string name = (*m)[2];
+    const std::regex one("#define IDM_" + name + " (\\d+)");
+    if (std::regex_search(header, d, one)) items.emplace_back(std::stoi(d[1]), (*m)[1]);
+  }
+  return items;
+}
+
+TEST_F(ShellTest, IconMenuOffersTheInputMenuOfTheMenuBar) {
+  ASSERT_EQ(ShellCreate(), 0);
+  PlatMenuEntry entries[kTrayMenuMax];
+  const size_t n = TrayMenuEntries(entries, kTrayMenuMax);
+  std::vector<std::pair<int32_t, std::string>> inTray;
+  bool inside = false;
+  for (size_t i = 0; i < n; ++i) {
+    if (entries[i].kind == kMenuSubmenu) inside = true;
+    if (entries[i].kind == kMenuSubmenuEnd) inside = false;
+    if (inside && entries[i].kind == kMenuItem) inTray.emplace_back(entries[i].id, entries[i].text);
+  }
+  const auto inBar = InputMenuOfTheResources();
+  ASSERT_EQ(inBar.size(), 16u);
+  EXPECT_EQ(inTray, inBar);
+}
+
+TEST_F(ShellTest, MinimiseOptionIsSavedInTheOptionsFileAndVexawIniKeepsItsLines) {
+  ASSERT_EQ(ShellCreate(), 0);
+  ShellCommand(kCmdMinimiseToIcon);
+  EXPECT_NE(ReadFile("vexaw-options.ini").find("minimise-to-icon=1\r\n"), std::string::npos);
+  ShellCommand(kCmdMinimiseToIcon);
+  EXPECT_NE(ReadFile("vexaw-options.ini").find("minimise-to-icon=0\r\n"), std::string::npos);
+  ShellOnClose();
+  std::istringstream ini(ReadFile("vexaw.ini"));
+  std::string word;
+  int values = 0;
+  while (ini >> word) ++values;
+  EXPECT_EQ(values, 34);
+}
+
+TEST_F(ShellTest, EveryExitTakesTheIconAway) {
+  struct Exit {
+    const char* name;
+    void (*run)();
+  };
+  const Exit exits[] = {
+      {"File Exit", [] { ShellCommand(1000); }},
+      {"closing the window", [] { ShellOnClose(); }},
+      {"the window destroyed", [] { ShellOnDestroy(); }},
+  };
+  for (const Exit& e : exits) {
+    SCOPED_TRACE(e.name);
+    ResetProgram();
+    ASSERT_EQ(ShellCreate(), 0);
+    ASSERT_TRUE(SimTrayShown());
+    e.run();
+    EXPECT_FALSE(SimTrayShown());
+  }
+}
+
+}  // namespace
