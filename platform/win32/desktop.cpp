@@ -2,10 +2,11 @@
 // check marks of its menu bar, and its notification-area icon with the
 // icon's tooltip and pop-up menu. Texts come in the Windows Western code
 // page and go to the shell as Unicode.
-#include <shellapi.h>
-
 #include "platform/platform.h"
 #include "platform/win32/win32.h"
+
+// after windows.h, which it builds on
+#include <shellapi.h>
 
 namespace {
 
