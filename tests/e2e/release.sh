@@ -200,10 +200,20 @@ check_zip() {
   [ -f "$d/vexa-shortcuts.dat" ] || fail "no vexa-shortcuts.dat in the unzipped folder"
 }
 
+# A probe started while Wine is still busy with the installer's own start
+# can fail at once; each folder is asked for up to three times.
+folder_of() {
+  local try
+  for try in 1 2 3; do
+    probe folder "$1" && return 0
+    [ "$try" = 3 ] || sleep 1
+  done
+  return 1
+}
 # The user's folders in the run's prefix.
 user_folders() {
-  APPDATA_W=$(probe folder appdata) && LOCAL_W=$(probe folder localappdata) &&
-    PROGRAMS_W=$(probe folder programs) && STARTUP_W=$(probe folder startup) ||
+  APPDATA_W=$(folder_of appdata) && LOCAL_W=$(folder_of localappdata) &&
+    PROGRAMS_W=$(folder_of programs) && STARTUP_W=$(folder_of startup) ||
     { fail "the probe cannot name the user's folders"; return 1; }
   INSTDIR_W="$LOCAL_W\\Programs\\vexaw"
   INSTDIR=$(unix_path "$INSTDIR_W")
