@@ -457,8 +457,87 @@ case_filesreplaced() {
   expect "file behind the second link" "$(cat "$E2E_TMP/outside2")" "outside two"
 }
 
+# The edit boxes as the probe lists them, large ones (at least 100 pixels
+# high) or small ones: "shown|hidden TEXT" per box.
+edit_boxes() {
+  probe editlist | awk -v want="$1" '{
+    split($2, wh, "x"); large = wh[2] + 0 >= 100
+    if ((want == "large") != large) next
+    text = $0; for (i = 1; i <= 4; i++) sub(/^[^ ]* /, "", text)
+    print $1 " " text }'
+}
+
+# boxes_until SECS WANT KIND: edit_boxes KIND until it prints WANT, for at
+# most SECS seconds; prints the last answer.
+boxes_until() {
+  local got end=$((SECONDS + $1))
+  while :; do
+    got=$(edit_boxes "$3")
+    [ "$got" = "$2" ] || [ $SECONDS -ge $end ] && break
+    sleep 0.2
+  done
+  printf '%s\n' "$got"
+}
+
+# The MONITOR command raises one large edit box; giving it again brings the
+# same box back with what was typed into it, never a second box.
+case_onelargebox() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1011
+  local got
+  got=$(boxes_until 3 "shown Click here and type on SDF/JKL" large)
+  expect "large boxes after MONITOR" "$got" "shown Click here and type on SDF/JKL"
+  local x y
+  read -r x y < <(probe editlist | awk '{split($2, wh, "x"); if (wh[2] + 0 >= 100) print $3, $4}')
+  [ -n "$y" ] || { fail "no large box to click"; return; }
+  xdotool mousemove "$x" "$y" sleep 0.05 click 1
+  sleep 0.3
+  e2e_play h e l l o
+  got=$(boxes_until 5 "shown hello" large)
+  expect "large box after typing" "$got" "shown hello"
+  probe command 1010
+  got=$(boxes_until 3 "hidden hello" large)
+  expect "large box in the DRIVER view" "$got" "hidden hello"
+  probe command 1011
+  got=$(boxes_until 3 "shown hello" large)
+  expect "large boxes after MONITOR again" "$got" "shown hello"
+  expect "edit boxes in all" "$(probe edits)" 2
+}
+
+# Text typed into the small edit box stays readable when the view changes:
+# in the DRIVER view and with a chart shown the box is still on view, with
+# the same text.
+case_smallboxkept() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  e2e_play s m a l l
+  local got
+  got=$(boxes_until 5 "shown small" small)
+  expect "small box after typing" "$got" "shown small"
+  probe command 1010
+  got=$(boxes_until 3 "shown small" small)
+  expect "small box in the DRIVER view" "$got" "shown small"
+  expect "large boxes on view" "$(edit_boxes large | grep -c '^shown')" 0
+  probe command 1021
+  got=$(boxes_until 3 "shown small" small)
+  expect "small box with the letters chart" "$got" "shown small"
+  # Typing goes on into the same box where it now stands (a click in its
+  # middle puts the caret after the short text).
+  local x y
+  read -r x y < <(probe editlist | awk '{split($2, wh, "x"); if (wh[2] + 0 < 100 && $1 == "shown") print $3, $4}')
+  [ -n "$y" ] || { fail "no small box to click"; return; }
+  xdotool mousemove "$x" "$y" sleep 0.05 click 1
+  sleep 0.3
+  e2e_play " " b o x
+  got=$(boxes_until 5 "shown small box" small)
+  expect "small box after typing on" "$got" "shown small box"
+}
+
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
-  keyduringoutput notepad seriallost filesreplaced)
+  keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept)
 
 main() {
   e2e_begin

@@ -6,6 +6,10 @@
 //   vexaprobe text               text of the newest edit box (escaped)
 //   vexaprobe edits              number of edit boxes (id 1100)
 //   vexaprobe editpos            screen point inside the newest edit box
+//   vexaprobe editlist           one line per edit box (id 1100): "shown" or
+//                                "hidden", its size "WxH", the screen point of
+//                                its middle "X Y", then its text (escaped)
+//   vexaprobe menucheck ID       "checked" or "unchecked": the main menu item ID
 //   vexaprobe clear              empty the newest edit box
 //   vexaprobe status N           text of status-bar part N (escaped)
 //   vexaprobe command ID         post WM_COMMAND ID to the main window
@@ -260,7 +264,8 @@ int SlowOutput(DWORD ms, double secs) {
 
 int Usage() {
   fputs(
-      "usage: vexaprobe wait|gone SECS | text | edits | editpos | clear | status N |\n"
+      "usage: vexaprobe wait|gone SECS | text | edits | editpos | editlist | clear |\n"
+      "       status N | menucheck ID |\n"
       "       command ID | close | box CAPTION SECS | dismiss CAPTION | boxes |\n"
       "       windows | cursor | setcursor X Y | noaccel | slowoutput MS SECS |\n"
       "       folder NAME | shortcut LNK | version EXE | manifest EXE | apptext TITLE\n",
@@ -407,6 +412,33 @@ int main(int argc, char** argv) {
     int n = 0;
     NewestEdit(NeedMain(), &n);
     printf("%d\n", n);
+    return 0;
+  }
+  if (!strcmp(cmd, "editlist")) {
+    HWND main = NeedMain();
+    for (HWND c = GetWindow(main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+      char cls[64] = "";
+      GetClassNameA(c, cls, sizeof cls);
+      if (GetDlgCtrlID(c) != kEditId || lstrcmpiA(cls, "Edit") != 0) continue;
+      RECT r{};
+      GetWindowRect(c, &r);
+      static wchar_t buf[65536];
+      WindowText(c, buf, 65536);
+      printf("%s %ldx%ld %ld %ld ", IsWindowVisible(c) ? "shown" : "hidden", r.right - r.left,
+             r.bottom - r.top, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      PrintEscaped(buf);
+    }
+    return 0;
+  }
+  if (!strcmp(cmd, "menucheck")) {
+    if (!arg) return Usage();
+    HMENU menu = GetMenu(NeedMain());
+    UINT state = menu ? GetMenuState(menu, static_cast<UINT>(atoi(arg)), MF_BYCOMMAND) : ~0u;
+    if (state == ~0u) {
+      fprintf(stderr, "vexaprobe: cannot read the menu item %s\n", arg);
+      return 1;
+    }
+    puts(state & MF_CHECKED ? "checked" : "unchecked");
     return 0;
   }
   if (!strcmp(cmd, "editpos")) {
