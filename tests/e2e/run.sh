@@ -536,8 +536,63 @@ case_smallboxkept() {
   expect "small box after typing on" "$got" "shown small box"
 }
 
+# The screen point of the program's icon in Wine's notification area (the
+# tray window without a desktop: a caption, then the icons from the left).
+tray_icon_point() {
+  local w
+  w=$(xdotool search --name "^Wine System Tray\$" 2>/dev/null | head -1)
+  [ -n "$w" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  # shellcheck disable=SC2153  # X Y HEIGHT come from xdotool
+  printf '%s %s\n' $((X + 12)) $((Y + HEIGHT - 15))
+}
+
+# tip_until SECS WANT: the tooltip texts until one of them is WANT.
+tip_until() {
+  local got end=$((SECONDS + $1))
+  while :; do
+    got=$(probe tips | grep '^vexaw')
+    [ "$got" = "$2" ] || [ $SECONDS -ge $end ] && break
+    sleep 0.2
+  done
+  printf '%s\n' "$got"
+}
+
+# The notification-area icon: its tooltip names the input and whether chord
+# input is on, and follows a change; a click on it hides the window, the
+# icon menu's "Show window" brings it back.
+case_trayicon() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  expect "tooltip" "$(tip_until 5 "vexaw — QWERTY Full mode, chord input on")" \
+    "vexaw — QWERTY Full mode, chord input on"
+  # Another key switches chord input off, Esc back on.
+  xdotool key x
+  expect "tooltip with chord input off" "$(tip_until 3 "vexaw — QWERTY Full mode, chord input off")" \
+    "vexaw — QWERTY Full mode, chord input off"
+  xdotool key Escape
+  expect "tooltip with chord input on again" "$(tip_until 3 "vexaw — QWERTY Full mode, chord input on")" \
+    "vexaw — QWERTY Full mode, chord input on"
+  local x y
+  read -r x y < <(tray_icon_point) || { fail "no notification area"; return; }
+  xdotool mousemove "$x" "$y" sleep 0.05 click 1
+  probe gone 5 || fail "the window stays on view after a click on the icon"
+  xdotool mousemove "$x" "$y" sleep 0.05 click 3
+  local left top
+  read -r left top _ < <(probe popup 5) || { fail "no icon menu"; return; }
+  # "Show window" is the first item.
+  xdotool mousemove $((left + 30)) $((top + 12)) sleep 0.05 click 1
+  probe wait 5 || fail "the window is not back after the icon menu's Show window"
+  # A click hides it again, the next one shows it.
+  xdotool mousemove "$x" "$y" sleep 0.05 click 1
+  probe gone 5 || fail "the window stays on view after a second click on the icon"
+  xdotool mousemove "$x" "$y" sleep 0.05 click 1
+  probe wait 5 || fail "the window is not back after a click on the icon"
+}
+
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
-  keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept)
+  keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon)
 
 main() {
   e2e_begin

@@ -9,7 +9,11 @@
 //   vexaprobe editlist           one line per edit box (id 1100): "shown" or
 //                                "hidden", its size "WxH", the screen point of
 //                                its middle "X Y", then its text (escaped)
-//   vexaprobe menucheck ID       "checked" or "unchecked": the main menu item ID
+//   vexaprobe tips               the texts of every tooltip control's tools,
+//                                one a line (escaped): the notification-area
+//                                icons' tooltips are among them
+//   vexaprobe popup SECS         wait for an open popup menu, print its screen
+//                                rectangle "left top right bottom"
 //   vexaprobe clear              empty the newest edit box
 //   vexaprobe status N           text of status-bar part N (escaped)
 //   vexaprobe command ID         post WM_COMMAND ID to the main window
@@ -262,10 +266,59 @@ int SlowOutput(DWORD ms, double secs) {
   return sawOutput ? 0 : 1;
 }
 
+// The tools of a tooltip control of another process (the shell's, for the
+// notification area): the structures and the text lie in that process.
+BOOL CALLBACK TipsEnum(HWND w, LPARAM) {
+  char cls[64] = "";
+  GetClassNameA(w, cls, sizeof cls);
+  if (lstrcmpiA(cls, TOOLTIPS_CLASSA) != 0) return TRUE;
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  HANDLE proc = OpenProcess(
+      PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION, FALSE,
+      pid);
+  if (!proc) return TRUE;
+  const int kChars = 1024;
+  SIZE_T bytes = sizeof(TTTOOLINFOW) + kChars * sizeof(wchar_t);
+  char* remote = static_cast<char*>(
+      VirtualAllocEx(proc, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+  if (remote) {
+    wchar_t* remoteText = reinterpret_cast<wchar_t*>(remote + sizeof(TTTOOLINFOW));
+    DWORD_PTR count = 0;
+    SendMessageTimeoutW(w, TTM_GETTOOLCOUNT, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &count);
+    for (DWORD_PTR i = 0; i < count; ++i) {
+      TTTOOLINFOW ti{};
+      ti.cbSize = sizeof ti;
+      ti.lpszText = remoteText;
+      SIZE_T done = 0;
+      DWORD_PTR r = 0;
+      if (!WriteProcessMemory(proc, remote, &ti, sizeof ti, &done) ||
+          !SendMessageTimeoutW(w, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(remote),
+                               SMTO_ABORTIFHUNG, kTimeoutMs, &r) || !r)
+        continue;
+      ReadProcessMemory(proc, remote, &ti, sizeof ti, &done);
+      ti.lpszText = remoteText;
+      wchar_t empty = 0;
+      WriteProcessMemory(proc, remoteText, &empty, sizeof empty, &done);
+      WriteProcessMemory(proc, remote, &ti, sizeof ti, &done);
+      SendMessageTimeoutW(w, TTM_GETTEXTW, kChars, reinterpret_cast<LPARAM>(remote),
+                          SMTO_ABORTIFHUNG, kTimeoutMs, &r);
+      wchar_t text[kChars];
+      if (ReadProcessMemory(proc, remoteText, text, sizeof text, &done)) {
+        text[kChars - 1] = 0;
+        PrintEscaped(text);
+      }
+    }
+    VirtualFreeEx(proc, remote, 0, MEM_RELEASE);
+  }
+  CloseHandle(proc);
+  return TRUE;
+}
+
 int Usage() {
   fputs(
       "usage: vexaprobe wait|gone SECS | text | edits | editpos | editlist | clear |\n"
-      "       status N | menucheck ID |\n"
+      "       status N | tips | popup SECS |\n"
       "       command ID | close | box CAPTION SECS | dismiss CAPTION | boxes |\n"
       "       windows | cursor | setcursor X Y | noaccel | slowoutput MS SECS |\n"
       "       folder NAME | shortcut LNK | version EXE | manifest EXE | apptext TITLE\n",
@@ -430,15 +483,23 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (!strcmp(cmd, "menucheck")) {
-    if (!arg) return Usage();
-    HMENU menu = GetMenu(NeedMain());
-    UINT state = menu ? GetMenuState(menu, static_cast<UINT>(atoi(arg)), MF_BYCOMMAND) : ~0u;
-    if (state == ~0u) {
-      fprintf(stderr, "vexaprobe: cannot read the menu item %s\n", arg);
-      return 1;
+  if (!strcmp(cmd, "popup")) {
+    DWORD end = GetTickCount() + static_cast<DWORD>(Seconds(arg) * 1000);
+    for (;;) {
+      HWND m = FindWindowA("#32768", nullptr);
+      RECT r{};
+      if (m && IsWindowVisible(m) && GetWindowRect(m, &r)) {
+        printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+        return 0;
+      }
+      if (static_cast<LONG>(GetTickCount() - end) >= 0) break;
+      Sleep(50);
     }
-    puts(state & MF_CHECKED ? "checked" : "unchecked");
+    fprintf(stderr, "vexaprobe: no popup menu\n");
+    return 1;
+  }
+  if (!strcmp(cmd, "tips")) {
+    EnumWindows(TipsEnum, 0);
     return 0;
   }
   if (!strcmp(cmd, "editpos")) {
