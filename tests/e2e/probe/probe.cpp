@@ -294,7 +294,8 @@ BOOL CALLBACK TipsEnum(HWND w, LPARAM) {
       DWORD_PTR r = 0;
       if (!WriteProcessMemory(proc, remote, &ti, sizeof ti, &done) ||
           !SendMessageTimeoutW(w, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(remote),
-                               SMTO_ABORTIFHUNG, kTimeoutMs, &r) || !r)
+                               SMTO_ABORTIFHUNG, kTimeoutMs, &r) ||
+          !r)
         continue;
       ReadProcessMemory(proc, remote, &ti, sizeof ti, &done);
       ti.lpszText = remoteText;
