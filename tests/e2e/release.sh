@@ -252,7 +252,13 @@ check_install() {
   [ ! -e "$STARTUP_LNK" ] || fail "a sign-in shortcut without being asked for"
   expect "Run key entries" "$(run_key_entries)" ""
   local entry
-  entry=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\vexaw' /v DisplayVersion 2>/dev/null)
+  local try
+  # wine reg, like the probe, can fail at once while Wine is busy: asked up to three times
+  for try in 1 2 3; do
+    entry=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\vexaw' /v DisplayVersion 2>/dev/null)
+    [[ $entry == *"$VERSION"* ]] && break
+    sleep 1
+  done
   [[ $entry == *"$VERSION"* ]] || fail "no uninstall entry with the version"
   check_shortcut Start-menu "$MENU_LNK" || return
   # What the Start menu does: the target, started in the working folder.
