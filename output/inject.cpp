@@ -25,6 +25,7 @@ constexpr size_t kBatchRoom = 512;
 PlatInputEvent batch[kBatchRoom];
 size_t batchLength;
 int32_t batchDepth;
+uint32_t batchSerial;  // counts the outermost batches begun
 
 // The events waiting so far go out in one call. The batch is emptied first,
 // since the hook may start an output of its own while they are delivered.
@@ -45,7 +46,11 @@ void Add(const PlatInputEvent& event) {
 
 }  // namespace
 
-void OutputBegin() { ++batchDepth; }
+void OutputBegin() {
+  if (batchDepth++ == 0 && ++batchSerial == 0) batchSerial = 1;
+}
+
+uint32_t OutputBatch() { return batchDepth > 0 ? batchSerial : 0; }
 
 void OutputEnd() {
   if (batchDepth > 0) --batchDepth;
@@ -58,6 +63,14 @@ void InjectKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t mark) {
   e.scan = scan;
   e.flags = flags;
   e.extra = mark;
+  Add(e);
+}
+
+void InjectUnicode(uint16_t unit, bool up) {
+  PlatInputEvent e{};
+  e.scan = unit;
+  e.flags = kKeyEventUnicode | (up ? kKeyEventUp : 0);
+  e.extra = kOwnInputMark;
   Add(e);
 }
 
@@ -86,4 +99,5 @@ void ReadKeyboardState(uint8_t state[256]) {
 void ResetInjectState() {
   batchLength = 0;
   batchDepth = 0;
+  batchSerial = 0;
 }

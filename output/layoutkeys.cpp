@@ -61,9 +61,7 @@ void PlanAccent(uint32_t accent, const PlatKeyStroke* deadKey, const PlatCharKey
   PlanCharacter(accent, keys, out);
 }
 
-void PlanCharacterFocused(uint32_t ch, bool accent, CharStrokes* out) {
-  PlatLayoutId layout = PlatFocusedLayout();
-  if (layout == 0) layout = PlatSystemLayout();
+void PlanCharacterOn(PlatLayoutId layout, uint32_t ch, bool accent, CharStrokes* out) {
   const bool typable = IsTypableCharacter(ch) && layout != 0;
   PlatKeyStroke dead;
   const bool hasDead = accent && typable && PlatLayoutDeadKey(layout, ch, &dead);
@@ -73,6 +71,15 @@ void PlanCharacterFocused(uint32_t ch, bool accent, CharStrokes* out) {
     PlanAccent(ch, hasDead ? &dead : nullptr, found ? &keys : nullptr, out);
   else
     PlanCharacter(ch, found ? &keys : nullptr, out);
+}
+
+PlatLayoutId FocusedOrSystemLayout() {
+  const PlatLayoutId layout = PlatFocusedLayout();
+  return layout != 0 ? layout : PlatSystemLayout();
+}
+
+void PlanCharacterFocused(uint32_t ch, bool accent, CharStrokes* out) {
+  PlanCharacterOn(FocusedOrSystemLayout(), ch, accent, out);
 }
 
 int32_t CharacterUnits(uint32_t ch, uint16_t units[2]) {

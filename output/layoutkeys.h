@@ -36,6 +36,14 @@ void PlanCharacter(uint32_t ch, const PlatCharKeys* keys, CharStrokes* out);
 void PlanAccent(uint32_t accent, const PlatKeyStroke* deadKey, const PlatCharKeys* keys,
                 CharStrokes* out);
 
+// The same on `layout` (0: no layout, so every typable character is a
+// Unicode character event): PlanAccent when `accent` is set, else
+// PlanCharacter.
+void PlanCharacterOn(PlatLayoutId layout, uint32_t ch, bool accent, CharStrokes* out);
+// The layout of the focused window, or the system's layout when no window
+// has the focus; 0 when neither is known.
+PlatLayoutId FocusedOrSystemLayout();
+
 // The same, asking the layout of the focused window (the system's layout
 // when no window has the focus): PlanAccent when `accent` is set, else
 // PlanCharacter. The layout is asked again for every character, so a change

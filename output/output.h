@@ -11,9 +11,16 @@
 // mouse action) is one such batch.
 void OutputBegin();
 void OutputEnd();
+// The outermost batch now open, as a number that differs from the one
+// before it; 0 when no batch is open. What an output asks the system once
+// (the focused window's layout) holds for the rest of its batch.
+uint32_t OutputBatch();
 // One key event; `mark` is kOwnInputMark, or kReadBackMark for the typing
 // demonstration's keys, which the hook reads as chord keys.
 void InjectKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t mark);
+// One half of a Unicode character event: one UTF-16 unit of a character,
+// pressed or released, which types that character whatever the layout.
+void InjectUnicode(uint16_t unit, bool up);
 // One pointer event: relative move, buttons and wheel.
 void InjectMouse(uint32_t flags, int32_t moveX, int32_t moveY, int32_t data);
 // The system's keyboard state, with the lock keys pressed in the waiting
@@ -43,6 +50,30 @@ void SetCapsLock(int32_t on);
 void SetNumLock(int32_t on);
 void SetScroll(int32_t on);
 void ResetSynthState();
+
+// ------------------------------------------------ following the layout
+// With the PC keyboard setting "follow the layout" (FollowMode): types a
+// reference that means a character as that character on the layout of the
+// focused window (its keys, with Shift, AltGr or a dead key, or a Unicode
+// character event), and the word sender's AltGr forms as theirs. False for
+// a key rather than a character, and for a character typed with Ctrl or
+// Alt armed: the keystroke tables type those. An accent for the next letter
+// that the layout has no dead key for waits, and the next letter comes out
+// accented (a space: the accent alone).
+bool TypeOnLayout(int32_t ref);
+// A waiting accent is typed as it is (before a key that is no letter).
+void TypeWaitingAccent();
+void DropWaitingAccent();
+// Whether the keys that the keystroke tables type while following the
+// layout come from the US/UK tables (else FIN/SWE): the tables of the
+// setting that fits the focused window's layout.
+bool FollowUsesUsTables();
+// The PC keyboard setting that fits a layout of the system (a PlatLayoutId):
+// 1 US/UK for the US and UK layouts, 2 FIN/SWE for the Finnish and Swedish
+// ones, 4 for the German one, kPCkeyboardFollow for every other (and for
+// variants of these, such as US-International or Dvorak).
+int32_t PCkeyboardOfLayout(uint32_t layout);
+void ResetFollowState();
 
 // ------------------------------------------------ shift and mode states
 extern uint8_t gShift, gCAPS, gCtrl, gAlt, gAltGr, gSYMB, g123abc, gFUNC, gSPE, gWIN, gESC,

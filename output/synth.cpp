@@ -81,6 +81,18 @@ void SetLock(int32_t vk, int32_t on) {
   }
 }
 
+// After a key: SHIFT ends (it stays across navigation keys, which extend a
+// selection), and so do the other one-shot states; not during auto-repeat.
+void EndOneShotStates(int32_t ref) {
+  if (gShift == 1 && AutoRpt == 0) {
+    if (IsNavigation(ref))
+      Painting = 1;
+    else
+      gShiftOFF();
+  }
+  if (AutoRpt == 0) gShiftsOFF();
+}
+
 void TypeWordChord(int32_t ref) {
   for (const auto& w : kWordChords) {
     if (w.ref != ref) continue;
@@ -119,7 +131,17 @@ void gSK(int32_t ref) {
     return;
   }
 
-  const bool us = USmode == 1;
+  bool us = USmode == 1;
+  if (FollowMode == 1) {
+    if (TypeOnLayout(ref)) {
+      EndOneShotStates(ref);
+      return;
+    }
+    TypeWaitingAccent();
+    us = FollowUsesUsTables();
+  } else {
+    DropWaitingAccent();
+  }
   const int32_t* keys = us ? iCharUS : iChar;
   const int32_t s = us ? iShiftsUS[ref] : iShifts[ref];
 
@@ -157,13 +179,7 @@ void gSK(int32_t ref) {
     pcKeyUp(kVkMenu);
   }
 
-  if (gShift == 1 && AutoRpt == 0) {
-    if (IsNavigation(ref))
-      Painting = 1;
-    else
-      gShiftOFF();
-  }
-  if (AutoRpt == 0) gShiftsOFF();
+  EndOneShotStates(ref);
 }
 
 void gPressKey(int32_t vk) {

@@ -22,6 +22,10 @@ constexpr uint32_t kWmSysKeyUp = 0x0105;
 // Key event flags.
 constexpr uint32_t kKeyEventExtended = 1;  // KEYEVENTF_EXTENDEDKEY
 constexpr uint32_t kKeyEventUp = 2;        // KEYEVENTF_KEYUP
+// A Unicode character event (KEYEVENTF_UNICODE): no virtual key; the scan
+// field carries one UTF-16 unit of the character, which arrives as typed
+// whatever the layout.
+constexpr uint32_t kKeyEventUnicode = 4;
 
 // Flag of a key event the hook receives: it was injected by a program
 // (LLKHF_INJECTED), not typed.
@@ -49,7 +53,7 @@ constexpr uint32_t kBoxIconInfo = 0x00000040;
 struct PlatInputEvent {
   bool mouse;  // false: key event (vk, scan); true: pointer event (dx, dy, data)
   uint8_t vk;
-  uint8_t scan;
+  uint16_t scan;   // a scan code; with kKeyEventUnicode a UTF-16 unit (vk 0)
   uint32_t flags;  // KEYEVENTF_* or MOUSEEVENTF_*
   int32_t dx, dy, data;
   uintptr_t extra;  // the event's extra information, which low-level hooks see

@@ -165,6 +165,14 @@ void RunCommand(int32_t id) {
     case 1053:
     case 1054:
     case 1055: SetLanguageCommand(id - 1051); break;
+    case 1056:
+      PCkeyboard = kPCkeyboardFollow;
+      SetPCkeyboard(kPCkeyboardFollow);
+      PlatMessageBox(
+          "The PC keyboard may have any layout: every character is typed\n\nas the layout of "
+          "the window it goes to has it.",
+          "VEXA - PC kbd layout", kBoxIconInfo);
+      break;
     case 1061:
       // VEXA_VERSION is the release version, from the file VERSION
       PlatMessageBox("VEXA Monitor/Driver\n\n - Version " VEXA_VERSION " - \n\n22 April 2008",

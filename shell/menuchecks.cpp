@@ -14,17 +14,17 @@
 #include "shell/shell.h"
 
 const int32_t kCheckableItems[] = {
-    IDM_MONITOR,    IDM_DRIVER,         IDM_MINIMISE_TO_ICON,
-    IDM_PICTURE,    IDM_LETTERS,        IDM_NUMBERS,
-    IDM_SYMBOLS,    IDM_FUNCTIONS,      IDM_MOUSE,
-    IDM_COM1,       IDM_COM2,           IDM_COM3,
-    IDM_COM4,       IDM_COM5,           IDM_COM6,
-    IDM_COM7,       IDM_QWERTY_FULL,    IDM_QWERTY_SIMPLE,
-    IDM_NUMPAD_789, IDM_NUMPAD_SPECIAL, IDM_NUMPAD_014,
-    IDM_USER_FULL,  IDM_USER_SIMPLE,    IDM_USER_TEST,
-    IDM_ENHANCED,   IDM_FINSWE,         IDM_USUK,
-    IDM_ENGLISH,    IDM_FINNISH,        IDM_SWEDISH,
-    IDM_GERMAN,
+    IDM_MONITOR,       IDM_DRIVER,         IDM_MINIMISE_TO_ICON,
+    IDM_PICTURE,       IDM_LETTERS,        IDM_NUMBERS,
+    IDM_SYMBOLS,       IDM_FUNCTIONS,      IDM_MOUSE,
+    IDM_COM1,          IDM_COM2,           IDM_COM3,
+    IDM_COM4,          IDM_COM5,           IDM_COM6,
+    IDM_COM7,          IDM_QWERTY_FULL,    IDM_QWERTY_SIMPLE,
+    IDM_NUMPAD_789,    IDM_NUMPAD_SPECIAL, IDM_NUMPAD_014,
+    IDM_USER_FULL,     IDM_USER_SIMPLE,    IDM_USER_TEST,
+    IDM_ENHANCED,      IDM_FINSWE,         IDM_USUK,
+    IDM_FOLLOW_LAYOUT, IDM_ENGLISH,        IDM_FINNISH,
+    IDM_SWEDISH,       IDM_GERMAN,
 };
 const size_t kCheckableItemCount = sizeof kCheckableItems / sizeof kCheckableItems[0];
 
@@ -71,12 +71,14 @@ int32_t InputItem() {
 }
 
 // The PC keyboard item, as the status bar names the layout: 2 and 3 are
-// FIN/SWE, 4 is German (no item), every other value US/UK.
+// FIN/SWE, 4 is German (no item), 5 follows the layout, every other value
+// US/UK.
 int32_t LayoutItem() {
   switch (PCkeyboard) {
     case 2:
     case 3: return IDM_FINSWE;
     case 4: return 0;
+    case kPCkeyboardFollow: return IDM_FOLLOW_LAYOUT;
     default: return IDM_USUK;
   }
 }

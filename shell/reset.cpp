@@ -14,6 +14,7 @@ void ResetAllState() {
   ResetSerialState();
   ResetInjectState();
   ResetSynthState();
+  ResetFollowState();
   ResetShiftState();
   ResetQuickwordState();
   ResetMouseState();

@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "output/output.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 
@@ -190,6 +191,13 @@ int32_t gReadParams() {
   if (!f) {
     PlatMessageBox("File vexaw.ini for parameters will be created at exit.",
                    "Running this program first time...", kBoxIconInfo);
+    // A first start: the settings that fit the system. A file that is
+    // there but cannot be updated leaves the built-in values, as always.
+    FILE* there = std::fopen(kFileName, "rb");
+    if (there)
+      std::fclose(there);
+    else
+      gSystemParams();
     return 1;
   }
   sourceFile = f;
@@ -198,6 +206,22 @@ int32_t gReadParams() {
   std::fclose(f);
   ApplyParams();
   return 0;
+}
+
+void gSystemParams() {
+  // The layout the system gives a new window: US/UK and FIN/SWE where the
+  // tables were made for it, else the setting that follows any layout (the
+  // German layout too, whose characters the FIN/SWE tables miss in places).
+  const int32_t layout = PCkeyboardOfLayout(PlatSystemLayout());
+  PCkeyboard = layout == 4 ? kPCkeyboardFollow : layout;
+  // The user's language (primary language id): Finnish, Swedish, German, or
+  // else English.
+  switch (PlatUserLanguage() & 0x3FF) {
+    case 0x0B: Language = 2; break;
+    case 0x1D: Language = 3; break;
+    case 0x07: Language = 4; break;
+    default: Language = 1; break;
+  }
 }
 
 int32_t gReadParamsText(const char* text, size_t len) {

@@ -38,6 +38,12 @@ extern int32_t PCkeyboard;
 // written (the file written before then stays as it was).
 int32_t gReadParams();
 int32_t gSaveParams();
+// The settings of a first start, from the system: the PC keyboard setting
+// from the system's keyboard layout (US/UK for the US and UK layouts,
+// FIN/SWE for the Finnish and Swedish ones, "follow the layout" for every
+// other) and the language from the user's (Finnish, Swedish, German, else
+// English). gReadParams calls it when there is no settings file.
+void gSystemParams();
 // Reads settings from `len` bytes of file text and applies them exactly as
 // gReadParams does with the file's contents.
 int32_t gReadParamsText(const char* text, size_t len);
@@ -47,6 +53,10 @@ size_t gFormatParams(char* out, size_t cap);
 
 // ------------------------------------------------------------ status line
 extern uint8_t USmode;
+// The PC keyboard setting "follow the layout", and its flag: 1 while every
+// character is typed as the focused window's layout has it.
+constexpr int32_t kPCkeyboardFollow = 5;
+extern uint8_t FollowMode;
 extern char tempstring[128];  // room for "Input: ", a port name and a mode text
 
 // Sets the text of status part 0, 1 or 2; a text the part already shows is

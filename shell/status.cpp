@@ -7,6 +7,7 @@
 
 // Start values: ResetStatusState.
 uint8_t USmode;
+uint8_t FollowMode;
 char tempstring[128];
 
 namespace {
@@ -50,6 +51,7 @@ void SetLanguage(int32_t language) {
 }
 
 void SetPCkeyboard(int32_t layout) {
+  FollowMode = 0;
   switch (layout) {
     case 2:
     case 3:
@@ -60,6 +62,13 @@ void SetPCkeyboard(int32_t layout) {
       USmode = 0;
       StatusText(0, " PC kbd: GERMAN");
       break;
+    case kPCkeyboardFollow:
+      // the keys that are no characters come from the US/UK tables, as a
+      // program that knows no such setting reads the saved value
+      USmode = 1;
+      FollowMode = 1;
+      StatusText(0, " PC kbd: AUTO");
+      break;
     default:
       USmode = 1;
       StatusText(0, " PC kbd: US/UK");
@@ -69,6 +78,7 @@ void SetPCkeyboard(int32_t layout) {
 
 void ResetStatusState() {
   USmode = 1;
+  FollowMode = 0;
   tempstring[0] = 0;
   ForgetStatusTexts();
 }

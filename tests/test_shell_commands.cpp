@@ -1,4 +1,5 @@
 // The menu and toolbar commands: what each one shows, selects and switches.
+#include "shell/desktop.h"
 #include "shell_fixture.h"
 
 #include "engine/engine.h"
@@ -237,6 +238,22 @@ TEST_F(CommandTest, PcKeyboardLayoutCommands) {
   EXPECT_EQ(LogLines({"box", "status 1"}),
             Lines{"box \"VEXA - PC kbd layout\" \"The PC keyboard shall have FIN/SWE layout.\""});
   EXPECT_EQ(Language, 4);
+
+  // Follow the layout: the language stays; the check mark moves to it.
+  SimClearLog();
+  ShellCommand(1056);
+  EXPECT_EQ(PCkeyboard, 5);
+  EXPECT_EQ(FollowMode, 1);
+  EXPECT_EQ(SimStatus(0), " PC kbd: AUTO");
+  EXPECT_EQ(LogLines({"box", "status 1"}),
+            Lines{"box \"VEXA - PC kbd layout\" \"The PC keyboard may have any layout: every "
+                  "character is typed\\n\\nas the layout of the window it goes to has it.\""});
+  EXPECT_EQ(Language, 4);
+  EXPECT_TRUE(MenuItemChecked(1056));
+  EXPECT_FALSE(MenuItemChecked(1050));
+  ShellCommand(1050);
+  EXPECT_EQ(FollowMode, 0);
+  EXPECT_FALSE(MenuItemChecked(1056));
 }
 
 TEST_F(CommandTest, LanguageCommands) {
@@ -286,7 +303,7 @@ TEST_F(CommandTest, ExitRunsTheShutDownStepsAndClosesTheWindow) {
 }
 
 TEST_F(CommandTest, IdsWithoutAnEntryDoNothing) {
-  const int32_t ids[] = {0,    999,  1001, 1009, 1012, 1030, 1038, 1048, 1056,
+  const int32_t ids[] = {0,    999,  1001, 1009, 1012, 1030, 1038, 1048, 1057,
                          1062, 1070, 1071, 1080, 1081, 1092, 1100, 2000, -1};
   const std::string before = std::to_string(gDriver) + std::to_string(BmpSelect) +
                              std::to_string(BmpSelectTEMP) + std::to_string(QwertySet) +

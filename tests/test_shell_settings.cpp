@@ -58,6 +58,84 @@ TEST_F(ShellTest, MissingFileKeepsBuiltInValuesAndSaysSoOnce) {
   EXPECT_EQ(AutoRptDelay, 70);
 }
 
+// A first start (no settings file) takes the PC keyboard setting from the
+// system's layout and the language from the user's, shows them, and saves
+// them; the first-start box stays.
+TEST_F(ShellTest, FirstStartFitsTheSystemsLayoutAndLanguage) {
+  struct Case {
+    SimLayout layout;
+    uint16_t userLanguage;  // 0: the layout's
+    const char* pcKeyboard;
+    const char* language;
+    const char* lines;  // lines 6 (language) and 8 (PC keyboard) as saved
+  };
+  const Case cases[] = {
+      {SimLayout::US, 0, " PC kbd: US/UK", " Lang: English", "1 1"},
+      {SimLayout::FIN, 0, " PC kbd: FIN/SWE", " Lang: Finnish", "2 2"},
+      {SimLayout::DE, 0, " PC kbd: AUTO", " Lang: German", "4 5"},
+      {SimLayout::FR, 0, " PC kbd: AUTO", " Lang: English", "1 5"},
+      {SimLayout::FI, 0, " PC kbd: AUTO", " Lang: Finnish", "2 5"},
+      {SimLayout::US, 0x041D, " PC kbd: US/UK", " Lang: Swedish", "3 1"},
+      {SimLayout::FIN, 0x0809, " PC kbd: FIN/SWE", " Lang: English", "1 2"},
+      {SimLayout::US_XKB, 0x0C07, " PC kbd: AUTO", " Lang: German", "4 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SimLayoutName(c.layout));
+    std::remove("vexaw.ini");
+    ResetProgram();
+    SimSetStartLayout(c.layout);
+    SimSetUserLanguage(c.userLanguage);
+    ASSERT_EQ(ShellCreate(), 0);
+    EXPECT_EQ(SimStatus(0), c.pcKeyboard);
+    EXPECT_EQ(SimStatus(1), c.language);
+    EXPECT_TRUE(
+        LogHas("box \"Running this program first time...\" \"File vexaw.ini for "
+               "parameters will be created at exit.\""));
+    ShellShutdown();
+    std::vector<std::string> saved;
+    std::istringstream in(ReadFile("vexaw.ini"));
+    for (std::string line; std::getline(in, line);) saved.push_back(line);
+    ASSERT_EQ(saved.size(), 34u);
+    EXPECT_EQ(saved[5] + " " + saved[7], c.lines);
+    EXPECT_EQ(saved[8], "1");  // the language toggle's own language stays English
+  }
+}
+
+// A settings file that is there keeps its meaning on any system, and the
+// saved "follow the layout" reads back as it.
+TEST_F(ShellTest, ExistingFileKeepsItsSettingsOnAnySystem) {
+  struct Case {
+    SimLayout system;
+    std::string file;
+    const char* pcKeyboard;
+    const char* language;
+    uint8_t follow;
+  };
+  const Case cases[] = {
+      {SimLayout::DE, Ini({}), " PC kbd: FIN/SWE", " Lang: Finnish", 0},
+      {SimLayout::FIN, Ini({{6, "1"}, {8, "1"}}), " PC kbd: US/UK", " Lang: English", 0},
+      {SimLayout::US, Ini({{8, "5"}}), " PC kbd: AUTO", " Lang: Finnish", 1},
+      {SimLayout::US, Ini({{8, "6"}}), " PC kbd: US/UK", " Lang: Finnish", 0},
+  };
+  for (const Case& c : cases) {
+    ResetProgram();
+    SimSetStartLayout(c.system);
+    WriteFile("vexaw.ini", c.file);
+    ASSERT_EQ(ShellCreate(), 0);
+    EXPECT_EQ(SimStatus(0), c.pcKeyboard) << c.file;
+    EXPECT_EQ(SimStatus(1), c.language) << c.file;
+    EXPECT_EQ(FollowMode, c.follow) << c.file;
+    EXPECT_EQ(SimBoxCount(), 0u);
+  }
+  // saved as it was read, with the US/UK tables' flag (line 21) for
+  // programs that do not know the setting
+  ResetProgram();
+  WriteFile("vexaw.ini", Ini({{8, "5"}}));
+  ASSERT_EQ(gReadParams(), 0);
+  ASSERT_EQ(gSaveParams(), 0);
+  EXPECT_EQ(ReadFile("vexaw.ini"), Ini({{8, "5"}}));
+}
+
 TEST_F(ShellTest, FileThatCannotBeOpenedForUpdateCountsAsMissing) {
   ASSERT_EQ(mkdir("vexaw.ini", 0755), 0);  // opens for reading on some systems, never for update
   EXPECT_EQ(gReadParams(), 1);

@@ -21,17 +21,20 @@ TEST_F(ShellTest, LanguageTexts) {
 TEST_F(ShellTest, LayoutTextsSelectTheKeystrokeTables) {
   const struct {
     int32_t layout;
-    uint8_t usMode;
+    uint8_t usMode, follow;
     const char* text;
-  } cases[] = {{1, 1, " PC kbd: US/UK"},  {2, 0, " PC kbd: FIN/SWE"}, {3, 0, " PC kbd: FIN/SWE"},
-               {4, 0, " PC kbd: GERMAN"}, {0, 1, " PC kbd: US/UK"},   {5, 1, " PC kbd: US/UK"},
-               {-1, 1, " PC kbd: US/UK"}};
+  } cases[] = {{1, 1, 0, " PC kbd: US/UK"},   {2, 0, 0, " PC kbd: FIN/SWE"},
+               {3, 0, 0, " PC kbd: FIN/SWE"}, {4, 0, 0, " PC kbd: GERMAN"},
+               {0, 1, 0, " PC kbd: US/UK"},   {5, 1, 1, " PC kbd: AUTO"},
+               {6, 1, 0, " PC kbd: US/UK"},   {-1, 1, 0, " PC kbd: US/UK"}};
   for (const auto& c : cases) {
     PCkeyboard = 42;
     USmode = !c.usMode;
+    FollowMode = !c.follow;
     SetPCkeyboard(c.layout);
     EXPECT_EQ(SimStatus(0), c.text) << c.layout;
     EXPECT_EQ(USmode, c.usMode) << c.layout;
+    EXPECT_EQ(FollowMode, c.follow) << c.layout;
     EXPECT_EQ(PCkeyboard, 42);
   }
 }

@@ -62,8 +62,9 @@ TEST(SimLayouts, ScenariosChooseTheSystemLayoutAndLanguage) {
   ASSERT_EQ(ScenarioRun("tick\nsystem-layout de\n", &errors), 0) << errors;
   EXPECT_EQ(SimFocusedLayout(), SimLayout::DE);
   EXPECT_EQ(PlatLayoutLanguage(PlatFocusedLayout()), 0x0407);
-  EXPECT_EQ(PlatLayoutLanguage(PlatSystemLayout()), 0x0409);
-  EXPECT_EQ(PlatUserLanguage(), 0x0409);
+  // without a line: a Finnish system, as the program's built-in settings are
+  EXPECT_EQ(PlatLayoutLanguage(PlatSystemLayout()), 0x040B);
+  EXPECT_EQ(PlatUserLanguage(), 0x040B);
   ASSERT_EQ(ScenarioRun("system-layout none\n", &errors), 0) << errors;
   EXPECT_EQ(PlatFocusedLayout(), 0u);
   // every model has its own id; fin and fi are both Finnish
@@ -74,7 +75,7 @@ TEST(SimLayouts, ScenariosChooseTheSystemLayoutAndLanguage) {
   ASSERT_EQ(ScenarioRun("tick\n", &errors), 0) << errors;
   EXPECT_EQ(PlatSystemLayout(), SimModel(SimLayout::FI).id);
   EXPECT_EQ(PlatUserLanguage(), 0x040B);
-  ScenarioSetSystemLayout(SimLayout::US);
+  ScenarioSetSystemLayout(SimLayout::FIN);
 
   errors.clear();
   EXPECT_EQ(ScenarioRun("system-layout klingon\nsystem-layout\nuser-language 0x10000\n", &errors),

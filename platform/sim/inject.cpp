@@ -20,6 +20,7 @@ struct InputState {
   bool programPressed[256] = {};   // the last press that reached the application was injected
   std::vector<SimAppKey> appKeys;  // recorded only while recording
   std::vector<std::pair<uint32_t, uint32_t>> keysDuringOutput;  // message, vk
+  char16_t highSurrogate[2] = {};  // of a press, of a release: waiting for its low half
 };
 
 InputState& S() {
@@ -72,6 +73,37 @@ void InjectedKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t extra) {
     if (LowLevelKeyboardProc(0, InjectedMessage(vk, up), vk, kHookEventInjected, extra)) return;
   }
   SimDeliverKey(vk, up, true);
+}
+
+// One injected Unicode character event, carrying one UTF-16 unit: logged,
+// offered to the installed hook as the packet key (as Windows offers it),
+// and delivered as its character unless swallowed. The two units of a
+// surrogate pair make one character.
+void InjectedUnicode(uint16_t unit, uint32_t flags, uintptr_t extra) {
+  if (SimRecording()) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "unicode 0x%04X %u", unit, flags);
+    SimRecord(buf);
+  }
+  const bool up = (flags & kKeyEventUp) != 0;
+  if (simHookInstalled) {
+    SimNoteInput(true);
+    if (LowLevelKeyboardProc(0, InjectedMessage(kVkPacket, up), kVkPacket, kHookEventInjected,
+                             extra))
+      return;
+  }
+  char16_t& high = S().highSurrogate[up ? 1 : 0];
+  if (unit >= 0xD800 && unit <= 0xDBFF) {
+    high = unit;
+    return;
+  }
+  char32_t ch = unit;
+  if (unit >= 0xDC00 && unit <= 0xDFFF) {
+    if (high == 0) return;  // a low surrogate alone is no character
+    ch = 0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) + (unit - 0xDC00);
+  }
+  high = 0;
+  SimDeliverUnicode(ch, up);
 }
 
 void InjectedMouse(uint32_t flags, int32_t dx, int32_t dy, int32_t data) {
@@ -163,8 +195,10 @@ void PlatSendInput(const PlatInputEvent* events, size_t n) {
     const PlatInputEvent& e = events[i];
     if (e.mouse)
       InjectedMouse(e.flags, e.dx, e.dy, e.data);
+    else if (e.flags & kKeyEventUnicode)
+      InjectedUnicode(e.scan, e.flags, e.extra);
     else
-      InjectedKey(e.vk, e.scan, e.flags, e.extra);
+      InjectedKey(e.vk, static_cast<uint8_t>(e.scan), e.flags, e.extra);
   }
   // The user's keys of that moment come after the whole call.
   std::vector<std::pair<uint32_t, uint32_t>> keys;

@@ -232,8 +232,8 @@ void Build(CharTable& t, const SimLayoutModel& m) {
 }
 
 struct LayoutState {
-  SimLayout focused = SimLayout::US;
-  SimLayout start = SimLayout::US;
+  SimLayout focused = SimLayout::FIN;
+  SimLayout start = SimLayout::FIN;
   uint16_t userLanguage = 0;  // 0: the language of the layout at start
   bool noFocus = false;
 };
@@ -291,6 +291,7 @@ void SimResetLayouts() { layoutState = LayoutState(); }
 // ------------------------------------------------------------ the seam
 
 PlatLayoutId PlatFocusedLayout() {
+  ++simCounts.focusedLayoutQueries;
   return layoutState.noFocus ? 0 : SimModel(layoutState.focused).id;
 }
 
@@ -329,7 +330,10 @@ bool PlatLayoutDeadKey(PlatLayoutId layout, uint32_t accent, PlatKeyStroke* key)
   return false;
 }
 
-PlatLayoutId PlatSystemLayout() { return SimModel(layoutState.start).id; }
+PlatLayoutId PlatSystemLayout() {
+  ++simCounts.systemLayoutQueries;
+  return SimModel(layoutState.start).id;
+}
 
 uint16_t PlatUserLanguage() {
   return layoutState.userLanguage ? layoutState.userLanguage

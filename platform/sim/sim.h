@@ -54,6 +54,11 @@ struct SimCallCounts {
   size_t hookCallNext = 0;    // CallNextHookEx calls
   size_t statusTexts = 0;     // status-bar texts sent
   size_t keyboardStateReads = 0;
+  // Which layout the focused window has: on Windows five calls each
+  // (GetForegroundWindow, GetWindowThreadProcessId, GetGUIThreadInfo,
+  // GetWindowThreadProcessId, GetKeyboardLayout); the system's layout: one.
+  size_t focusedLayoutQueries = 0;
+  size_t systemLayoutQueries = 0;
 };
 SimCallCounts SimCounts();
 
@@ -149,13 +154,13 @@ const char* SimLayoutName(SimLayout layout);
 
 // ------------------------------------------------------- system layouts
 // The layout of the window that has the focus (PlatFocusedLayout), from now
-// on; US after SimReset.
+// on; FIN (a Finnish system) after SimReset.
 void SimSetFocusedLayout(SimLayout layout);
 SimLayout SimFocusedLayout();
 // No window has the focus: PlatFocusedLayout answers 0 (until the next
 // SimSetFocusedLayout).
 void SimSetNoFocus(bool none);
-// The system's layout at start (PlatSystemLayout); US after SimReset.
+// The system's layout at start (PlatSystemLayout); FIN after SimReset.
 void SimSetStartLayout(SimLayout layout);
 // The user's interface language (PlatUserLanguage); 0, the default, is the
 // language of the layout at start.

@@ -186,7 +186,7 @@ bool IsStartupCommand(const std::string& cmd) {
 }
 
 // The system layout given on the command line, for every run.
-SimLayout systemLayout = SimLayout::US;
+SimLayout systemLayout = SimLayout::FIN;
 
 // Runs the main loop for as long as it has work without the next message:
 // while serial input is selected and the port has bytes, one byte per pass.
@@ -355,9 +355,9 @@ bool ParseKeyGroup(const std::string& word, std::vector<uint32_t>* group) {
 // The kinds of log line (the first word of the line) that the printed log
 // and expect-log show; empty: every line.
 std::vector<std::string> logKinds;
-const char* const kLogKinds[] = {"keybd",   "mouse",     "status",  "box",     "hook",  "pass",
-                                 "editbox", "statusbar", "toolbar", "picture", "timer", "priority",
-                                 "close",   "window",    "quit",    "serial"};
+const char* const kLogKinds[] = {"keybd",   "mouse",     "status",  "box",     "hook",   "pass",
+                                 "editbox", "statusbar", "toolbar", "picture", "timer",  "priority",
+                                 "close",   "window",    "quit",    "serial",  "unicode"};
 // The desktop's kinds: shown only when named.
 const char* const kDesktopKinds[] = {"check", "tray", "desktop"};
 
