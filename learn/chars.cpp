@@ -10,6 +10,7 @@
 
 #include "learn/learn_internal.h"
 #include "platform/vkeys.h"
+#include "tables/refchars.h"
 #include "tables/tables.h"
 
 namespace {
@@ -209,6 +210,35 @@ uint8_t RefClass(int32_t english, int32_t layout, int32_t ref) {
   return kRefBreak;
 }
 
+// The cp1252 byte of a character, 0 for one the code page lacks.
+uint8_t Cp1252(uint32_t ch) {
+  if ((ch >= 0x20 && ch < 0x7F) || (ch >= 0xA0 && ch <= 0xFF)) return static_cast<uint8_t>(ch);
+  // clang-format off
+  static const uint16_t kHigh[32] = {
+      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+  // clang-format on
+  for (int32_t i = 0; i < 32; ++i)
+    if (kHigh[i] != 0 && kHigh[i] == ch) return static_cast<uint8_t>(0x80 + i);
+  return 0;
+}
+
+// "Follow the layout": each reference types its own character on any
+// layout; an accent is put on the next letter, as a dead key does.
+void BuildFollowChars() {
+  const int32_t l = kLearnFollow;
+  for (int32_t r = 0; r < kMaxRef; ++r) {
+    refChar[l][r] = Cp1252(RefCharacter(r));
+    refDead[l][r] = RefCharacterKind(r) == kRefAccent;
+    refCapital[l][r] = 0;
+    refCapitalDead[l][r] = 0;
+    if (r <= 30 && refChar[l][r] != 0 && !refDead[l][r])
+      refCapital[l][r] = LearnUpper(refChar[l][r]);
+  }
+}
+
 void BuildRefClasses() {
   for (int32_t english = 0; english < 2; ++english)
     for (int32_t l = 0; l < kLayouts; ++l)
@@ -227,7 +257,9 @@ void LearnBuildCharTables() {
   }
   for (int32_t r = 64; r <= 104; ++r) chordOf[r] = chordOf[r - 63];
 
+  BuildFollowChars();
   for (int32_t l = 0; l < kLayouts; ++l) {
+    if (l == kLearnFollow) continue;
     const int32_t* keys = LearnUsTables(l) ? iCharUS : iChar;
     const int32_t* shifts = LearnUsTables(l) ? iShiftsUS : iShifts;
     for (int32_t r = 0; r < kMaxRef; ++r) {

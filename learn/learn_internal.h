@@ -5,9 +5,13 @@
 
 #include "learn/learn.h"
 
-// The character model of a PC keyboard layout: 0 US/UK, 1 FIN/SWE, 2 German.
-constexpr int32_t kLayouts = 3;
+// The character model of a PC keyboard setting: 0 US/UK, 1 FIN/SWE, 2
+// German, 3 "follow the layout" (every reference types its own character,
+// whatever the layout).
+constexpr int32_t kLayouts = 4;
+constexpr int32_t kLearnFollow = 3;
 inline int32_t LearnLayoutOf(int32_t pcKeyboard) {
+  if (pcKeyboard == 5) return kLearnFollow;
   return pcKeyboard == 2 || pcKeyboard == 3 ? 1 : pcKeyboard == 4 ? 2 : 0;
 }
 // Whether the layout types through the US/UK keystroke tables.

@@ -28,8 +28,10 @@ class LearnTest : public QuickwordTest {
   }
 
   // What the application shows on the system layout a PC keyboard setting
-  // names: US/UK, FIN/SWE, German.
+  // names: US/UK, FIN/SWE, German; for "follow the layout", the focused
+  // window's.
   static std::string TextOn(int32_t pcKeyboard) {
+    if (pcKeyboard == kPCkeyboardFollow) return SimTypedText(SimFocusedLayout());
     return SimTypedText(pcKeyboard == 4                      ? SimLayout::DE
                         : pcKeyboard == 2 || pcKeyboard == 3 ? SimLayout::FIN
                                                              : SimLayout::US);

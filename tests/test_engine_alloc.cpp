@@ -146,4 +146,43 @@ TEST_F(Allocation, CharactersOnALayoutAllocateNothing) {
   EXPECT_EQ(allocations, 0u);
 }
 
+// Typing with the setting "follow the layout": after the first use of a
+// layout, no reference allocates, whether it goes out as keys, as a dead
+// key, as a Unicode character event or as an accent waiting for its letter.
+TEST_F(Allocation, FollowingTheLayoutAllocatesNothingPerCharacter) {
+  const SimLayout layouts[] = {SimLayout::US, SimLayout::FIN, SimLayout::DE, SimLayout::FR,
+                               SimLayout::FI};
+  PCkeyboard = 5;
+  SetPCkeyboard(PCkeyboard);
+  // warm-up outside the count: first-use statics, each layout's first use
+  Chord(1, 12);
+  for (int part = 0; part < 3; ++part) {
+    PlatStatusText(part, "a status text longer than any of the program");
+    PlatStatusText(part, "");
+  }
+  for (SimLayout layout : layouts) {
+    SimSetFocusedLayout(layout);
+    gSK(1);
+  }
+  allocations = 0;
+  countAllocations = true;
+  for (SimLayout layout : layouts) {
+    SimSetFocusedLayout(layout);
+    for (int lang = 1; lang <= 2; ++lang) {
+      Language = lang;
+      for (int32_t ref = 0; ref < 256; ++ref) {
+        if (ref == 61 || ref == 188 || ref == 59) continue;
+        gSK(ref);
+        gSK(5);  // a letter after it, for the accents
+      }
+    }
+    for (int mask = 1; mask < 64; ++mask) {
+      if (gCharRef[mask] == 61 || gCharRef[mask] == 188) continue;
+      Chord(mask, 3 + mask % 20);
+    }
+  }
+  countAllocations = false;
+  EXPECT_EQ(allocations, 0u);
+}
+
 }  // namespace

@@ -19,15 +19,21 @@ struct Setting {
 const Setting kModelled[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 4}, {4, 4}};
 
 TEST_F(Lookup, EveryCharacterItAnswersArrivesWhenItsChordsAreTyped) {
-  for (const Setting& s : kModelled) {
+  // "follow the layout" answers the same on every layout the window has
+  std::vector<std::pair<Setting, SimLayout>> cases;
+  for (const Setting& s : kModelled) cases.push_back({s, SimLayout::FIN});
+  for (SimLayout layout : {SimLayout::US, SimLayout::DE, SimLayout::FR, SimLayout::FI})
+    for (int32_t language : {1, 2}) cases.push_back({{language, kPCkeyboardFollow}, layout});
+  for (const auto& [s, layout] : cases) {
     SCOPED_TRACE("language " + std::to_string(s.language) + " layout " +
-                 std::to_string(s.pcKeyboard));
+                 std::to_string(s.pcKeyboard) + " " + SimLayoutName(layout));
     int32_t answered = 0;
     for (int c = 0x20; c <= 0xFF; ++c) {
       LearnResult r;
       if (!LearnLookupChar(static_cast<uint8_t>(c), s.language, s.pcKeyboard, &r)) continue;
       ++answered;
       Begin(s.language, s.pcKeyboard);
+      SimSetFocusedLayout(layout);
       Play(r.seq);
       EXPECT_EQ(TextOn(s.pcKeyboard), Utf8(std::string(1, static_cast<char>(c))))
           << "character 0x" << std::hex << c << " " << Chords(r.seq);
@@ -70,6 +76,14 @@ TEST_F(Lookup, CharactersByLayoutAndLanguage) {
       {'^', 1, 2, "A+C+D+F A+B+F D+E+F", kPlaneSymbols, kPlaneNumbers, 1},  // English: A+C+D+E is "to "
       {'^', 2, 2, "A+C+D+E D+E+F", kPlaneLetters, 0, 1},
       {' ', 1, 1, "D+E+F", kPlaneLetters, 0, 0},
+      // follow the layout: each reference's own character
+      {'?', 2, 5, "A+F", kPlaneLetters, 0, 0},
+      {'$', 1, 5, "A+C+D+F B+C+D", kPlaneSymbols, kPlaneNumbers, 0},
+      {0xE4, 2, 5, "A+C+E", kPlaneLetters, 0, 0},
+      {0xC5, 2, 5, "B+E A+C+D", kPlaneLetters, 0, 0},
+      {0xE4, 1, 5, nullptr, 0, 0, 0},  // English: A+C+E types "the "
+      {'~', 1, 5, "B+C+D+F D+E+F", kPlaneLetters, 0, 1},  // an accent, then Space
+      {0xE9, 2, 5, "A+C+D+F A+B+E+F E", kPlaneLetters, 0, 0},  // the acute accent, then e
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -9,7 +9,10 @@
 
 #include <vector>
 
+#include "engine/engine.h"
+#include "input/input.h"
 #include "output/layoutkeys.h"
+#include "output/output.h"
 #include "platform/platform.h"
 #include "platform/sim/sim.h"
 #include "shell/shell.h"
@@ -89,5 +92,120 @@ BENCHMARK(BM_KeysOfReferenceOnLayout_Sentence_German);
 BENCHMARK(BM_KeysOfReferenceOnLayout_Sentence_French);
 BENCHMARK(BM_KeysOfReferenceOnLayout_Accented_US);
 BENCHMARK(BM_KeysOfReferenceOnLayout_Accented_French);
+
+// One character typed through the keystroke output as the interpreter
+// types it, one output batch each: with the keystroke tables of a setting
+// (1 US/UK, 2 FIN/SWE) and with "follow the layout" (5) on the focused
+// window's layout. The counters are what the real program pays per
+// character: focused-layout questions (five Windows calls each) and
+// SendInput calls with their events.
+void TypeCharacters(benchmark::State& state, int32_t pcKeyboard, SimLayout layout,
+                    const char32_t* text) {
+  SimReset();
+  ResetAllState();
+  SetTables();
+  Language = 2;
+  PCkeyboard = pcKeyboard;
+  SetPCkeyboard(pcKeyboard);
+  SimSetFocusedLayout(layout);
+  SimSetRecording(false);
+  const std::vector<int32_t> refs = RefsOf(text);
+  for (int32_t ref : refs) gSK(ref);  // first use of the layout
+  const SimCallCounts before = SimCounts();
+  size_t i = 0;
+  for (auto _ : state) {
+    OutputBegin();
+    gSK(refs[i]);
+    OutputEnd();
+    i = i + 1 == refs.size() ? 0 : i + 1;
+  }
+  const SimCallCounts after = SimCounts();
+  const double n = static_cast<double>(state.iterations());
+  state.counters["layout_asks"] =
+      static_cast<double>(after.focusedLayoutQueries - before.focusedLayoutQueries) / n;
+  state.counters["sendinput"] = static_cast<double>(after.injections - before.injections) / n;
+  state.counters["events"] = static_cast<double>(after.injectedEvents - before.injectedEvents) / n;
+  state.SetItemsProcessed(state.iterations());
+  SimSetRecording(true);
+  SimReset();
+}
+
+void BM_TypeCharacter_Table_USUK_on_US(benchmark::State& state) {
+  TypeCharacters(state, 1, SimLayout::US, kSentence);
+}
+void BM_TypeCharacter_Table_FINSWE_on_FIN(benchmark::State& state) {
+  TypeCharacters(state, 2, SimLayout::FIN, kSentence);
+}
+void BM_TypeCharacter_Follow_on_US(benchmark::State& state) {
+  TypeCharacters(state, 5, SimLayout::US, kSentence);
+}
+void BM_TypeCharacter_Follow_on_FIN(benchmark::State& state) {
+  TypeCharacters(state, 5, SimLayout::FIN, kSentence);
+}
+void BM_TypeCharacter_Follow_on_German(benchmark::State& state) {
+  TypeCharacters(state, 5, SimLayout::DE, kSentence);
+}
+void BM_TypeCharacter_Follow_on_French(benchmark::State& state) {
+  TypeCharacters(state, 5, SimLayout::FR, kSentence);
+}
+void BM_TypeCharacter_Table_FINSWE_Accented_on_FIN(benchmark::State& state) {
+  TypeCharacters(state, 2, SimLayout::FIN, kAccented);
+}
+void BM_TypeCharacter_Follow_Accented_on_US(benchmark::State& state) {
+  TypeCharacters(state, 5, SimLayout::US, kAccented);
+}
+void BM_TypeCharacter_Follow_Accented_on_French(benchmark::State& state) {
+  TypeCharacters(state, 5, SimLayout::FR, kAccented);
+}
+BENCHMARK(BM_TypeCharacter_Table_USUK_on_US);
+BENCHMARK(BM_TypeCharacter_Table_FINSWE_on_FIN);
+BENCHMARK(BM_TypeCharacter_Follow_on_US);
+BENCHMARK(BM_TypeCharacter_Follow_on_FIN);
+BENCHMARK(BM_TypeCharacter_Follow_on_German);
+BENCHMARK(BM_TypeCharacter_Follow_on_French);
+BENCHMARK(BM_TypeCharacter_Table_FINSWE_Accented_on_FIN);
+BENCHMARK(BM_TypeCharacter_Follow_Accented_on_US);
+BENCHMARK(BM_TypeCharacter_Follow_Accented_on_French);
+
+// A Quickword of 32 characters (hyphen then the fourth Quickword chord, in
+// English), one batch: the layout is asked once for the whole word.
+void TypeQuickword(benchmark::State& state, int32_t pcKeyboard, SimLayout layout) {
+  SimReset();
+  ResetAllState();
+  SetTables();
+  Language = 1;
+  PCkeyboard = pcKeyboard;
+  SetPCkeyboard(pcKeyboard);
+  SimSetFocusedLayout(layout);
+  InstallHook();
+  gTick();  // the start-up 253
+  SimSetRecording(false);
+  const SimCallCounts before = SimCounts();
+  for (auto _ : state) {
+    gSK2(46);
+    gSK2(30);
+    gCheckInput(253);
+  }
+  const SimCallCounts after = SimCounts();
+  const double n = static_cast<double>(state.iterations());
+  state.counters["layout_asks"] =
+      static_cast<double>(after.focusedLayoutQueries - before.focusedLayoutQueries) / n;
+  state.counters["sendinput"] = static_cast<double>(after.injections - before.injections) / n;
+  state.SetItemsProcessed(state.iterations());
+  SimSetRecording(true);
+  SimReset();
+}
+void BM_QuickwordLongest_Table_USUK(benchmark::State& state) {
+  TypeQuickword(state, 1, SimLayout::US);
+}
+void BM_QuickwordLongest_Follow_on_US(benchmark::State& state) {
+  TypeQuickword(state, 5, SimLayout::US);
+}
+void BM_QuickwordLongest_Follow_on_French(benchmark::State& state) {
+  TypeQuickword(state, 5, SimLayout::FR);
+}
+BENCHMARK(BM_QuickwordLongest_Table_USUK);
+BENCHMARK(BM_QuickwordLongest_Follow_on_US);
+BENCHMARK(BM_QuickwordLongest_Follow_on_French);
 
 }  // namespace
