@@ -54,10 +54,10 @@ e2e_need_packages() {
   local -A need=([wine]=wine [/usr/lib/wine/wine64]=wine64 [Xvfb]=xvfb [xdotool]=xdotool
                  [socat]=socat [convert]=imagemagick [xwininfo]=x11-utils
                  [x86_64-w64-mingw32-g++-posix]=mingw-w64 [cmake]=cmake [make]=make [g++]=g++
-                 [python3]=python3)
+                 [python3]=python3 [/usr/share/i18n/locales/de_DE]=locales)
   local missing=() cmd
   for cmd in "${!need[@]}"; do
-    if [[ $cmd == /* ]]; then [ -x "$cmd" ] && continue
+    if [[ $cmd == /* ]]; then [ -e "$cmd" ] && continue
     else command -v "$cmd" >/dev/null 2>&1 && continue; fi
     missing+=("${need[$cmd]}")
   done
@@ -250,18 +250,21 @@ e2e_write_ini() {
 }
 
 # Starts vexaw.exe in working directory $1 (its window comes later; a
-# message box during the start keeps it back until the box is closed).
+# message box during the start keeps it back until the box is closed), with
+# the environment variables given after it (VAR=VALUE ...).
 e2e_spawn() {
   local dir=$1
-  (cd "$dir" && exec wine "$E2E_EXE") >>"$E2E_TMP/vexaw.log" 2>&1 &
+  shift
+  (cd "$dir" && exec env "$@" wine "$E2E_EXE") >>"$E2E_TMP/vexaw.log" 2>&1 &
   E2E_VEXAW_PID=$!
   E2E_PIDS+=("$E2E_VEXAW_PID")
 }
 
-# Starts vexaw.exe in working directory $1 and waits for its window. The
-# window is not yet focused.
+# Starts vexaw.exe in working directory $1 (environment variables after it,
+# as e2e_spawn takes them) and waits for its window. The window is not yet
+# focused.
 e2e_launch() {
-  e2e_spawn "$1"
+  e2e_spawn "$@"
   probe wait 20 || { e2e_say "vexaw.exe did not open its window: $(probe boxes)"; return 1; }
 }
 
@@ -311,6 +314,20 @@ e2e_stop() {
   E2E_VEXAW_PID=""
 }
 
+# Locales for the programs under Wine, compiled once from the system's
+# locale sources into a folder of their own (LOCPATH), so that LANG names a
+# locale that exists without changing the system's.
+e2e_locales() {
+  E2E_LOCALES=$E2E_TMP/locales
+  local l
+  mkdir -p "$E2E_LOCALES" || return 1
+  for l in "$@"; do
+    [ -d "$E2E_LOCALES/$l.UTF-8" ] && continue
+    localedef -i "$l" -f UTF-8 "$E2E_LOCALES/$l.UTF-8" >>"$E2E_TMP/localedef.log" 2>&1 ||
+      { e2e_say "cannot compile the locale $l: $(tail -1 "$E2E_TMP/localedef.log")"; return 1; }
+  done
+}
+
 e2e_screenshot() {
   [ -n "$E2E_XWIN" ] || return 1
   import -display "$DISPLAY" -window "$E2E_XWIN" "$1" 2>/dev/null ||
@@ -330,7 +347,16 @@ declare -A E2E_CHORD=(
   [s]=BC [t]=BCD [u]=BCE [v]=BCF
   [w]=DF [x]=ADF [y]=BDF [z]=CDF
   [" "]=DEF [.]=BF [,]=CE [!]=CD [?]=AF [-]=AE ["'"]=BD
-  [SHIFT]=BE [123]=ABCDEF [ENTER]=ABDEF [BACKSPACE]=ABC
+  [SHIFT]=BE [123]=ABCDEF [ENTER]=ABDEF [BACKSPACE]=ABC [SYMB]=ACDF
+  [å]=ACD [ä]=ACE [ö]=ACF
+)
+
+# The symbols plane's characters: the chord after SYMB that gives each.
+declare -A E2E_SYMB=(
+  [1]=A [2]=B [3]=C [4]=D [5]=E [6]=F [0]=DE [7]=ADE [8]=BDE [9]=CDE
+  ["#"]=EF ["&"]=BEF ["@"]=CEF ["+"]=AB ["%"]=ABD ["="]=ABE ["*"]=BC ['$']=BCD
+  ["("]=DF ["["]=ADF ["<"]=BDF ["{"]=CDF [")"]=AC ["]"]=ACD [">"]=ACE ["}"]=ACF
+  [":"]=BF [";"]=CE ["|"]=CD ["_"]=AE ['"']=BD
 )
 
 # PC keys (space separated) of a chord given as chord-key letters.
@@ -352,7 +378,7 @@ e2e_chain() {
   for arg in "$@"; do
     roll=0
     if [[ $arg == "~"?* ]]; then roll=1; arg=${arg:1}; fi
-    keys=${E2E_CHORD[$arg]:-}
+    if [[ $arg == "="?* ]]; then keys=${arg:1}; else keys=${E2E_CHORD[$arg]:-}; fi
     [ -n "$keys" ] || { e2e_say "no chord for \"$arg\""; return 1; }
     local pc
     pc=$(e2e_pckeys "$keys")
@@ -392,6 +418,33 @@ e2e_play() {
   rc=$?
   e2e_forget "$pid"
   return $rc
+}
+
+# The chords of a text as e2e_play takes them, in E2E_CHARS: a letter or a
+# sign of the letters plane as it is, a capital as SHIFT and its letter, a
+# sign of the symbols plane as SYMB and the chord that gives it there.
+e2e_text_chords() {
+  local s=$1 i c lower
+  E2E_CHARS=()
+  for ((i = 0; i < ${#s}; i++)); do
+    c=${s:i:1}
+    lower=${c,,}
+    [ "$c" = Å ] && lower=å
+    [ "$c" = Ä ] && lower=ä
+    [ "$c" = Ö ] && lower=ö
+    if [ "$lower" != "$c" ]; then
+      E2E_CHARS+=(SHIFT "$lower")
+    elif [ "$c" = / ]; then
+      E2E_CHARS+=(=BCDE)
+    elif [ -n "${E2E_CHORD[$c]:-}" ]; then
+      E2E_CHARS+=("$c")
+    elif [ -n "${E2E_SYMB[$c]:-}" ]; then
+      E2E_CHARS+=(SYMB "=${E2E_SYMB[$c]}")
+    else
+      e2e_say "no chord for \"$c\""
+      return 1
+    fi
+  done
 }
 
 # Splits a text into one argument per character, for e2e_play.

@@ -266,11 +266,11 @@ case_noport() {
 }
 
 # Exit writes vexaw.ini; the next start reads it back. The first start has
-# no file: the first-run box and the built-in Finnish/FIN-SWE settings.
+# no file: the first-run box and, on a Finnish system, FIN/SWE and Finnish.
 case_settings() {
   local d
   d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
-  e2e_spawn "$d"
+  e2e_spawn "$d" LC_ALL=fi_FI.UTF-8
   local box
   box=$(probe box "Running this program first time..." 5) || { fail "no first-run box"; return; }
   expect "first-run box" "$box" "File vexaw.ini for parameters will be created at exit."
@@ -591,8 +591,107 @@ case_trayicon() {
   probe wait 5 || fail "the window is not back after a click on the icon"
 }
 
+# ------------------------------------------------- following the layout
+
+# A first start (no vexaw.ini) in a locale: the first-start box, then the
+# PC keyboard setting and the language that fit the layout and the language
+# Windows reports, in the status bar and in the vexaw.ini written at exit.
+# Each locale twice: with LANG (the locale compiled for the run, LOCPATH)
+# and with LC_ALL alone (Wine takes it even where the system lacks the
+# locale).
+case_firststart() {
+  e2e_locales en_US fi_FI de_DE fr_FR || { fail "cannot make the locales"; return; }
+  local spec loc kbd lang lines how d v
+  for spec in "en_US| PC kbd: US/UK| Lang: English|1 1" "fi_FI| PC kbd: FIN/SWE| Lang: Finnish|2 2" \
+    "de_DE| PC kbd: AUTO| Lang: German|4 5" "fr_FR| PC kbd: AUTO| Lang: English|1 5"; do
+    IFS='|' read -r loc kbd lang lines <<<"$spec"
+    for how in LANG LC_ALL; do
+      d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
+      if [ $how = LANG ]; then
+        e2e_spawn "$d" LOCPATH="$E2E_LOCALES" LANG="$loc.UTF-8"
+      else
+        e2e_spawn "$d" LC_ALL="$loc.UTF-8"
+      fi
+      probe box "Running this program first time..." 10 >/dev/null ||
+        { fail "$how=$loc: no first-start box"; e2e_stop; continue; }
+      probe dismiss "Running this program first time..."
+      probe wait 20 || { fail "$how=$loc: no window after the box"; e2e_stop; continue; }
+      expect "$how=$loc status part 0" "$(probe_until 3 "$kbd" status 0)" "$kbd"
+      expect "$how=$loc status part 1" "$(probe_until 3 "$lang" status 1)" "$lang"
+      e2e_stop
+      v=$(tr -s ' \r\n\t' '\n' <"$d/vexaw.ini" 2>/dev/null | sed -n '6p;8p' | tr '\n' ' ')
+      expect "$how=$loc vexaw.ini language and PC keyboard" "$v" "$lines "
+    done
+  done
+}
+
+# The sentence and the Finnish words of the follow-the-layout checks, and
+# what arrives: the sentence, the words, then the acute accent of the
+# symbols plane and e, which Wine's layouts (no dead keys) get as é.
+FOLLOW_SENTENCE='Hello, world! 1+2=3? (a/b) "q" 50% #1 @home'
+FOLLOW_FINNISH='Hyvää yötä, Åke! Näkemiin.'
+FOLLOW_TEXT="$FOLLOW_SENTENCE $FOLLOW_FINNISH é"
+
+# Chords the sentence in English, then the Finnish words in Finnish.
+play_follow_texts() {
+  probe command 1052
+  e2e_text_chords "$FOLLOW_SENTENCE " || return 1
+  e2e_play "${E2E_CHARS[@]}" || return 1
+  probe command 1053
+  e2e_text_chords "$FOLLOW_FINNISH " || return 1
+  e2e_play "${E2E_CHARS[@]}" SYMB =ABEF e
+}
+
+# "Follow the layout" in the program's own edit box, on a German system: a
+# first start there chooses it, and the sentence with digits, punctuation
+# and symbols and the Finnish words with a-umlaut, o-umlaut and a-ring
+# arrive exactly.
+case_followedit() {
+  local d
+  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
+  e2e_spawn "$d" LC_ALL=de_DE.UTF-8
+  probe box "Running this program first time..." 10 >/dev/null || { fail "no first-start box"; return; }
+  probe dismiss "Running this program first time..."
+  probe wait 20 || { fail "no window after the box"; return; }
+  expect_status 0 " PC kbd: AUTO"
+  e2e_focus_edit || { fail "cannot focus the edit box"; return; }
+  play_follow_texts || { fail "cannot play the chords"; return; }
+  expect_text "$FOLLOW_TEXT" 10
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || e2e_screenshot "$VEXA_E2E_SHOTS/follow-edit.png"
+}
+
+# The same into Wine's notepad, which has the focus (and the German
+# layout): everything arrives there, nothing in vexaw's own box.
+case_follownotepad() {
+  local d
+  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
+  e2e_write_ini "$d/vexaw.ini" 1 1 5 0 0 COM1
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  expect_status 0 " PC kbd: AUTO"
+  (cd "$d" && exec env LC_ALL=de_DE.UTF-8 wine notepad) >>"$E2E_TMP/notepad.log" 2>&1 &
+  E2E_PIDS+=($!)
+  CASE_PIDS+=($!)
+  local w="" i
+  for i in $(seq 100); do
+    w=$(xdotool search --name "Notepad|Editor" 2>/dev/null | head -1)
+    [ -n "$w" ] && break
+    sleep 0.1
+  done
+  [ -n "$w" ] || { fail "notepad did not open"; return; }
+  xdotool windowfocus --sync "$w" 2>/dev/null
+  sleep 0.5
+  NOTEPAD_TITLE=$(xdotool getwindowname "$w")
+  play_follow_texts || { fail "cannot play the chords"; return; }
+  local want=$FOLLOW_TEXT got
+  got=$(probe_until 10 "$want" apptext "$NOTEPAD_TITLE")
+  expect "notepad text" "$got" "$want"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/follow-notepad.png"
+  expect "vexaw's own edit box" "$(probe text)" ""
+}
+
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
-  keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon)
+  keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon firststart
+  followedit follownotepad)
 
 main() {
   e2e_begin
