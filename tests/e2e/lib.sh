@@ -435,7 +435,7 @@ e2e_text_chords() {
     if [ "$lower" != "$c" ]; then
       E2E_CHARS+=(SHIFT "$lower")
     elif [ "$c" = / ]; then
-      E2E_CHARS+=(=BCDE)
+      E2E_CHARS+=("=BCDE")
     elif [ -n "${E2E_CHORD[$c]:-}" ]; then
       E2E_CHARS+=("$c")
     elif [ -n "${E2E_SYMB[$c]:-}" ]; then
