@@ -5,8 +5,6 @@
 // key); elsewhere a Unicode character event does. Keys rather than
 // characters, and characters typed with Ctrl or Alt (shortcuts such as
 // Ctrl+C), go through the keystroke tables as with the other settings.
-#include <cstring>
-
 #include "output/layoutkeys.h"
 #include "output/output.h"
 #include "platform/platform.h"

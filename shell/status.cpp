@@ -63,8 +63,9 @@ void SetPCkeyboard(int32_t layout) {
       StatusText(0, " PC kbd: GERMAN");
       break;
     case kPCkeyboardFollow:
-      // the keys that are no characters come from the US/UK tables, as a
-      // program that knows no such setting reads the saved value
+      // the keys that are no characters come from the tables that fit the
+      // focused window's layout; the saved flag says US/UK, which is what
+      // a program that does not know this setting reads the value as
       USmode = 1;
       FollowMode = 1;
       StatusText(0, " PC kbd: AUTO");

@@ -8,7 +8,8 @@
 # program's portable core and Windows services of each tree, starts Xvfb
 # and Wine as the end-to-end tests do, and runs the two builds in turn,
 # five times each. Prints, per output (a letter, the longest Quickword, a
-# mouse step), the median over the runs of each run's median time in µs.
+# mouse step, and with "follow the layout" the letter, the Quickword and
+# a-umlaut), the median over the runs of each run's median time in µs.
 set -uo pipefail
 . "$(dirname "$0")/../e2e/lib.sh"
 
@@ -56,12 +57,12 @@ main() {
         e2e_fatal "vexacost of ${names[$i]} failed"
     done
   done
-  printf '%-12s' "µs/output"
+  printf "%-19s" "µs/output"
   for i in "${!trees[@]}"; do printf ' %14s' "${names[$i]}"; done
   echo
   local what
-  for what in letter quickword32 mousestep; do
-    printf '%-12s' "$what"
+  for what in letter quickword32 mousestep letter-follow quickword32-follow umlaut-follow; do
+    printf "%-19s" "$what"
     for i in "${!trees[@]}"; do
       printf ' %14s' "$(cat "$E2E_TMP"/run"$i".* | awk -v w="$what" '$1 == w {print $2}' |
         sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')"

@@ -120,6 +120,26 @@ int main(int argc, char** argv) {
     gCheckInput(253);
   });
   gMouseMode = 0;
+  // The PC keyboard setting "follow the layout" (5; a revision without it
+  // types these with the US/UK tables): the letter and the Quickword, and
+  // a-umlaut in Finnish, which Wine's layouts have no key for (a Unicode
+  // character event).
+  PCkeyboard = 5;
+  SetPCkeyboard(PCkeyboard);
+  Measure("letter-follow", rounds, [] {
+    gSK2(1);
+    gCheckInput(253);
+  });
+  Measure("quickword32-follow", rounds, [] {
+    gSK2(46);
+    gSK2(30);
+    gCheckInput(253);
+  });
+  Language = 2;
+  Measure("umlaut-follow", rounds, [] {
+    gSK2(29);
+    gCheckInput(253);
+  });
   UnInstallHook();
   DestroyWindow(hWndMain);
   return 0;
