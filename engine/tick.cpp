@@ -6,6 +6,7 @@
 #include "output/output.h"
 #include "platform/platform.h"
 #include "shell/desktop.h"
+#include "shell/learnwin.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
 
@@ -60,6 +61,7 @@ void gKeymimeSub() {
 void gTick() {
   gPictureFollow();
   ShowDesktopState();
+  ShowLearnHints();
   HookWatchdogTick();  // before the Simple mode's early return
 
   if (KeymimeCnt != 0) {

@@ -26,6 +26,7 @@ int32_t qCode1;
 uint8_t mLdown, mRdown;
 uint8_t MouseHook;
 uint8_t HookFailed;
+uint8_t EscResumedChords;
 
 namespace {
 
@@ -163,6 +164,7 @@ int32_t HookDecide(uint32_t message, uint32_t vk) {
   // Esc switches chord input back on in every key set and mode, and
   // reaches the application too.
   if (vk == kVkEscape) {
+    if (message == kWmKeyDown || message == kWmSysKeyDown) EscResumedChords = (!VexaON || HQ) ? 1 : 0;
     ChordInputBackOn();
     return 0;
   }
@@ -307,4 +309,5 @@ void ResetHookState() {
   mLdown = mRdown = 0;
   MouseHook = 0;
   HookFailed = 0;
+  EscResumedChords = 0;
 }

@@ -18,6 +18,9 @@ extern int32_t qCode1;
 extern uint8_t mLdown, mRdown;
 extern uint8_t MouseHook;  // 1 while the hook is installed
 extern uint8_t HookFailed;
+// The user's last press of Esc switched chord input back on (it was off):
+// a window that closes on Esc leaves that one to the chords.
+extern uint8_t EscResumedChords;
 
 // The extra information of every key and pointer event the program injects:
 // the hook lets such events go on untouched, so the program never reads its

@@ -172,6 +172,10 @@ extern int32_t LearnLessonCount;
 // the most frequent words typed as letters, then the frequent words that
 // have a Quickword or word chord.
 void LearnBuildLessons(int32_t language, int32_t pcKeyboard);
+// The language and PC keyboard setting the lessons were built for (0
+// before the first LearnBuildLessons).
+int32_t LearnLessonLanguage();
+int32_t LearnLessonPcKeyboard();
 // The target line of round `round` of a lesson (each round another mix of
 // the same material). Returns its length, 0 for no such lesson.
 int32_t LearnLessonTarget(int32_t lesson, int32_t round, char* out, int32_t cap);

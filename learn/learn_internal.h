@@ -68,9 +68,6 @@ bool LearnIsLetter(uint8_t ch);
 // Words the word sender typed while the lesson runs.
 extern int32_t LearnPracticeQuickwords;
 
-// The language and layout the lessons were built for.
-int32_t LearnLessonLanguage();
-int32_t LearnLessonPcKeyboard();
 
 void LearnBuildCharTables();
 void ResetHintState();

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/engine.h"
+#include "learn/learn.h"
 #include "output/output.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -491,14 +492,18 @@ void gSendShortcutSelect() {
   // their + would otherwise delete the word before them.
   typePlus =
       sc1 != kCommandBase && (std::strcmp(A, "+swe+ ") == 0 || std::strcmp(A, "+ger+ ") == 0);
+  // A word of the language's table, from a pair the user rolled: the hints
+  // and a practice lesson count it.
+  if (sc1 != kCommandBase) LearnTypedQuickword(slot);
   SENDSTR(A);
   typePlus = false;
 }
 
 void gSendRest() {
-  gSK(QuickwordByte[1]);
-  gSK(QuickwordByte[2]);
-  gSK(QuickwordByte[3]);
+  for (int32_t i = 1; i <= 3; ++i) {
+    LearnTypedRef(QuickwordByte[i]);
+    gSK(QuickwordByte[i]);
+  }
 }
 
 // ------------------------------------------------- the characters of a word

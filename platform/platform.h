@@ -181,6 +181,77 @@ int32_t PlatStatusTextWidth(const char* text);
 int32_t PlatStatusBarRoom();
 void PlatStatusParts(int32_t edge0, int32_t edge1);
 
+// -------------------------------------------------------- learning windows
+// The windows of the learning aids beside the main window: the lookup and
+// the practice window, each with an edit box that takes what the user
+// types (the program's own chords included) and a panel under it; and the
+// hint line, a small window that shows one line of panel without taking the
+// focus from the window the user types in. The lookup stays on top of other
+// windows while it is open.
+constexpr int32_t kLookupWindow = 0;
+constexpr int32_t kPracticeWindow = 1;
+constexpr int32_t kHintLine = 2;
+constexpr int32_t kLearnWindowCount = 3;
+
+// What a panel shows: items laid out left to right, line by line, as the
+// chord charts draw them: a chord is a six-key dot pattern (A B C down the
+// left column, D E F down the right one, a filled dot a key of the chord)
+// with a short label under it.
+enum PlatPanelKind : uint8_t {
+  kPanelText = 0,    // `text` in `style`
+  kPanelChord = 1,   // the dot pattern of `chord`; `text` its label
+  kPanelThen = 2,    // between two chords typed one after the other
+  kPanelRoll = 3,    // between two chords rolled into one another, the first first
+  kPanelColumn = 4,  // on to the next column of the panel
+  kPanelLine = 5,    // the end of a line
+};
+enum PlatPanelStyle : uint8_t {
+  kStylePlain = 0,
+  kStyleHeading = 1,    // a word looked up, a title
+  kStyleNote = 2,       // an explanation, smaller and grey
+  kStyleTarget = 3,     // a character of a practice line not typed yet
+  kStyleRight = 4,      // typed right at the first attempt
+  kStyleWrong = 5,      // typed wrong
+  kStyleCorrected = 6,  // wrong at first, right now
+  kStyleNext = 7,       // the character to type next
+};
+constexpr int32_t kPanelTextMax = 60;
+struct PlatPanelItem {
+  uint8_t kind;
+  uint8_t style;
+  uint8_t chord;  // kPanelChord: A = 1 ... F = 32
+  char text[kPanelTextMax + 1];  // Windows Western code page
+};
+constexpr int32_t kPanelMaxItems = 512;
+struct PlatPanel {
+  int32_t n;
+  PlatPanelItem item[kPanelMaxItems];
+};
+// The panel as plain text, as the windows give it to a screen reader (their
+// window text) and the simulated system logs it: text as it is, a chord as
+// "label (A+C+E)", " then " and " rolled into " between chords, two blanks
+// for a column, a line feed at each line end; under a line with marked
+// practice characters a line of their marks: = right, x wrong, ~ corrected.
+// Returns the length; out is always ended.
+size_t PlatPanelText(const PlatPanel& panel, char* out, size_t cap);
+
+// Opens a learning window with its title (or brings it to the front when it
+// is open). The lookup and the practice window become the active window,
+// their edit box empty and with the focus; the hint line is shown without
+// taking the focus, beside the main window (or in a corner of the screen
+// while that is not on the screen). False when it cannot be created.
+bool PlatOpenLearnWindow(int32_t window, const char* title);
+// Closes it (nothing when it is not open).
+void PlatCloseLearnWindow(int32_t window);
+bool PlatLearnWindowIsOpen(int32_t window);
+// What its panel shows from now on.
+void PlatShowLearnPanel(int32_t window, const PlatPanel& panel);
+// Sets the text of its edit box (the change comes back as ShellLearnText).
+void PlatSetLearnEditText(int32_t window, const char* text);
+// The entries of its list (the practice window's lessons), entry `selected`
+// chosen; a choice of the user's comes back as ShellLearnChoice.
+void PlatSetLearnChoices(int32_t window, const char* const* entries, int32_t n, int32_t selected);
+
 // ---------------------------------------------------------------- files
 // Saves a file so that a failure never costs the old one: `write` writes the
 // whole text into a new file "PATH.tmp" (created afresh: a leftover of that

@@ -56,6 +56,19 @@ void ShellTrayMenu();
 // area holds no icon of the program's.
 void ShellTaskbarCreated();
 
+// -------------------------------------------------------- learning windows
+// The windows of the learning aids (platform.h: kLookupWindow,
+// kPracticeWindow): the text of the edit box changed (typed, chorded or
+// set), in the Windows Western code page.
+void ShellLearnText(int32_t window, const char* text);
+// Enter or Esc pressed in the edit box; `chorded` when the key is the
+// program's own output (a chord), not a key of the PC keyboard.
+void ShellLearnKey(int32_t window, uint32_t vk, bool chorded);
+// The user chose entry `index` of the window's list.
+void ShellLearnChoice(int32_t window, int32_t index);
+// The close box of the window was clicked.
+void ShellLearnClose(int32_t window);
+
 // ------------------------------------------------------------ keyboard hook
 // The hook procedure, for every key event of the system: nonzero swallows
 // the event; an event that goes on is handed to the next hook

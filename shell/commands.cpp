@@ -7,6 +7,7 @@
 #include "input/input.h"
 #include "platform/platform.h"
 #include "shell/desktop.h"
+#include "shell/learnwin.h"
 #include "shell/shell.h"
 
 namespace {
@@ -126,6 +127,7 @@ void SetLanguageCommand(int32_t language) {
 
 void RunCommand(int32_t id) {
   if (DesktopCommand(id)) return;
+  if (LearnWindowCommand(id)) return;
   for (const ViewCommand& v : kViews) {
     if (v.id == id) {
       View(v);

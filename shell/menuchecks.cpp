@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "learn/learn.h"
 #include "platform/platform.h"
 #include "resources/resource.h"
 #include "shell/desktop.h"
@@ -24,7 +25,7 @@ const int32_t kCheckableItems[] = {
     IDM_USER_FULL,     IDM_USER_SIMPLE,    IDM_USER_TEST,
     IDM_ENHANCED,      IDM_FINSWE,         IDM_USUK,
     IDM_FOLLOW_LAYOUT, IDM_ENGLISH,        IDM_FINNISH,
-    IDM_SWEDISH,       IDM_GERMAN,
+    IDM_SWEDISH,       IDM_GERMAN,         IDM_HINTS,
 };
 const size_t kCheckableItemCount = sizeof kCheckableItems / sizeof kCheckableItems[0];
 
@@ -101,6 +102,7 @@ bool shown[sizeof kCheckableItems / sizeof kCheckableItems[0]];
 bool MenuItemChecked(int32_t id) {
   if (id == 0) return false;
   if (id == IDM_MINIMISE_TO_ICON) return MinimiseToIcon != 0;
+  if (id == IDM_HINTS) return LearnHintsOn != 0;
   if (id == IDM_DRIVER) return gDriver == 1;
   if (id == IDM_MONITOR) return gDriver != 1;
   return id == PictureItem() || id == InputItem() || id == LayoutItem() || id == LanguageItem();

@@ -2,7 +2,9 @@
 #include "engine/engine.h"
 #include "input/input.h"
 #include "output/output.h"
+#include "learn/learn.h"
 #include "shell/desktop.h"
+#include "shell/learnwin.h"
 #include "shell/shell.h"
 
 void ResetAllState() {
@@ -22,4 +24,6 @@ void ResetAllState() {
   ResetSettingsState();
   ResetStatusState();
   ResetDesktopState();
+  ResetLearnState();
+  ResetLearnWindowState();
 }

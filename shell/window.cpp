@@ -2,10 +2,11 @@
 // pictures and letting the picture follow the mode in the DRIVER view.
 #include "engine/engine.h"
 #include "input/input.h"
-#include "learn/options.h"
+#include "learn/learn.h"
 #include "output/output.h"
 #include "platform/platform.h"
 #include "shell/desktop.h"
+#include "shell/learnwin.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
 
@@ -85,8 +86,10 @@ int32_t ShellCreate() {
   PlatSetHighPriority(true);
   InstallHook();
   StartComplete = 1;
-  // The icon, the check marks and the edit box's place for the settings.
-  ReadOptions();
+  // The learning aids for the tables just built; they read the options
+  // file. Then the icon, the check marks and the edit box's place for the
+  // settings.
+  LearnStart();
   DesktopStart();
   ForgetDesktopState();
   ShowDesktopState();
@@ -96,6 +99,7 @@ int32_t ShellCreate() {
 void ShellShutdown() {
   UnInstallHook();
   RemoveTrayIcon();
+  CloseLearnWindows();
   // After a start that stopped early the globals still hold the built-in
   // values, never the stored ones: saving them would throw the user's
   // settings away.

@@ -21,9 +21,14 @@ class LearnTest : public QuickwordTest {
  public:
   static bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-  // The start state of a language and layout; the index stays as built.
+  // The start state of a language and layout. The learning aids start over
+  // with the rest of the program; the index and the lessons are built again
+  // as they were.
   static void Begin(int32_t language, int32_t pcKeyboard) {
+    const int32_t lessonLanguage = LearnLessonLanguage(), lessonKeyboard = LearnLessonPcKeyboard();
     Start(language, pcKeyboard);
+    LearnBuildIndex();
+    if (lessonLanguage != 0) LearnBuildLessons(lessonLanguage, lessonKeyboard);
     LearnHintsOn = 0;
   }
 

@@ -31,30 +31,6 @@ int32_t barWidth = 344;  // a window of the built-in size
 
 constexpr int32_t kGrip = 16;
 
-// Windows Western code page to UTF-8: the program's texts are single bytes.
-std::string Utf8(const char* text) {
-  static const char16_t kHigh[32] = {
-      0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-  std::string out;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : ""); *p; ++p) {
-    uint32_t c = *p;
-    if (c >= 0x80 && c < 0xA0) c = kHigh[c - 0x80];
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 void SetTip(const char* tip) { std::snprintf(trayTip, sizeof trayTip, "%s", tip ? tip : ""); }
 
 const char* PlaceName(int32_t place) {
@@ -89,7 +65,7 @@ std::vector<int32_t> SimCheckedItems() {
   return ids;
 }
 bool SimTrayShown() { return trayShown; }
-std::string SimTrayTip() { return trayShown ? Utf8(trayTip) : std::string(); }
+std::string SimTrayTip() { return trayShown ? SimUtf8(trayTip) : std::string(); }
 std::vector<std::string> SimTrayMenu() { return trayMenu; }
 int32_t SimSmallEditPlace() { return smallPlace; }
 bool SimLargeEditShown() { return largeShown; }
@@ -146,13 +122,13 @@ bool PlatTrayAdd(const char* tip) {
   }
   trayShown = true;
   SetTip(tip);
-  if (SimRecordingDesktop()) SimRecord("tray add " + SimQuote(Utf8(trayTip).c_str()));
+  if (SimRecordingDesktop()) SimRecord("tray add " + SimQuote(SimUtf8(trayTip).c_str()));
   return true;
 }
 
 void PlatTraySetTip(const char* tip) {
   SetTip(tip);
-  if (SimRecordingDesktop()) SimRecord("tray tip " + SimQuote(Utf8(trayTip).c_str()));
+  if (SimRecordingDesktop()) SimRecord("tray tip " + SimQuote(SimUtf8(trayTip).c_str()));
 }
 
 void PlatTrayRemove() {
@@ -167,10 +143,10 @@ void PlatTrayMenu(const PlatMenuEntry* entries, size_t n) {
     std::string line;
     switch (e.kind) {
       case kMenuSeparator: line = "separator"; break;
-      case kMenuSubmenu: line = "submenu " + SimQuote(Utf8(e.text).c_str()); break;
+      case kMenuSubmenu: line = "submenu " + SimQuote(SimUtf8(e.text).c_str()); break;
       case kMenuSubmenuEnd: line = "end"; break;
       default:
-        line = "item " + std::to_string(e.id) + " " + SimQuote(Utf8(e.text).c_str());
+        line = "item " + std::to_string(e.id) + " " + SimQuote(SimUtf8(e.text).c_str());
         if (e.checked) line += " checked";
         if (e.grayed) line += " grayed";
         if (e.isDefault) line += " default";

@@ -131,14 +131,18 @@ void SimDeliverKey(uint8_t vk, bool up, bool injected) {
     s.keys[key] |= 0x80;
   }
   UpdateGeneric(s);
-  if (SimRecording()) s.appKeys.push_back(SimAppKey{vk, up, (s.keys[kVkCapital] & 0x01) != 0});
+  const bool caps = (s.keys[kVkCapital] & 0x01) != 0;
+  // An open learning window with the focus takes the key into its edit box.
+  if (SimLearnKey(vk, up, caps, injected, 0)) return;
+  if (SimRecording()) s.appKeys.push_back(SimAppKey{vk, up, caps});
 }
 
 void SimDeliverUnicode(char32_t ch, bool up) {
   InputState& s = S();
   SimNoteInput(true);
-  if (SimRecording())
-    s.appKeys.push_back(SimAppKey{kVkPacket, up, (s.keys[kVkCapital] & 0x01) != 0, ch});
+  const bool caps = (s.keys[kVkCapital] & 0x01) != 0;
+  if (SimLearnKey(kVkPacket, up, caps, true, ch)) return;
+  if (SimRecording()) s.appKeys.push_back(SimAppKey{kVkPacket, up, caps, ch});
 }
 
 const std::vector<SimAppKey>& SimAppKeys() { return S().appKeys; }

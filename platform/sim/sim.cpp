@@ -58,6 +58,7 @@ void SimReset() {
   SimResetSerial();
   SimResetLayouts();
   SimResetDesktop();
+  SimResetLearnWindows();
 }
 
 std::string SimLogText() {
@@ -75,3 +76,65 @@ void SimSetRecording(bool on) { simRecording = on; }
 void SimLogDesktop(bool on) { simDesktopLog = on; }
 
 SimCallCounts SimCounts() { return simCounts; }
+
+namespace {
+
+// The characters of 0x80..0x9F in the Windows Western code page (the
+// unassigned ones stand for themselves).
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+
+}  // namespace
+
+std::string SimUtf8(const char* text) {
+  std::string out;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : ""); *p; ++p) {
+    uint32_t c = *p;
+    if (c >= 0x80 && c < 0xA0) c = kCp1252High[c - 0x80];
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string SimCp1252(const std::string& utf8) {
+  std::string out;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    uint32_t u = c;
+    size_t n = 1;
+    if (c >= 0xF0) {
+      n = 4;
+      u = c & 0x07;
+    } else if (c >= 0xE0) {
+      n = 3;
+      u = c & 0x0F;
+    } else if (c >= 0xC0) {
+      n = 2;
+      u = c & 0x1F;
+    }
+    for (size_t k = 1; k < n && i + k < utf8.size(); ++k)
+      u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += n;
+    char b = '?';
+    if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
+      b = static_cast<char>(u);
+    } else {
+      for (uint32_t k = 0; k < 32; ++k)
+        if (kCp1252High[k] == u) b = static_cast<char>(0x80 + k);
+    }
+    out += b;
+  }
+  return out;
+}

@@ -193,3 +193,31 @@ void SimMinimise();
 void SimRestore();
 void SimResizeWindow(int32_t width);
 void SimShellRestarts();
+
+// ------------------------------------------------------ learning windows
+// The lookup window, the practice window and the hint line (platform.h:
+// kLookupWindow, kPracticeWindow, kHintLine). What a window's panel shows
+// as its plain text (PlatPanelText, UTF-8), its edit box's text, its list:
+// all "" or empty while it is not open.
+bool SimLearnWindowOpen(int32_t window);
+std::string SimLearnPanel(int32_t window);
+std::string SimLearnEdit(int32_t window);
+std::string SimLearnTitle(int32_t window);
+std::vector<std::string> SimLearnChoices(int32_t window);
+int32_t SimLearnChosen(int32_t window);  // the entry chosen, from 0
+// The window with the keyboard focus: an open lookup or practice window,
+// or -1, the application. Opening one of them gives it the focus, closing
+// it gives the focus back to the application.
+int32_t SimLearnFocus();
+void SimSetLearnFocus(int32_t window);
+// The user puts a text into the window's edit box (as pasted: the box holds
+// exactly it), chooses entry `index` of its list, or clicks its close box.
+void SimLearnTypeText(int32_t window, const std::string& utf8);
+void SimLearnChoose(int32_t window, int32_t index);
+void SimLearnCloseBox(int32_t window);
+// "lookup", "practice", "hint".
+bool SimLearnWindowFromName(const std::string& name, int32_t* window);
+// Hands the program the learning windows' messages that wait (their edit
+// boxes' changes, Enter and Esc), as the main loop does; true when there
+// were any.
+bool SimPumpMessages();

@@ -36,6 +36,16 @@ struct SimAppKey {
   char32_t unicode = 0;
 };
 const std::vector<SimAppKey>& SimAppKeys();
+// What an edit box shows that held `start` (UTF-8, the cursor at its end)
+// and then received `keys`, by the rules of the text model on `layout`.
+std::string SimEditText(const std::string& start, const std::vector<SimAppKey>& keys,
+                        SimLayout layout);
+
+// The program's texts are single bytes of the Windows Western code page:
+// as UTF-8 for the log, and the UTF-8 of the text model back (characters
+// the code page lacks become '?').
+std::string SimUtf8(const char* cp1252);
+std::string SimCp1252(const std::string& utf8);
 
 // A Unicode character event reaches the focused application, as an injected
 // KEYEVENTF_UNICODE event does once no hook swallowed it: a press types `ch`
@@ -54,6 +64,10 @@ extern bool simHookInstalled;
 // keyboard is true, else a mouse event (clock.cpp).
 void SimNoteInput(bool keyboard);
 
+// A key event reaches the focused window: when that is a learning window,
+// its edit box takes the key and the answer is true; else false (the
+// application has the focus).
+bool SimLearnKey(uint8_t vk, bool up, bool caps, bool injected, char32_t unicode);
 // --------------------------------------------------------------- resets
 // Each file's part of SimReset.
 void SimResetInput();     // inject.cpp: keyboard state, keys delivered
@@ -65,6 +79,7 @@ void SimResetClock();     // clock.cpp
 void SimResetSerial();    // serial.cpp
 void SimResetLayouts();   // layouts.cpp
 void SimResetDesktop();   // desktop.cpp
+void SimResetLearnWindows();  // learnwin.cpp
 
 // Whether a window part (SimFailCreate's names, "tray" for the
 // notification area) fails now (controls.cpp).

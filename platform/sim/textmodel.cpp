@@ -210,13 +210,17 @@ struct Editor {
 
 }  // namespace
 
-std::string SimTypedText(SimLayout which) {
+std::string SimTypedText(SimLayout which) { return SimEditText("", SimAppKeys(), which); }
+
+std::string SimEditText(const std::string& start, const std::vector<SimAppKey>& keys,
+                        SimLayout which) {
   const SimLayoutModel& layout = SimModel(which);
   bool held[256] = {};
   char32_t dead = 0;  // pending dead key accent
   Editor ed;
+  ed.InsertUtf8(start);
 
-  for (const SimAppKey& ev : SimAppKeys()) {
+  for (const SimAppKey& ev : keys) {
     if (ev.unicode) {
       // A Unicode character event: its character, after a pending accent.
       if (ev.up || ev.unicode < 0x20) continue;

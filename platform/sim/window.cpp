@@ -34,7 +34,8 @@ bool PlatCreateMainWindow(int32_t, int32_t) {
 
 void PlatShowMainWindow() {}
 
-bool PlatDispatchMessage(bool) { return false; }
+// The only messages that wait are those of the learning windows.
+bool PlatDispatchMessage(bool) { return SimPumpMessages(); }
 
 void PlatMessageBox(const char* text, const char* caption, uint32_t, bool) {
   ++boxes;

@@ -12,14 +12,6 @@ namespace {
 
 constexpr UINT kTrayIconId = 1;
 
-// A text of the program's (Windows Western code page) as Unicode.
-void Wide(const char* text, wchar_t* out, int cap) {
-  out[0] = 0;
-  if (!text || cap <= 0) return;
-  if (MultiByteToWideChar(1252, 0, text, -1, out, cap) == 0) out[0] = 0;
-  out[cap - 1] = 0;
-}
-
 NOTIFYICONDATAW IconData(UINT flags) {
   NOTIFYICONDATAW d = {};
   d.cbSize = sizeof d;
@@ -66,7 +58,7 @@ bool PlatTrayAdd(const char* tip) {
   if (!hWndMain) return false;
   NOTIFYICONDATAW d = IconData(NIF_MESSAGE | NIF_ICON | NIF_TIP);
   d.hIcon = SmallIcon();
-  Wide(tip, d.szTip, static_cast<int>(sizeof d.szTip / sizeof d.szTip[0]));
+  Win32Wide(tip, d.szTip, static_cast<int>(sizeof d.szTip / sizeof d.szTip[0]));
   // A shell that restarted may still know the icon: then it is modified.
   if (Shell_NotifyIconW(NIM_ADD, &d)) return true;
   return Shell_NotifyIconW(NIM_MODIFY, &d) != FALSE;
@@ -75,7 +67,7 @@ bool PlatTrayAdd(const char* tip) {
 void PlatTraySetTip(const char* tip) {
   if (!hWndMain) return;
   NOTIFYICONDATAW d = IconData(NIF_TIP);
-  Wide(tip, d.szTip, static_cast<int>(sizeof d.szTip / sizeof d.szTip[0]));
+  Win32Wide(tip, d.szTip, static_cast<int>(sizeof d.szTip / sizeof d.szTip[0]));
   Shell_NotifyIconW(NIM_MODIFY, &d);
 }
 
@@ -96,7 +88,7 @@ void PlatTrayMenu(const PlatMenuEntry* entries, size_t n) {
     const PlatMenuEntry& e = entries[i];
     HMENU menu = stack[depth];
     wchar_t text[128];
-    Wide(e.text, text, 128);
+    Win32Wide(e.text, text, 128);
     switch (e.kind) {
       case kMenuSeparator: AppendMenuW(menu, MF_SEPARATOR, 0, nullptr); break;
       case kMenuSubmenu: {

@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include "platform/platform.h"
 // Resource numbers of the program's menu, icon and pictures.
 #include "resources/resource.h"
 
@@ -44,3 +45,15 @@ void Win32DeletePictures();
 void Win32StopTimer();
 // The window's size changed: the small edit box's strip follows its width.
 void Win32FollowSize();
+
+// A text of the program's (Windows Western code page) as Unicode, cut to
+// `cap` characters with its end.
+void Win32Wide(const char* text, wchar_t* out, int cap);
+
+// The learning windows' panels (learnpaint.cpp): lays the panel out into a
+// width (0: lines as long as their items) from `top` down, draws it when
+// `draw` is set, and returns the size it takes. Its background colour, and
+// the font of a text style.
+SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool draw);
+COLORREF Win32PanelBackground();
+HFONT Win32PanelFont(uint8_t style);

@@ -174,7 +174,7 @@ bool PunctuationKey(char c, uint32_t* vk) {
 // Window parts that the fault command can make fail, by scenario name.
 bool FaultWindowPart(const std::string& name, std::string* part) {
   if (name == "smalledit" || name == "largeedit" || name == "statusbar" || name == "toolbar" ||
-      name == "tray") {
+      name == "tray" || name == "lookup" || name == "practice" || name == "hint") {
     *part = name;
     return true;
   }
@@ -194,10 +194,13 @@ SimLayout systemLayout = SimLayout::FIN;
 // one waiting.)
 void RunMainLoop() {
   if (!ScenarioProgramRunning()) return;
+  // the learning windows' messages: what their edit boxes took, Enter, Esc
+  SimPumpMessages();
   size_t guard = SimSerialPending() + 1;
   while (ComMode && !Done && SimSerialPending() > 0 && guard-- > 0) {
     if (ShellLoopPass() == 0) break;
   }
+  if (ScenarioProgramRunning()) SimPumpMessages();
 }
 
 void ResetRunner() {
@@ -357,7 +360,8 @@ bool ParseKeyGroup(const std::string& word, std::vector<uint32_t>* group) {
 std::vector<std::string> logKinds;
 const char* const kLogKinds[] = {"keybd",   "mouse",     "status",  "box",     "hook",   "pass",
                                  "editbox", "statusbar", "toolbar", "picture", "timer",  "priority",
-                                 "close",   "window",    "quit",    "serial",  "unicode"};
+                                 "close",   "window",    "quit",    "serial",  "unicode", "lookup",
+                                 "practice", "hint"};
 // The desktop's kinds: shown only when named.
 const char* const kDesktopKinds[] = {"check", "tray", "desktop"};
 
@@ -509,6 +513,96 @@ void CheckText(const std::string& want) {
                std::to_string(CharCount(have, at) + 1) + " on (line " + std::to_string(line) +
                ", column " + std::to_string(column) + "):\n" + "  expected " + QuoteText(want) +
                "\n" + "  typed    " + QuoteText(have));
+}
+
+// ---------------------------------------------------- learning windows
+
+// The first line where two texts part, for the report of a window's text.
+void CheckWindowText(const std::string& what, const std::string& want, const std::string& have) {
+  if (have == want) return;
+  size_t line = 1, at = 0;
+  while (true) {
+    const size_t we = want.find('\n', at), he = have.find('\n', at);
+    if (want.compare(at, we == std::string::npos ? std::string::npos : we - at, have, at,
+                     he == std::string::npos ? std::string::npos : he - at) != 0 ||
+        we == std::string::npos || he == std::string::npos)
+      break;
+    at = we + 1;
+    ++line;
+  }
+  ExpectFailed(what + " is not as expected from line " + std::to_string(line) + " on:\n" +
+               "  expected " + QuoteText(want) + "\n" + "  shows    " + QuoteText(have));
+}
+
+bool ParseWindow(const std::string& word, bool hintToo, int32_t* window) {
+  return SimLearnWindowFromName(Lower(word), window) && (hintToo || *window != kHintLine);
+}
+
+// The commands of the learning windows; *handled false for any other.
+bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::string* error,
+                     bool* handled) {
+  const std::string cmd = Lower(words[0]);
+  *handled = true;
+  int32_t window = 0;
+  auto quoted = [&](size_t i) { return words.size() > i && !words[i].empty() && words[i][0] == '"'; };
+  if (cmd == "focus") {
+    const bool app = words.size() == 2 && Lower(words[1]) == "app";
+    if (words.size() != 2 || (!app && !ParseWindow(words[1], false, &window)))
+      return Fail(error, "usage: focus app|lookup|practice");
+    if (!running) return true;
+    SimSetLearnFocus(app ? -1 : window);
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "window-text") {
+    if (words.size() != 3 || !ParseWindow(words[1], false, &window) || !quoted(2))
+      return Fail(error, "usage: window-text lookup|practice \"text\"");
+    if (!running) return true;
+    SimLearnTypeText(window, words[2].substr(1));
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "window-choice") {
+    uint32_t n = 0;
+    if (words.size() != 3 || !ParseWindow(words[1], false, &window) ||
+        !ScenarioParseNumber(words[2], 1000, &n) || n == 0)
+      return Fail(error, "usage: window-choice practice N");
+    if (!running) return true;
+    SimLearnChoose(window, static_cast<int32_t>(n) - 1);
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "window-close") {
+    if (words.size() != 2 || !ParseWindow(words[1], true, &window))
+      return Fail(error, "usage: window-close lookup|practice|hint");
+    if (!running) return true;
+    SimLearnCloseBox(window);
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "wait") {
+    uint32_t ms = 0;
+    if (words.size() != 2 || !ScenarioParseNumber(words[1], 100000000u, &ms))
+      return Fail(error, "usage: wait MS");
+    SimAdvanceMs(ms);
+    return true;
+  }
+  if (cmd == "expect-lookup" || cmd == "expect-practice" || cmd == "expect-hint") {
+    if (words.size() != 2 || !quoted(1)) return Fail(error, "usage: " + cmd + " \"text\"");
+    SimLearnWindowFromName(cmd.substr(7), &window);
+    CheckWindowText("the " + cmd.substr(7) + " window", words[1].substr(1),
+                    SimLearnPanel(window));
+    return true;
+  }
+  if (cmd == "expect-edit") {
+    if (words.size() != 3 || !ParseWindow(words[1], false, &window) || !quoted(2))
+      return Fail(error, "usage: expect-edit lookup|practice \"text\"");
+    CheckWindowText("the " + Lower(words[1]) + " window's edit box", words[2].substr(1),
+                    SimLearnEdit(window));
+    return true;
+  }
+  *handled = false;
+  return false;
 }
 
 // Runs one parsed command. `running` says whether the program still runs;
@@ -784,6 +878,9 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line,
     AddLogExpectation(line.substr(start + words[0].size()));
     return true;
   }
+  bool handled = false;
+  const bool good = RunLearnCommand(words, running, error, &handled);
+  if (handled) return good;
   return Fail(error, "unknown command: " + words[0]);
 }
 

@@ -1,0 +1,245 @@
+// The panels of the learning windows on Windows: their items laid out
+// left to right and line by line (wrapped between items where a line is
+// too long), and drawn as the chord charts draw them: paper background,
+// a chord as two columns of three keys, a filled blue dot a key of the
+// chord, a hollow grey one a key that stays up, its label under it.
+#include "platform/win32/win32.h"
+
+#include <cwchar>
+
+#include "platform/platform.h"
+
+namespace {
+
+// The chord charts' colours.
+const COLORREF kPaper = RGB(250, 248, 238);
+const COLORREF kInk = RGB(20, 20, 20);
+const COLORREF kWordInk = RGB(128, 16, 16);
+const COLORREF kKeyOn = RGB(24, 48, 160);
+const COLORREF kKeyOff = RGB(140, 140, 140);
+const COLORREF kHint = RGB(70, 70, 70);
+const COLORREF kNote = RGB(96, 96, 96);
+const COLORREF kRight = RGB(0, 120, 0);
+const COLORREF kWrong = RGB(200, 0, 0);
+const COLORREF kWrongBack = RGB(255, 214, 214);
+const COLORREF kCorrected = RGB(190, 110, 0);
+
+// A chord: keys of radius 4, 10 pixels apart.
+constexpr int kKeyR = 4;
+constexpr int kPitch = 10;
+constexpr int kChordW = 2 * kKeyR + 1 + kPitch;
+constexpr int kChordH = 2 * kKeyR + 1 + 2 * kPitch;
+
+constexpr int kMargin = 6;
+constexpr int kLineGap = 4;
+// The column stops: the answer's word, its chords, the note.
+constexpr int kFirstColumn = 110;
+constexpr int kColumnStep = 130;
+
+struct Fonts {
+  HFONT plain, bold, small, target, targetUnder;
+};
+
+HFONT MakeFont(int height, int weight, bool mono, bool underline) {
+  return CreateFontW(-height, 0, 0, 0, weight, FALSE, underline ? TRUE : FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     (mono ? FIXED_PITCH : VARIABLE_PITCH) | FF_DONTCARE,
+                     mono ? L"Courier New" : L"Tahoma");
+}
+
+const Fonts& TheFonts() {
+  static Fonts f = {};
+  if (!f.plain) {
+    f.plain = MakeFont(12, FW_NORMAL, false, false);
+    f.bold = MakeFont(12, FW_BOLD, false, false);
+    f.small = MakeFont(10, FW_NORMAL, false, false);
+    f.target = MakeFont(18, FW_BOLD, true, false);
+    f.targetUnder = MakeFont(18, FW_BOLD, true, true);
+  }
+  return f;
+}
+
+bool IsTarget(uint8_t style) { return style >= kStyleTarget && style <= kStyleNext; }
+
+HFONT FontOf(uint8_t style) {
+  const Fonts& f = TheFonts();
+  switch (style) {
+    case kStyleHeading: return f.bold;
+    case kStyleNext: return f.targetUnder;
+    default: return IsTarget(style) ? f.target : f.plain;
+  }
+}
+
+COLORREF ColourOf(uint8_t style) {
+  switch (style) {
+    case kStyleHeading: return kWordInk;
+    case kStyleNote: return kNote;
+    case kStyleRight: return kRight;
+    case kStyleWrong: return kWrong;
+    case kStyleCorrected: return kCorrected;
+    default: return kInk;
+  }
+}
+
+SIZE TextSize(HDC dc, HFONT font, const wchar_t* text) {
+  SIZE s = {0, 0};
+  HGDIOBJ old = SelectObject(dc, font);
+  GetTextExtentPoint32W(dc, text, static_cast<int>(std::wcslen(text)), &s);
+  SelectObject(dc, old);
+  return s;
+}
+
+void Disc(HDC dc, int cx, int cy, int r, COLORREF fill, COLORREF edge) {
+  HBRUSH brush = CreateSolidBrush(fill);
+  HPEN pen = CreatePen(PS_SOLID, 1, edge);
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  Ellipse(dc, cx - r, cy - r, cx + r + 1, cy + r + 1);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(brush);
+  DeleteObject(pen);
+}
+
+void DrawChord(HDC dc, int x, int y, uint8_t chord) {
+  for (int col = 0; col < 2; ++col)
+    for (int row = 0; row < 3; ++row) {
+      const int cx = x + kKeyR + col * kPitch, cy = y + kKeyR + row * kPitch;
+      if (chord & (1 << (col * 3 + row)))
+        Disc(dc, cx, cy, kKeyR, kKeyOn, kKeyOn);
+      else
+        Disc(dc, cx, cy, kKeyR, RGB(255, 255, 255), kKeyOff);
+    }
+}
+
+// The size of one item, and what it draws.
+struct Placed {
+  int32_t index;
+  int x, w, h;
+};
+
+SIZE ItemSize(HDC dc, const PlatPanelItem& it) {
+  wchar_t text[kPanelTextMax + 2];
+  Win32Wide(it.text, text, kPanelTextMax + 2);
+  switch (it.kind) {
+    case kPanelText: return TextSize(dc, FontOf(it.style), text);
+    case kPanelChord: {
+      const SIZE label = TextSize(dc, TheFonts().small, text);
+      return SIZE{label.cx > kChordW ? label.cx : kChordW, kChordH + 2 + label.cy};
+    }
+    case kPanelThen: return SIZE{11, kChordH};
+    case kPanelRoll: {
+      const SIZE s = TextSize(dc, TheFonts().small, L"rolled into");
+      return SIZE{s.cx + 12, kChordH};
+    }
+    default: return SIZE{0, 0};
+  }
+}
+
+void DrawItem(HDC dc, const PlatPanelItem& it, int x, int y, int w, int lineH) {
+  wchar_t text[kPanelTextMax + 2];
+  Win32Wide(it.text, text, kPanelTextMax + 2);
+  const int mid = y + lineH / 2;
+  switch (it.kind) {
+    case kPanelText: {
+      HFONT font = FontOf(it.style);
+      const SIZE s = TextSize(dc, font, text);
+      const int top = mid - s.cy / 2;
+      if (it.style == kStyleWrong) {
+        RECT back = {x, top, x + s.cx, top + s.cy};
+        HBRUSH b = CreateSolidBrush(kWrongBack);
+        FillRect(dc, &back, b);
+        DeleteObject(b);
+      }
+      HGDIOBJ old = SelectObject(dc, font);
+      SetTextColor(dc, ColourOf(it.style));
+      TextOutW(dc, x, top, text, static_cast<int>(std::wcslen(text)));
+      SelectObject(dc, old);
+      break;
+    }
+    case kPanelChord: {
+      const SIZE label = TextSize(dc, TheFonts().small, text);
+      const int h = kChordH + 2 + label.cy;
+      const int top = mid - h / 2;
+      DrawChord(dc, x + (w - kChordW) / 2, top, it.chord);
+      HGDIOBJ old = SelectObject(dc, TheFonts().small);
+      SetTextColor(dc, kHint);
+      TextOutW(dc, x + (w - label.cx) / 2, top + kChordH + 2, text, static_cast<int>(std::wcslen(text)));
+      SelectObject(dc, old);
+      break;
+    }
+    case kPanelThen:
+      // the charts' small dot between chords typed one after the other
+      Disc(dc, x + 5, mid - 6, 1, kHint, kHint);
+      break;
+    case kPanelRoll: {
+      HGDIOBJ old = SelectObject(dc, TheFonts().small);
+      SetTextColor(dc, kHint);
+      const SIZE s = TextSize(dc, TheFonts().small, L"rolled into");
+      TextOutW(dc, x + 6, mid - 6 - s.cy / 2, L"rolled into", 11);
+      SelectObject(dc, old);
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace
+
+void Win32Wide(const char* text, wchar_t* out, int cap) {
+  if (cap <= 0) return;
+  out[0] = 0;
+  if (!text) return;
+  if (MultiByteToWideChar(1252, 0, text, -1, out, cap) == 0) out[0] = 0;
+  out[cap - 1] = 0;
+}
+
+COLORREF Win32PanelBackground() { return kPaper; }
+
+HFONT Win32PanelFont(uint8_t style) { return FontOf(style); }
+
+SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool draw) {
+  static Placed line[kPanelMaxItems];
+  int32_t inLine = 0;
+  int x = kMargin, y = kMargin + top, widest = 0;
+  const int right = width - kMargin;
+  SetBkMode(dc, TRANSPARENT);
+
+  auto flush = [&](bool empty) {
+    int h = 0;
+    for (int32_t k = 0; k < inLine; ++k)
+      if (line[k].h > h) h = line[k].h;
+    if (inLine == 0 && empty) h = TextSize(dc, TheFonts().plain, L"X").cy / 2;
+    if (draw)
+      for (int32_t k = 0; k < inLine; ++k)
+        DrawItem(dc, panel.item[line[k].index], line[k].x, y, line[k].w, h);
+    if (x > widest) widest = x;
+    y += h + kLineGap;
+    inLine = 0;
+    x = kMargin;
+  };
+
+  const int32_t n = panel.n < 0 ? 0 : panel.n > kPanelMaxItems ? kPanelMaxItems : panel.n;
+  for (int32_t i = 0; i < n; ++i) {
+    const PlatPanelItem& it = panel.item[i];
+    if (it.kind == kPanelLine) {
+      flush(true);
+      continue;
+    }
+    if (it.kind == kPanelColumn) {
+      int stop = kMargin + kFirstColumn;
+      while (stop < x + 8) stop += kColumnStep;
+      x = stop;
+      continue;
+    }
+    const SIZE s = ItemSize(dc, it);
+    // too long for the line: on in the next one
+    if (inLine > 0 && x + s.cx > right && width > 0) {
+      flush(false);
+    }
+    line[inLine++] = Placed{i, x, static_cast<int>(s.cx), static_cast<int>(s.cy)};
+    x += s.cx;
+  }
+  if (inLine > 0) flush(false);
+  return SIZE{widest + kMargin, y - top + kMargin};
+}

@@ -1,0 +1,451 @@
+// The learning windows on Windows: the lookup window (on top of the other
+// windows while it is open), the practice window, and the hint line (a
+// bordered strip that is shown without being activated, so the window the
+// user types in keeps the keyboard). Each has a panel (learnpaint.cpp); the
+// lookup and the practice window have an edit box, the practice window a
+// list of its lessons too. What the user does goes to the program as
+// ShellLearnText, ShellLearnKey, ShellLearnChoice and ShellLearnClose.
+// Texts come in the Windows Western code page and go to the system as
+// Unicode; a panel's plain text is its window text, for screen readers.
+#include "platform/win32/win32.h"
+
+#include <cstring>
+#include <cwchar>
+
+#include "platform/platform.h"
+#include "platform/program.h"
+
+namespace {
+
+const wchar_t kWindowClass[] = L"VexawLearnWindow";
+const wchar_t kPanelClass[] = L"VexawLearnPanel";
+constexpr int kEditId = 1200;
+constexpr int kListId = 1201;
+constexpr int kPanelId = 1202;
+constexpr int kGap = 8;
+constexpr int kEditH = 26;
+constexpr int kHintMaxWidth = 640;
+
+struct LearnWin {
+  HWND window = nullptr;
+  HWND edit = nullptr;
+  HWND list = nullptr;
+  HWND panel = nullptr;
+  int scroll = 0;  // pixels of the panel scrolled out at the top
+  int height = 0;  // of the panel's content
+};
+
+LearnWin wins[kLearnWindowCount];
+PlatPanel panels[kLearnWindowCount];
+bool classesMade = false;
+WNDPROC editBase = nullptr;  // the system's procedure of edit boxes
+HFONT uiFont = nullptr;
+
+bool Valid(int32_t w) { return w >= 0 && w < kLearnWindowCount; }
+
+int32_t IndexOf(HWND hwnd) {
+  return static_cast<int32_t>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) - 1;
+}
+
+void SetIndex(HWND hwnd, int32_t w) {
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(w + 1));
+}
+
+HFONT UiFont() {
+  if (!uiFont)
+    uiFont = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                         VARIABLE_PITCH | FF_DONTCARE, L"Tahoma");
+  return uiFont;
+}
+
+// ------------------------------------------------------------------ panel
+
+void UpdateScroll(int32_t w) {
+  LearnWin& win = wins[w];
+  if (!win.panel) return;
+  RECT r;
+  GetClientRect(win.panel, &r);
+  HDC dc = GetDC(win.panel);
+  const SIZE s = Win32PanelLayout(dc, panels[w], r.right, 0, false);
+  ReleaseDC(win.panel, dc);
+  win.height = s.cy;
+  const int page = r.bottom;
+  const int most = win.height > page ? win.height - page : 0;
+  if (win.scroll > most) win.scroll = most;
+  if (win.scroll < 0) win.scroll = 0;
+  if (w == kHintLine) return;
+  SCROLLINFO si = {};
+  si.cbSize = sizeof si;
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  si.nMin = 0;
+  si.nMax = win.height > 0 ? win.height - 1 : 0;
+  si.nPage = static_cast<UINT>(page);
+  si.nPos = win.scroll;
+  SetScrollInfo(win.panel, SB_VERT, &si, TRUE);
+}
+
+void ScrollTo(int32_t w, int pos) {
+  wins[w].scroll = pos;
+  UpdateScroll(w);
+  InvalidateRect(wins[w].panel, nullptr, FALSE);
+}
+
+LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const int32_t w = IndexOf(hwnd);
+  if (!Valid(w)) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  LearnWin& win = wins[w];
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      RECT r;
+      GetClientRect(hwnd, &r);
+      // drawn off the screen first, so that a new panel does not flicker
+      HDC memory = CreateCompatibleDC(dc);
+      HBITMAP bitmap = CreateCompatibleBitmap(dc, r.right > 0 ? r.right : 1, r.bottom > 0 ? r.bottom : 1);
+      HGDIOBJ old = SelectObject(memory, bitmap);
+      HBRUSH paper = CreateSolidBrush(Win32PanelBackground());
+      FillRect(memory, &r, paper);
+      DeleteObject(paper);
+      Win32PanelLayout(memory, panels[w], r.right, -win.scroll, true);
+      BitBlt(dc, 0, 0, r.right, r.bottom, memory, 0, 0, SRCCOPY);
+      SelectObject(memory, old);
+      DeleteObject(bitmap);
+      DeleteDC(memory);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND: return 1;
+    case WM_SIZE: UpdateScroll(w); return 0;
+    case WM_VSCROLL: {
+      RECT r;
+      GetClientRect(hwnd, &r);
+      int pos = win.scroll;
+      switch (LOWORD(wParam)) {
+        case SB_LINEUP: pos -= 20; break;
+        case SB_LINEDOWN: pos += 20; break;
+        case SB_PAGEUP: pos -= r.bottom; break;
+        case SB_PAGEDOWN: pos += r.bottom; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: pos = HIWORD(wParam); break;
+        case SB_TOP: pos = 0; break;
+        case SB_BOTTOM: pos = win.height; break;
+        default: break;
+      }
+      ScrollTo(w, pos);
+      return 0;
+    }
+    case WM_MOUSEWHEEL:
+      ScrollTo(w, win.scroll - GET_WHEEL_DELTA_WPARAM(wParam) * 40 / WHEEL_DELTA);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      // a click on the hint line leaves the keyboard where it is
+      if (w == kHintLine) return MA_NOACTIVATE;
+      break;
+    case WM_LBUTTONDOWN:
+      if (w == kHintLine) ShellLearnClose(kHintLine);
+      return 0;
+    default: break;
+  }
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+// ---------------------------------------------------------------- edit box
+
+LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const int32_t w = IndexOf(hwnd);
+  if (!Valid(w) || !editBase) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  switch (msg) {
+    case WM_KEYDOWN:
+      if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
+        // The program marks the keys it types: those are chords.
+        ShellLearnKey(w, static_cast<uint32_t>(wParam), GetMessageExtraInfo() != 0);
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (wParam == '\r' || wParam == 0x1B) return 0;  // a one-line box: no beep
+      break;
+    case WM_MOUSEWHEEL:
+      if (wins[w].panel) return SendMessageW(wins[w].panel, msg, wParam, lParam);
+      break;
+    default: break;
+  }
+  return CallWindowProcW(editBase, hwnd, msg, wParam, lParam);
+}
+
+// ------------------------------------------------------------------ window
+
+void LayOut(int32_t w) {
+  LearnWin& win = wins[w];
+  RECT r;
+  GetClientRect(win.window, &r);
+  const int width = r.right, height = r.bottom;
+  if (w == kHintLine) {
+    MoveWindow(win.panel, 0, 0, width, height, TRUE);
+    return;
+  }
+  if (w == kLookupWindow) {
+    MoveWindow(win.edit, kGap, kGap, width - 2 * kGap, kEditH, TRUE);
+    const int top = kGap + kEditH + kGap;
+    MoveWindow(win.panel, 0, top, width, height > top ? height - top : 0, TRUE);
+    return;
+  }
+  // practice: the list, the panel, and the edit box right under the line
+  MoveWindow(win.list, kGap, kGap, width - 2 * kGap, 300, TRUE);
+  RECT lr;
+  GetWindowRect(win.list, &lr);
+  const int top = kGap + (lr.bottom - lr.top) + kGap;
+  const int editTop = height - kGap - kEditH - 4;
+  MoveWindow(win.panel, 0, top, width, editTop - kGap > top ? editTop - kGap - top : 0, TRUE);
+  MoveWindow(win.edit, kGap, editTop, width - 2 * kGap, kEditH + 4, TRUE);
+}
+
+// The text of the edit box, in the program's code page.
+void EditChanged(int32_t w) {
+  static wchar_t wide[4096];
+  static char text[4096];
+  GetWindowTextW(wins[w].edit, wide, 4096);
+  if (WideCharToMultiByte(1252, 0, wide, -1, text, sizeof text, "?", nullptr) == 0) text[0] = 0;
+  ShellLearnText(w, text);
+}
+
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const int32_t w = IndexOf(hwnd);
+  if (!Valid(w)) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  LearnWin& win = wins[w];
+  switch (msg) {
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kEditId && HIWORD(wParam) == EN_CHANGE) EditChanged(w);
+      if (LOWORD(wParam) == kListId && HIWORD(wParam) == CBN_SELCHANGE)
+        ShellLearnChoice(w, static_cast<int32_t>(SendMessageW(win.list, CB_GETCURSEL, 0, 0)));
+      return 0;
+    case WM_SIZE: LayOut(w); return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && win.edit) SetFocus(win.edit);
+      return 0;
+    case WM_SETFOCUS:
+      if (win.edit) SetFocus(win.edit);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      if (w == kHintLine) return MA_NOACTIVATE;
+      break;
+    case WM_GETMINMAXINFO: {
+      MINMAXINFO* m = reinterpret_cast<MINMAXINFO*>(lParam);
+      if (w != kHintLine) {
+        m->ptMinTrackSize.x = 320;
+        m->ptMinTrackSize.y = 240;
+      }
+      return 0;
+    }
+    case WM_CLOSE: ShellLearnClose(w); return 0;
+    case WM_DESTROY: win = LearnWin(); return 0;
+    default: break;
+  }
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+bool MakeClasses() {
+  if (classesMade) return true;
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = WindowProc;
+  wc.hInstance = hInstBmp;
+  wc.hIcon = LoadIconW(hInstBmp, MAKEINTRESOURCEW(IDI_VEXAW));
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = kWindowClass;
+  if (!RegisterClassExW(&wc)) return false;
+  WNDCLASSEXW pc = {};
+  pc.cbSize = sizeof pc;
+  pc.style = CS_HREDRAW | CS_VREDRAW;
+  pc.lpfnWndProc = PanelProc;
+  pc.hInstance = hInstBmp;
+  pc.hCursor = wc.hCursor;
+  pc.lpszClassName = kPanelClass;
+  if (!RegisterClassExW(&pc)) return false;
+  classesMade = true;
+  return true;
+}
+
+RECT WorkArea() {
+  RECT work = {0, 0, 1024, 768};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
+
+bool MainOnScreen() { return hWndMain && IsWindowVisible(hWndMain) && !IsIconic(hWndMain); }
+
+// Beside the main window, on the screen: right of it, else left of it.
+POINT Beside(int width, int height) {
+  const RECT work = WorkArea();
+  POINT p = {work.left + 40, work.top + 40};
+  if (MainOnScreen()) {
+    RECT m;
+    GetWindowRect(hWndMain, &m);
+    p.x = m.right + kGap;
+    if (p.x + width > work.right) p.x = m.left - kGap - width;
+    p.y = m.top;
+  }
+  if (p.x + width > work.right) p.x = work.right - width;
+  if (p.y + height > work.bottom) p.y = work.bottom - height;
+  if (p.x < work.left) p.x = work.left;
+  if (p.y < work.top) p.y = work.top;
+  return p;
+}
+
+// The hint line's size for its panel, and its place: under the main window
+// (above it when there is no room), or the corner of the screen when the
+// main window is not on it.
+void PlaceHint() {
+  LearnWin& win = wins[kHintLine];
+  HDC dc = GetDC(win.window);
+  SIZE s = Win32PanelLayout(dc, panels[kHintLine], 0, 0, false);
+  if (s.cx > kHintMaxWidth) s = Win32PanelLayout(dc, panels[kHintLine], kHintMaxWidth, 0, false);
+  ReleaseDC(win.window, dc);
+  const int width = s.cx + 2, height = s.cy + 2;
+  const RECT work = WorkArea();
+  int x = work.right - width - kGap, y = work.bottom - height - kGap;
+  if (MainOnScreen()) {
+    RECT m;
+    GetWindowRect(hWndMain, &m);
+    x = m.left;
+    y = m.bottom + 2;
+    if (y + height > work.bottom) y = m.top - 2 - height;
+    if (x + width > work.right) x = work.right - width;
+    if (x < work.left) x = work.left;
+  }
+  SetWindowPos(win.window, HWND_TOPMOST, x, y, width, height, SWP_NOACTIVATE);
+}
+
+void ApplyPanel(int32_t w) {
+  LearnWin& win = wins[w];
+  if (!win.window) return;
+  static char text[64 * 1024];
+  static wchar_t wide[64 * 1024];
+  PlatPanelText(panels[w], text, sizeof text);
+  Win32Wide(text, wide, 64 * 1024);
+  SetWindowTextW(win.panel, wide);
+  if (w == kHintLine) PlaceHint();
+  win.scroll = 0;
+  UpdateScroll(w);
+  InvalidateRect(win.panel, nullptr, FALSE);
+}
+
+bool Create(int32_t w, const char* title) {
+  if (!MakeClasses()) return false;
+  wchar_t caption[128];
+  Win32Wide(title, caption, 128);
+  LearnWin& win = wins[w];
+  DWORD ex = 0, style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+  int width = 480, height = 560;
+  if (w == kLookupWindow) ex = WS_EX_TOPMOST;
+  if (w == kPracticeWindow) {
+    width = 620;
+    height = 440;
+  }
+  if (w == kHintLine) {
+    ex = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+    style = WS_POPUP | WS_BORDER;
+    width = 300;
+    height = 40;
+  }
+  const POINT at = Beside(width, height);
+  HWND window = CreateWindowExW(ex, kWindowClass, caption, style, at.x, at.y, width, height,
+                                nullptr, nullptr, hInstBmp, nullptr);
+  if (!window) return false;
+  SetIndex(window, w);
+  win.window = window;
+  win.panel = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_VISIBLE | (w == kHintLine ? 0 : WS_VSCROLL),
+                              0, 0, 10, 10, window, reinterpret_cast<HMENU>(kPanelId), hInstBmp,
+                              nullptr);
+  if (win.panel) SetIndex(win.panel, w);
+  if (w != kHintLine) {
+    win.edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 10, 10,
+                               window, reinterpret_cast<HMENU>(kEditId), hInstBmp, nullptr);
+    if (win.edit) {
+      SetIndex(win.edit, w);
+      SendMessageW(win.edit, WM_SETFONT,
+                   reinterpret_cast<WPARAM>(w == kPracticeWindow ? Win32PanelFont(kStyleTarget)
+                                                                 : UiFont()),
+                   TRUE);
+      editBase = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrW(win.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));
+    }
+  }
+  if (w == kPracticeWindow) {
+    win.list = CreateWindowExW(0, L"COMBOBOX", L"",
+                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST,
+                               0, 0, 10, 300, window, reinterpret_cast<HMENU>(kListId), hInstBmp,
+                               nullptr);
+    if (win.list) SendMessageW(win.list, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), TRUE);
+  }
+  if (!win.panel || (w != kHintLine && !win.edit) || (w == kPracticeWindow && !win.list)) {
+    DestroyWindow(window);
+    win = LearnWin();
+    return false;
+  }
+  LayOut(w);
+  return true;
+}
+
+}  // namespace
+
+bool PlatOpenLearnWindow(int32_t w, const char* title) {
+  if (!Valid(w)) return false;
+  const bool made = wins[w].window != nullptr;
+  if (!made && !Create(w, title)) return false;
+  LearnWin& win = wins[w];
+  if (!made) ApplyPanel(w);
+  if (w == kHintLine) {
+    PlaceHint();
+    ShowWindow(win.window, SW_SHOWNOACTIVATE);
+    return true;
+  }
+  ShowWindow(win.window, IsIconic(win.window) ? SW_RESTORE : SW_SHOW);
+  SetForegroundWindow(win.window);
+  SetFocus(win.edit);
+  return true;
+}
+
+void PlatCloseLearnWindow(int32_t w) {
+  if (!Valid(w) || !wins[w].window) return;
+  HWND window = wins[w].window;
+  DestroyWindow(window);
+  wins[w] = LearnWin();
+}
+
+bool PlatLearnWindowIsOpen(int32_t w) {
+  return Valid(w) && wins[w].window && IsWindow(wins[w].window);
+}
+
+void PlatShowLearnPanel(int32_t w, const PlatPanel& panel) {
+  if (!Valid(w)) return;
+  const int32_t n = panel.n < 0 ? 0 : panel.n > kPanelMaxItems ? kPanelMaxItems : panel.n;
+  std::memcpy(panels[w].item, panel.item, sizeof(PlatPanelItem) * static_cast<size_t>(n));
+  panels[w].n = n;
+  ApplyPanel(w);
+}
+
+void PlatSetLearnEditText(int32_t w, const char* text) {
+  if (!Valid(w) || !wins[w].edit) return;
+  wchar_t wide[512];
+  Win32Wide(text, wide, 512);
+  SetWindowTextW(wins[w].edit, wide);
+  const LPARAM end = static_cast<LPARAM>(std::wcslen(wide));
+  SendMessageW(wins[w].edit, EM_SETSEL, static_cast<WPARAM>(end), end);
+}
+
+void PlatSetLearnChoices(int32_t w, const char* const* entries, int32_t n, int32_t selected) {
+  if (!Valid(w) || !wins[w].list) return;
+  HWND list = wins[w].list;
+  SendMessageW(list, CB_RESETCONTENT, 0, 0);
+  for (int32_t i = 0; i < n; ++i) {
+    wchar_t wide[256];
+    Win32Wide(entries[i], wide, 256);
+    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide));
+  }
+  SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}

@@ -1,0 +1,88 @@
+// The windows of the learning aids, as the program runs them: the lookup
+// window, the hints while typing (in the lookup window when it is open,
+// else in the hint line), and the practice window. What they show comes
+// from the learning aids' core (learn/learn.h) for the language and PC
+// keyboard setting in force; the windows themselves are the platform's
+// (platform.h, "learning windows"), which hand back what the user does
+// (ShellLearnText, ShellLearnKey, ShellLearnChoice, ShellLearnClose).
+#pragma once
+
+#include <cstdint>
+
+#include "learn/learn.h"
+#include "platform/platform.h"
+
+// Commands of the Help menu (ids as resources/resource.h).
+constexpr int32_t kCmdLookup = 1062;    // the lookup window
+constexpr int32_t kCmdPractice = 1063;  // the practice window
+constexpr int32_t kCmdHints = 1064;     // the option: hints while typing
+// Runs one of these commands; false for any other id.
+bool LearnWindowCommand(int32_t id);
+
+// Window titles.
+constexpr const char* kLookupTitle = "VEXA Chord lookup";
+constexpr const char* kPracticeTitle = "VEXA Practice";
+constexpr const char* kHintTitle = "VEXA Hint";
+
+// ------------------------------------------------------------------ panels
+// Building what a panel shows (shell/learnpanel.cpp). Items beyond the
+// panel's room are dropped; a text longer than an item holds takes several.
+void PanelClear(PlatPanel* panel);
+void PanelText(PlatPanel* panel, const char* text, uint8_t style = kStylePlain);
+void PanelChord(PlatPanel* panel, uint8_t chord, const char* label);
+// kPanelThen, kPanelRoll, kPanelColumn or kPanelLine.
+void PanelMark(PlatPanel* panel, uint8_t kind);
+// A lookup answer as one line: what it is, its chords, and a note (the
+// plane of a character, a Quickword, the language of a word of another
+// language). `language` and `pcKeyboard`: the setting the answer is for.
+void PanelResult(PlatPanel* panel, const LearnResult& result, int32_t language,
+                 int32_t pcKeyboard);
+// The chords of a sequence, each with its label, at most `most` of them.
+void PanelChords(PlatPanel* panel, const LearnSeq& seq, int32_t most, int32_t kind,
+                 int32_t language, int32_t pcKeyboard);
+// "English", "Finnish", "Swedish", "German".
+const char* LanguageName(int32_t language);
+
+// ------------------------------------------------------------------ lookup
+extern uint8_t LookupOpen;
+// Opens the lookup window, or brings it to the front.
+void OpenLookup();
+void CloseLookup();
+// Shows the answers for the text of its edit box (the language or PC
+// keyboard setting may have changed).
+void RefreshLookup();
+
+// ------------------------------------------------------------------- hints
+// How long the hint line stays, in ticks of 10 ms.
+constexpr int32_t kHintLineTicks = 800;
+extern int32_t HintLineTicks;  // left until the hint line closes; 0 when it is closed
+// Run in every tick: a new hint of the core goes to the lookup window when
+// that is open, else into the hint line; the hint line closes after its
+// time; the lookup follows a change of the language or PC keyboard.
+void ShowLearnHints();
+// The option on or off (saved in the options file); the hint line closes
+// when it goes off.
+void SetHintsOption(bool on);
+
+// ---------------------------------------------------------------- practice
+extern uint8_t PracticeOpen;
+void OpenPractice();
+void ClosePractice();
+// A lesson is being typed in the practice window (started, not finished).
+bool PracticeRunning();
+
+// Between the files of the learning windows.
+void LookupText(const char* text);  // the lookup box's text changed
+void LookupHint();                  // the hint of the core goes into the lookup window
+void LookupFollowSetting();         // answers again after a change of language or PC keyboard
+void PracticeText(const char* text);
+void PracticeKey(uint32_t vk, bool chorded);
+void PracticeChoice(int32_t index);
+void ResetLookupState();
+void ResetHintLineState();
+void ResetPracticeWindowState();
+
+// Closes every learning window (the shut-down steps; harmless when
+// repeated).
+void CloseLearnWindows();
+void ResetLearnWindowState();

@@ -1,0 +1,312 @@
+// The practice window: a list of the lessons, the target line of the
+// lesson chosen with the chords it brings in, and an edit box that takes
+// what the user chords. Every change of the box is scored at once: the
+// target's characters marked right, wrong or corrected, accuracy and speed.
+// A whole line typed ends the round: the result with the slowest or most
+// missed chords, kept in the progress file; Enter then starts the next
+// lesson (when this one was passed) or the same one again.
+#include <cstdio>
+#include <cstring>
+
+#include "learn/learn.h"
+#include "platform/vkeys.h"
+#include "shell/learnwin.h"
+#include "shell/shell.h"
+
+uint8_t PracticeOpen;
+
+namespace {
+
+int32_t selected;  // the lesson shown
+int32_t roundNo;   // its round: each one another mix of its material
+uint8_t finished;  // the round's line was typed to its end
+uint8_t passed;    // ... and the lesson passed
+int32_t nextLesson;
+LearnScore score;
+char notice[160];  // a word about the last choice ("... opens when ...")
+
+char entryText[kLearnMaxLessons][80];
+const char* entries[kLearnMaxLessons];
+PlatPanel panel;
+
+// The first lesson still to pass, else the last one.
+int32_t FirstToDo() {
+  for (int32_t i = 0; i < LearnLessonCount; ++i) {
+    const LearnProgress* p = LearnFindProgress(LearnLessons[i].id);
+    if (LearnLessonOpen(i) && !(p && p->passed)) return i;
+  }
+  return LearnLessonCount > 0 ? LearnLessonCount - 1 : 0;
+}
+
+void ShowChoices() {
+  for (int32_t i = 0; i < LearnLessonCount; ++i) {
+    const LearnProgress* p = LearnFindProgress(LearnLessons[i].id);
+    const char* state = p && p->passed  ? "  \x97 passed"
+                        : !LearnLessonOpen(i) ? "  \x97 locked"
+                        : p               ? "  \x97 tried"
+                                          : "";
+    std::snprintf(entryText[i], sizeof entryText[i], "%d. %s%s", static_cast<int>(i + 1),
+                  LearnLessons[i].title, state);
+    entries[i] = entryText[i];
+  }
+  PlatSetLearnChoices(kPracticeWindow, entries, LearnLessonCount, selected);
+}
+
+void Line() { PanelMark(&panel, kPanelLine); }
+
+// The chords the lesson brings in: its new characters, or the Quickwords
+// of the words in its line.
+void NewChords(const LearnLesson& lesson) {
+  LearnResult r;
+  bool any = false;
+  if (lesson.kind == kLessonQuickwords) {
+    const char* p = LearnPracticeTarget;
+    int32_t shown = 0;
+    while (*p && shown < 8) {
+      while (*p == ' ') ++p;
+      char word[34];
+      int32_t n = 0;
+      while (p[n] && p[n] != ' ' && n < 33) {
+        word[n] = p[n];
+        ++n;
+      }
+      word[n] = '\0';
+      p += n;
+      if (n == 0) break;
+      // each word once
+      bool seen = false;
+      for (const char* q = LearnPracticeTarget; q < p - n && !seen; ++q)
+        seen = (q == LearnPracticeTarget || q[-1] == ' ') && std::strncmp(q, word, n) == 0 &&
+               (q[n] == ' ' || q[n] == '\0');
+      if (seen || !LearnLookupWord(word, Language, PCkeyboard, &r)) continue;
+      if (r.kind != kLearnQuickword && r.kind != kLearnWordChord) continue;
+      if (!any) PanelText(&panel, "Quickwords: ", kStyleNote);
+      any = true;
+      PanelText(&panel, word, kStyleHeading);
+      PanelText(&panel, " ");
+      PanelChords(&panel, r.seq, 2, r.kind, r.language ? r.language : Language, PCkeyboard);
+      PanelMark(&panel, kPanelColumn);
+      ++shown;
+    }
+  } else {
+    for (const char* c = lesson.teach; *c; ++c) {
+      if (*c == ' ') continue;
+      if (!LearnLookupChar(static_cast<uint8_t>(*c), Language, PCkeyboard, &r)) continue;
+      if (!any) PanelText(&panel, "New: ", kStyleNote);
+      any = true;
+      const char one[2] = {*c, 0};
+      PanelText(&panel, one, kStyleHeading);
+      PanelText(&panel, " ");
+      PanelChords(&panel, r.seq, 4, r.kind, Language, PCkeyboard);
+      PanelMark(&panel, kPanelColumn);
+    }
+  }
+  if (any) Line();
+}
+
+void Troubles() {
+  if (score.nTrouble == 0) return;
+  PanelText(&panel, "Slowest or most missed: ", kStyleNote);
+  const bool words = LearnLessons[selected].kind == kLessonQuickwords;
+  for (int32_t i = 0; i < score.nTrouble; ++i) {
+    const LearnTrouble& t = score.trouble[i];
+    PanelText(&panel, std::strcmp(t.text, " ") == 0 ? "Space" : t.text, kStyleHeading);
+    PanelText(&panel, " ");
+    LearnSeq seq;
+    seq.n = t.nChords;
+    for (int32_t k = 0; k < t.nChords && k < 4; ++k) seq.step[k] = t.chord[k];
+    PanelChords(&panel, seq, 4, words ? kLearnQuickword : kLearnCharacter, Language, PCkeyboard);
+    char note[48];
+    if (t.misses > 0)
+      std::snprintf(note, sizeof note, " missed %d", static_cast<int>(t.misses));
+    else
+      std::snprintf(note, sizeof note, " %d.%d s", static_cast<int>(t.avgMs / 1000),
+                    static_cast<int>(t.avgMs % 1000 / 100));
+    PanelText(&panel, note, kStyleNote);
+    PanelMark(&panel, kPanelColumn);
+  }
+  Line();
+}
+
+void Show() {
+  PanelClear(&panel);
+  if (selected < 0 || selected >= LearnLessonCount) {
+    PanelText(&panel, "No lessons for this language and PC keyboard.", kStyleNote);
+    PlatShowLearnPanel(kPracticeWindow, panel);
+    return;
+  }
+  const LearnLesson& lesson = LearnLessons[selected];
+  char line[200];
+  std::snprintf(line, sizeof line, "Lesson %d of %d: %s", static_cast<int>(selected + 1),
+                static_cast<int>(LearnLessonCount), lesson.title);
+  PanelText(&panel, line, kStyleHeading);
+  Line();
+  char quick[48] = "";
+  if (lesson.minQuickwords > 0)
+    std::snprintf(quick, sizeof quick, ", %d %% of the words as Quickwords",
+                  static_cast<int>(lesson.minQuickwords));
+  std::snprintf(line, sizeof line,
+                "To pass: the whole line, %d %% right at the first try, %d characters a "
+                "minute%s.",
+                static_cast<int>(lesson.minAccuracy), static_cast<int>(lesson.minCpm), quick);
+  PanelText(&panel, line, kStyleNote);
+  Line();
+  NewChords(lesson);
+
+  // The target line, each character marked as it was typed.
+  const int32_t len = static_cast<int32_t>(std::strlen(LearnPracticeTarget));
+  for (int32_t i = 0; i < len; ++i) {
+    uint8_t style = kStyleTarget;
+    if (i < score.typed) {
+      style = score.mark[i] == kMarkRight   ? kStyleRight
+              : score.mark[i] == kMarkWrong ? kStyleWrong
+                                            : kStyleCorrected;
+    } else if (i == score.typed && !finished) {
+      style = kStyleNext;
+    }
+    const char one[2] = {LearnPracticeTarget[i], 0};
+    PanelText(&panel, one, style);
+  }
+  Line();
+
+  if (!finished && score.typed == 0) {
+    PanelText(&panel, "Type the line into the box above; the clock starts at the first character.",
+              kStyleNote);
+  } else {
+    std::snprintf(line, sizeof line, "Accuracy %d %%   Speed %d characters a minute (%d words)",
+                  static_cast<int>(score.accuracy), static_cast<int>(score.cpm),
+                  static_cast<int>(score.wpm));
+    PanelText(&panel, line);
+    if (lesson.minQuickwords > 0) {
+      std::snprintf(line, sizeof line, "   Quickwords %d of %d", static_cast<int>(score.quickwords),
+                    static_cast<int>(score.words));
+      PanelText(&panel, line);
+    }
+  }
+  Line();
+
+  if (finished) {
+    if (passed) {
+      PanelText(&panel, "Passed! ", kStyleHeading);
+      if (nextLesson >= 0) {
+        std::snprintf(line, sizeof line, "Press Enter for the next lesson: %s.",
+                      LearnLessons[nextLesson].title);
+        PanelText(&panel, line, kStyleNote);
+      } else {
+        PanelText(&panel, "Every lesson is passed. Press Enter to type this one again.",
+                  kStyleNote);
+      }
+    } else {
+      PanelText(&panel, "Not passed yet. ", kStyleHeading);
+      std::snprintf(line, sizeof line,
+                    "It takes %d %% and %d characters a minute%s. Press Enter to try again.",
+                    static_cast<int>(lesson.minAccuracy), static_cast<int>(lesson.minCpm), quick);
+      PanelText(&panel, line, kStyleNote);
+    }
+    Line();
+    Troubles();
+  }
+  if (notice[0]) {
+    PanelText(&panel, notice, kStyleNote);
+    Line();
+  }
+  PlatShowLearnPanel(kPracticeWindow, panel);
+}
+
+void StartRound() {
+  // The lessons follow the language and the PC keyboard setting.
+  if (LearnLessonLanguage() != Language || LearnLessonPcKeyboard() != PCkeyboard) {
+    LearnBuildLessons(Language, PCkeyboard);
+    if (selected >= LearnLessonCount || !LearnLessonOpen(selected)) selected = FirstToDo();
+    ShowChoices();
+  }
+  finished = passed = 0;
+  nextLesson = -1;
+  std::memset(&score, 0, sizeof score);
+  LearnPracticeStart(selected, roundNo);
+  LearnPracticeScore(&score);
+  PlatSetLearnEditText(kPracticeWindow, "");
+  Show();
+}
+
+}  // namespace
+
+bool PracticeRunning() { return PracticeOpen && LearnPracticeLesson >= 0 && !finished; }
+
+void OpenPractice() {
+  if (PracticeOpen) {
+    PlatOpenLearnWindow(kPracticeWindow, kPracticeTitle);
+    return;
+  }
+  // A damaged progress file is reported here, and the lessons start over.
+  LearnReadProgress();
+  LearnBuildLessons(Language, PCkeyboard);
+  selected = FirstToDo();
+  roundNo = 0;
+  notice[0] = '\0';
+  if (!PlatOpenLearnWindow(kPracticeWindow, kPracticeTitle)) {
+    PlatMessageBox("Practice Window Failed.", "Error", kBoxIconError);
+    return;
+  }
+  PracticeOpen = 1;
+  ShowChoices();
+  StartRound();
+}
+
+void ClosePractice() {
+  if (!PracticeOpen) return;
+  PracticeOpen = 0;
+  PlatCloseLearnWindow(kPracticeWindow);
+}
+
+void PracticeText(const char* text) {
+  if (finished || LearnPracticeLesson < 0) return;
+  LearnPracticeInput(text, PlatNowMs());
+  LearnPracticeScore(&score);
+  if (score.complete) {
+    finished = 1;
+    passed = LearnPracticeFinish(&score) ? 1 : 0;
+    nextLesson = passed && selected + 1 < LearnLessonCount ? selected + 1 : -1;
+    ShowChoices();
+  }
+  Show();
+}
+
+void PracticeKey(uint32_t vk, bool) {
+  if (vk != kVkReturn || !finished) return;
+  notice[0] = '\0';
+  if (nextLesson >= 0) {
+    selected = nextLesson;
+    roundNo = 0;
+  } else {
+    ++roundNo;
+  }
+  ShowChoices();
+  StartRound();
+}
+
+void PracticeChoice(int32_t index) {
+  if (index < 0 || index >= LearnLessonCount) return;
+  if (!LearnLessonOpen(index)) {
+    std::snprintf(notice, sizeof notice, "\"%s\" opens once \"%s\" is passed.",
+                  LearnLessons[index].title, LearnLessons[index - 1].title);
+    ShowChoices();
+    Show();
+    return;
+  }
+  notice[0] = '\0';
+  if (index == selected && !finished) return;
+  selected = index;
+  roundNo = 0;
+  StartRound();
+}
+
+void ResetPracticeWindowState() {
+  PracticeOpen = 0;
+  selected = roundNo = 0;
+  finished = passed = 0;
+  nextLesson = -1;
+  std::memset(&score, 0, sizeof score);
+  notice[0] = '\0';
+  panel.n = 0;
+}
