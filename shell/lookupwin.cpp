@@ -27,16 +27,17 @@ PlatPanel panel;
 const char* KeyboardName(int32_t pcKeyboard) {
   switch (pcKeyboard) {
     case 2:
-    case 3: return "FIN/SWE";
-    case 4: return "German";
-    default: return "US/UK";
+    case 3: return "FIN/SWE PC keyboard";
+    case 4: return "German PC keyboard";
+    case 5: return "PC keyboard following the layout";
+    default: return "US/UK PC keyboard";
   }
 }
 
 void Show() {
   PanelClear(&panel);
   char line[128];
-  std::snprintf(line, sizeof line, "%s, %s PC keyboard", LanguageName(Language),
+  std::snprintf(line, sizeof line, "%s, %s", LanguageName(Language),
                 KeyboardName(PCkeyboard));
   PanelText(&panel, line, kStyleNote);
   PanelMark(&panel, kPanelLine);

@@ -21,6 +21,7 @@ int32_t selected;  // the lesson shown
 int32_t roundNo;   // its round: each one another mix of its material
 uint8_t finished;  // the round's line was typed to its end
 uint8_t passed;    // ... and the lesson passed
+uint8_t starting;  // a round is being set up: the box is emptied
 int32_t nextLesson;
 LearnScore score;
 char notice[160];  // a word about the last choice ("... opens when ...")
@@ -80,25 +81,29 @@ void NewChords(const LearnLesson& lesson) {
                (q[n] == ' ' || q[n] == '\0');
       if (seen || !LearnLookupWord(word, Language, PCkeyboard, &r)) continue;
       if (r.kind != kLearnQuickword && r.kind != kLearnWordChord) continue;
+      if (any) PanelText(&panel, "   ");
       if (!any) PanelText(&panel, "Quickwords: ", kStyleNote);
       any = true;
       PanelText(&panel, word, kStyleHeading);
       PanelText(&panel, " ");
       PanelChords(&panel, r.seq, 2, r.kind, r.language ? r.language : Language, PCkeyboard);
-      PanelMark(&panel, kPanelColumn);
       ++shown;
     }
   } else {
     for (const char* c = lesson.teach; *c; ++c) {
       if (*c == ' ') continue;
       if (!LearnLookupChar(static_cast<uint8_t>(*c), Language, PCkeyboard, &r)) continue;
+      if (any) PanelText(&panel, "   ");
       if (!any) PanelText(&panel, "New: ", kStyleNote);
       any = true;
       const char one[2] = {*c, 0};
       PanelText(&panel, one, kStyleHeading);
       PanelText(&panel, " ");
-      PanelChords(&panel, r.seq, 4, r.kind, Language, PCkeyboard);
-      PanelMark(&panel, kPanelColumn);
+      // one chord needs no label: the character stands before it
+      if (r.seq.n == 1)
+        PanelChord(&panel, r.seq.step[0].chord, "");
+      else
+        PanelChords(&panel, r.seq, 4, r.kind, Language, PCkeyboard);
     }
   }
   if (any) Line();
@@ -110,6 +115,7 @@ void Troubles() {
   const bool words = LearnLessons[selected].kind == kLessonQuickwords;
   for (int32_t i = 0; i < score.nTrouble; ++i) {
     const LearnTrouble& t = score.trouble[i];
+    if (i > 0) PanelText(&panel, "   ");
     PanelText(&panel, std::strcmp(t.text, " ") == 0 ? "Space" : t.text, kStyleHeading);
     PanelText(&panel, " ");
     LearnSeq seq;
@@ -123,7 +129,6 @@ void Troubles() {
       std::snprintf(note, sizeof note, " %d.%d s", static_cast<int>(t.avgMs / 1000),
                     static_cast<int>(t.avgMs % 1000 / 100));
     PanelText(&panel, note, kStyleNote);
-    PanelMark(&panel, kPanelColumn);
   }
   Line();
 }
@@ -170,7 +175,7 @@ void Show() {
   Line();
 
   if (!finished && score.typed == 0) {
-    PanelText(&panel, "Type the line into the box above; the clock starts at the first character.",
+    PanelText(&panel, "Type the line into the box below; the clock starts at the first character.",
               kStyleNote);
   } else {
     std::snprintf(line, sizeof line, "Accuracy %d %%   Speed %d characters a minute (%d words)",
@@ -225,7 +230,9 @@ void StartRound() {
   std::memset(&score, 0, sizeof score);
   LearnPracticeStart(selected, roundNo);
   LearnPracticeScore(&score);
+  starting = 1;
   PlatSetLearnEditText(kPracticeWindow, "");
+  starting = 0;
   Show();
 }
 
@@ -260,7 +267,7 @@ void ClosePractice() {
 }
 
 void PracticeText(const char* text) {
-  if (finished || LearnPracticeLesson < 0) return;
+  if (starting || finished || LearnPracticeLesson < 0) return;
   LearnPracticeInput(text, PlatNowMs());
   LearnPracticeScore(&score);
   if (score.complete) {
@@ -304,7 +311,7 @@ void PracticeChoice(int32_t index) {
 void ResetPracticeWindowState() {
   PracticeOpen = 0;
   selected = roundNo = 0;
-  finished = passed = 0;
+  finished = passed = starting = 0;
   nextLesson = -1;
   std::memset(&score, 0, sizeof score);
   notice[0] = '\0';

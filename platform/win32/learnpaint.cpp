@@ -5,6 +5,7 @@
 // chord, a hollow grey one a key that stays up, its label under it.
 #include "platform/win32/win32.h"
 
+#include <cstring>
 #include <cwchar>
 
 #include "platform/platform.h"
@@ -81,10 +82,25 @@ COLORREF ColourOf(uint8_t style) {
   }
 }
 
+// The size of a text as TextOut draws it: the blanks at its end measured
+// as the font sets them between two letters (an extent that ends in
+// blanks can come out short).
 SIZE TextSize(HDC dc, HFONT font, const wchar_t* text) {
   SIZE s = {0, 0};
   HGDIOBJ old = SelectObject(dc, font);
-  GetTextExtentPoint32W(dc, text, static_cast<int>(std::wcslen(text)), &s);
+  int n = static_cast<int>(std::wcslen(text)), blanks = 0;
+  while (n > 0 && text[n - 1] == L' ') {
+    --n;
+    ++blanks;
+  }
+  GetTextExtentPoint32W(dc, text, n, &s);
+  if (n == 0) GetTextExtentPoint32W(dc, L"x", 1, &s), s.cx = 0;
+  if (blanks > 0) {
+    SIZE two = {0, 0}, three = {0, 0};
+    GetTextExtentPoint32W(dc, L"xx", 2, &two);
+    GetTextExtentPoint32W(dc, L"x x", 3, &three);
+    s.cx += blanks * (three.cx - two.cx);
+  }
   SelectObject(dc, old);
   return s;
 }
@@ -136,27 +152,42 @@ SIZE ItemSize(HDC dc, const PlatPanelItem& it) {
   }
 }
 
+void DrawRun(HDC dc, uint8_t style, const char* text, int x, int y, int lineH) {
+  static wchar_t wide[kPanelMaxItems * 4];
+  Win32Wide(text, wide, kPanelMaxItems * 4);
+  HFONT font = FontOf(style);
+  const SIZE s = TextSize(dc, font, wide);
+  const int top = y + lineH / 2 - s.cy / 2;
+  if (style == kStyleWrong) {
+    RECT back = {x, top, x + s.cx, top + s.cy};
+    HBRUSH b = CreateSolidBrush(kWrongBack);
+    FillRect(dc, &back, b);
+    DeleteObject(b);
+  }
+  HGDIOBJ old = SelectObject(dc, font);
+  SetTextColor(dc, ColourOf(style));
+  // Each character where the measured extents put it: drawn glyphs can run
+  // wider than the extents say (fractional advances), and the next item
+  // stands where the extents end.
+  static int ends[kPanelMaxItems * 4], steps[kPanelMaxItems * 4];
+  const int n = static_cast<int>(std::wcslen(wide));
+  int fit = 0;
+  SIZE whole = {0, 0};
+  if (n > 0 && GetTextExtentExPointW(dc, wide, n, 1 << 30, &fit, ends, &whole)) {
+    for (int i = 0; i < n; ++i) steps[i] = ends[i] - (i > 0 ? ends[i - 1] : 0);
+    ExtTextOutW(dc, x, top, 0, nullptr, wide, static_cast<UINT>(n), steps);
+  } else {
+    TextOutW(dc, x, top, wide, n);
+  }
+  SelectObject(dc, old);
+}
+
 void DrawItem(HDC dc, const PlatPanelItem& it, int x, int y, int w, int lineH) {
   wchar_t text[kPanelTextMax + 2];
   Win32Wide(it.text, text, kPanelTextMax + 2);
   const int mid = y + lineH / 2;
   switch (it.kind) {
-    case kPanelText: {
-      HFONT font = FontOf(it.style);
-      const SIZE s = TextSize(dc, font, text);
-      const int top = mid - s.cy / 2;
-      if (it.style == kStyleWrong) {
-        RECT back = {x, top, x + s.cx, top + s.cy};
-        HBRUSH b = CreateSolidBrush(kWrongBack);
-        FillRect(dc, &back, b);
-        DeleteObject(b);
-      }
-      HGDIOBJ old = SelectObject(dc, font);
-      SetTextColor(dc, ColourOf(it.style));
-      TextOutW(dc, x, top, text, static_cast<int>(std::wcslen(text)));
-      SelectObject(dc, old);
-      break;
-    }
+    case kPanelText: DrawRun(dc, it.style, it.text, x, y, lineH); break;
     case kPanelChord: {
       const SIZE label = TextSize(dc, TheFonts().small, text);
       const int h = kChordH + 2 + label.cy;
@@ -201,6 +232,12 @@ HFONT Win32PanelFont(uint8_t style) { return FontOf(style); }
 SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool draw) {
   static Placed line[kPanelMaxItems];
   int32_t inLine = 0;
+  // The words of one style placed one after the other so far: each word's
+  // width is what it adds to the run, as the run is drawn in one go.
+  static wchar_t runText[kPanelMaxItems * 4];
+  size_t runLen = 0;
+  int runWidth = 0;
+  uint8_t runStyle = 0;
   int x = kMargin, y = kMargin + top, widest = 0;
   const int right = width - kMargin;
   SetBkMode(dc, TRANSPARENT);
@@ -210,13 +247,37 @@ SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool d
     for (int32_t k = 0; k < inLine; ++k)
       if (line[k].h > h) h = line[k].h;
     if (inLine == 0 && empty) h = TextSize(dc, TheFonts().plain, L"X").cy / 2;
-    if (draw)
-      for (int32_t k = 0; k < inLine; ++k)
-        DrawItem(dc, panel.item[line[k].index], line[k].x, y, line[k].w, h);
+    if (draw) {
+      for (int32_t k = 0; k < inLine; ++k) {
+        const PlatPanelItem& it = panel.item[line[k].index];
+        if (it.kind != kPanelText) {
+          DrawItem(dc, it, line[k].x, y, line[k].w, h);
+          continue;
+        }
+        // a run of words of one style in one go, with the font's own
+        // spacing between them
+        static char run[kPanelMaxItems * 4];
+        size_t len = 0;
+        int32_t last = k;
+        while (last < inLine && panel.item[line[last].index].kind == kPanelText &&
+               panel.item[line[last].index].style == it.style &&
+               (last == k || line[last].x == line[last - 1].x + line[last - 1].w) &&
+               len + std::strlen(panel.item[line[last].index].text) < sizeof run) {
+          const char* t = panel.item[line[last].index].text;
+          std::memcpy(run + len, t, std::strlen(t));
+          len += std::strlen(t);
+          ++last;
+        }
+        run[len] = '\0';
+        DrawRun(dc, it.style, run, line[k].x, y, h);
+        k = last - 1;
+      }
+    }
     if (x > widest) widest = x;
     y += h + kLineGap;
     inLine = 0;
     x = kMargin;
+    runLen = 0;
   };
 
   const int32_t n = panel.n < 0 ? 0 : panel.n > kPanelMaxItems ? kPanelMaxItems : panel.n;
@@ -230,12 +291,41 @@ SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool d
       int stop = kMargin + kFirstColumn;
       while (stop < x + 8) stop += kColumnStep;
       x = stop;
+      runLen = 0;
       continue;
     }
-    const SIZE s = ItemSize(dc, it);
-    // too long for the line: on in the next one
-    if (inLine > 0 && x + s.cx > right && width > 0) {
-      flush(false);
+    SIZE s = ItemSize(dc, it);
+    if (it.kind == kPanelText) {
+      if (runLen > 0 && runStyle != it.style) runLen = 0;
+      wchar_t word[kPanelTextMax + 2];
+      Win32Wide(it.text, word, kPanelTextMax + 2);
+      const size_t wordLen = std::wcslen(word);
+      if (runLen > 0 && runLen + wordLen + 1 < sizeof runText / sizeof runText[0]) {
+        std::wmemcpy(runText + runLen, word, wordLen + 1);
+        const int whole = static_cast<int>(TextSize(dc, FontOf(it.style), runText).cx);
+        s.cx = whole - runWidth;
+        // too long for the line: this word starts the next one
+        if (x + s.cx > right && width > 0) {
+          flush(false);
+          s = ItemSize(dc, it);
+        } else {
+          runLen += wordLen;
+          runWidth = whole;
+        }
+      } else {
+        runLen = 0;
+      }
+      if (runLen == 0) {
+        if (inLine > 0 && x + s.cx > right && width > 0) flush(false);
+        std::wmemcpy(runText, word, wordLen + 1);
+        runLen = wordLen;
+        runWidth = static_cast<int>(s.cx);
+        runStyle = it.style;
+      }
+    } else {
+      runLen = 0;
+      // too long for the line: on in the next one
+      if (inLine > 0 && x + s.cx > right && width > 0) flush(false);
     }
     line[inLine++] = Placed{i, x, static_cast<int>(s.cx), static_cast<int>(s.cy)};
     x += s.cx;

@@ -342,7 +342,7 @@ bool Create(int32_t w, const char* title) {
   int width = 480, height = 560;
   if (w == kLookupWindow) ex = WS_EX_TOPMOST;
   if (w == kPracticeWindow) {
-    width = 620;
+    width = 760;
     height = 440;
   }
   if (w == kHintLine) {

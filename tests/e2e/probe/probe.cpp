@@ -42,6 +42,16 @@
 //   vexaprobe apptext TITLE      text of the edit control of another program's
 //                                window titled TITLE (escaped), e.g. Notepad's
 //
+// and for vexaw's learning windows (the lookup, the practice window, the
+// hint line), found by their title:
+//   vexaprobe learn TITLE        what its panel shows: the panel's window text,
+//                                as the program writes it (escaped)
+//   vexaprobe learnedit TITLE    text of its edit box (escaped)
+//   vexaprobe learnlist TITLE    the entry chosen in its list (escaped)
+//   vexaprobe learnpos TITLE     screen point inside its edit box
+//   vexaprobe foreground         title of the window that has the keyboard
+//                                focus's top-level window (escaped)
+//
 // Texts are printed on one line as UTF-8 with \r \n \t \\ and \xNN escapes,
 // so that the shell can compare them exactly; folder, shortcut, version and
 // manifest print plain UTF-8 lines. Exit code 0 on success, 1 when the thing
@@ -88,6 +98,14 @@ void PrintEscaped(const wchar_t* w) {
 }
 
 HWND MainWindow() { return FindWindowA(nullptr, kTitle); }
+
+// A child of a learning window by its class.
+HWND LearnChild(const char* title, const char* cls) {
+  HWND top = FindWindowA(nullptr, title);
+  HWND child = top ? FindWindowExA(top, nullptr, cls, nullptr) : nullptr;
+  if (!child) fprintf(stderr, "vexaprobe: no window \"%s\" with a %s\n", title, cls);
+  return child;
+}
 
 // The edit box created last: children are listed in the order of their
 // creation, so this is the last one with the edit-box id.
@@ -322,7 +340,8 @@ int Usage() {
       "       status N | tips | popup SECS |\n"
       "       command ID | close | box CAPTION SECS | dismiss CAPTION | boxes |\n"
       "       windows | cursor | setcursor X Y | noaccel | slowoutput MS SECS |\n"
-      "       folder NAME | shortcut LNK | version EXE | manifest EXE | apptext TITLE\n",
+      "       folder NAME | shortcut LNK | version EXE | manifest EXE | apptext TITLE |\n"
+      "       learn TITLE | learnedit TITLE | learnlist TITLE | learnpos TITLE | foreground\n",
       stderr);
   return 2;
 }
@@ -597,6 +616,31 @@ int main(int argc, char** argv) {
     }
     static wchar_t buf[65536];
     if (!WindowText(edit, buf, 65536)) return 1;
+    PrintEscaped(buf);
+    return 0;
+  }
+  if (!strcmp(cmd, "learn") || !strcmp(cmd, "learnedit") || !strcmp(cmd, "learnlist")) {
+    if (!arg) return Usage();
+    const char* cls = !strcmp(cmd, "learn") ? "VexawLearnPanel" : !strcmp(cmd, "learnedit") ? "Edit" : "ComboBox";
+    HWND child = LearnChild(arg, cls);
+    if (!child) return 1;
+    static wchar_t buf[65536];
+    if (!WindowText(child, buf, 65536)) return 1;
+    PrintEscaped(buf);
+    return 0;
+  }
+  if (!strcmp(cmd, "learnpos")) {
+    if (!arg) return Usage();
+    HWND edit = LearnChild(arg, "Edit");
+    RECT r;
+    if (!edit || !GetWindowRect(edit, &r)) return 1;
+    printf("%ld %ld\n", r.left + 12, r.top + 8);
+    return 0;
+  }
+  if (!strcmp(cmd, "foreground")) {
+    HWND f = GetForegroundWindow();
+    static wchar_t buf[1024];
+    if (!f || !WindowText(f, buf, 1024)) buf[0] = 0;
     PrintEscaped(buf);
     return 0;
   }
