@@ -164,7 +164,8 @@ int32_t HookDecide(uint32_t message, uint32_t vk) {
   // Esc switches chord input back on in every key set and mode, and
   // reaches the application too.
   if (vk == kVkEscape) {
-    if (message == kWmKeyDown || message == kWmSysKeyDown) EscResumedChords = (!VexaON || HQ) ? 1 : 0;
+    if (message == kWmKeyDown || message == kWmSysKeyDown)
+      EscResumedChords = (!VexaON || HQ) ? 1 : 0;
     ChordInputBackOn();
     return 0;
   }

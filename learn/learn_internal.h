@@ -68,7 +68,6 @@ bool LearnIsLetter(uint8_t ch);
 // Words the word sender typed while the lesson runs.
 extern int32_t LearnPracticeQuickwords;
 
-
 void LearnBuildCharTables();
 void ResetHintState();
 void ResetPracticeState();

@@ -219,7 +219,7 @@ constexpr int32_t kPanelTextMax = 60;
 struct PlatPanelItem {
   uint8_t kind;
   uint8_t style;
-  uint8_t chord;  // kPanelChord: A = 1 ... F = 32
+  uint8_t chord;                 // kPanelChord: A = 1 ... F = 32
   char text[kPanelTextMax + 1];  // Windows Western code page
 };
 constexpr int32_t kPanelMaxItems = 512;

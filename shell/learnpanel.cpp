@@ -121,7 +121,7 @@ void PanelResult(PlatPanel* panel, const LearnResult& r, int32_t language, int32
   // The chords of a word are named in the word's own language.
   const int32_t chordLanguage =
       (r.kind == kLearnQuickword || r.kind == kLearnWordChord) && r.language ? r.language
-                                                                              : language;
+                                                                             : language;
   PanelChords(panel, r.seq, 16, r.kind, chordLanguage, pcKeyboard);
   char note[96];
   ResultNote(r, language, note, sizeof note);

@@ -1,11 +1,11 @@
 // The learning windows' commands and what their windows hand back: the
 // Help menu's items, the edit boxes' texts and keys, the practice window's
 // list, and the close boxes.
+#include "shell/learnwin.h"
 #include "input/input.h"
 #include "learn/learn.h"
 #include "platform/program.h"
 #include "platform/vkeys.h"
-#include "shell/learnwin.h"
 
 bool LearnWindowCommand(int32_t id) {
   switch (id) {

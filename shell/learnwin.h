@@ -35,8 +35,7 @@ void PanelMark(PlatPanel* panel, uint8_t kind);
 // A lookup answer as one line: what it is, its chords, and a note (the
 // plane of a character, a Quickword, the language of a word of another
 // language). `language` and `pcKeyboard`: the setting the answer is for.
-void PanelResult(PlatPanel* panel, const LearnResult& result, int32_t language,
-                 int32_t pcKeyboard);
+void PanelResult(PlatPanel* panel, const LearnResult& result, int32_t language, int32_t pcKeyboard);
 // The chords of a sequence, each with its label, at most `most` of them.
 void PanelChords(PlatPanel* panel, const LearnSeq& seq, int32_t most, int32_t kind,
                  int32_t language, int32_t pcKeyboard);

@@ -37,8 +37,7 @@ const char* KeyboardName(int32_t pcKeyboard) {
 void Show() {
   PanelClear(&panel);
   char line[128];
-  std::snprintf(line, sizeof line, "%s, %s", LanguageName(Language),
-                KeyboardName(PCkeyboard));
+  std::snprintf(line, sizeof line, "%s, %s", LanguageName(Language), KeyboardName(PCkeyboard));
   PanelText(&panel, line, kStyleNote);
   PanelMark(&panel, kPanelLine);
   if (!queryText[0]) {
@@ -72,7 +71,8 @@ void Query() {
   answeredKeyboard = PCkeyboard;
   answerCount = answerTotal = 0;
   if (queryText[0])
-    answerCount = LearnQuery(queryText, Language, PCkeyboard, answers, kLookupAnswers, &answerTotal);
+    answerCount =
+        LearnQuery(queryText, Language, PCkeyboard, answers, kLookupAnswers, &answerTotal);
 }
 
 }  // namespace

@@ -42,10 +42,10 @@ int32_t FirstToDo() {
 void ShowChoices() {
   for (int32_t i = 0; i < LearnLessonCount; ++i) {
     const LearnProgress* p = LearnFindProgress(LearnLessons[i].id);
-    const char* state = p && p->passed  ? "  \x97 passed"
+    const char* state = p && p->passed        ? "  \x97 passed"
                         : !LearnLessonOpen(i) ? "  \x97 locked"
-                        : p               ? "  \x97 tried"
-                                          : "";
+                        : p                   ? "  \x97 tried"
+                                              : "";
     std::snprintf(entryText[i], sizeof entryText[i], "%d. %s%s", static_cast<int>(i + 1),
                   LearnLessons[i].title, state);
     entries[i] = entryText[i];

@@ -1,8 +1,8 @@
 // Puts the whole program back to its start state.
 #include "engine/engine.h"
 #include "input/input.h"
-#include "output/output.h"
 #include "learn/learn.h"
+#include "output/output.h"
 #include "shell/desktop.h"
 #include "shell/learnwin.h"
 #include "shell/shell.h"

@@ -73,8 +73,7 @@ TEST_F(LearnWindows, APassedLessonIsKeptInTheProgressFile) {
   Run({"command 1063", "window-text practice \"ccca ccb aac\"", "wait 3000",
        "window-text practice \"ccca ccb aac bcb cbb cac aac acc abac acb abba\""});
   EXPECT_NE(SimLearnPanel(kPracticeWindow).find("Passed!"), std::string::npos);
-  EXPECT_EQ(ReadFile("vexa-practice.txt"),
-            "vexa-practice 1\r\nletters-1 1 1 900 100\r\nend 1\r\n");
+  EXPECT_EQ(ReadFile("vexa-practice.txt"), "vexa-practice 1\r\nletters-1 1 1 900 100\r\nend 1\r\n");
 }
 
 TEST_F(LearnWindows, ADamagedProgressFileIsKeptAsideAndTheLessonsStartOver) {
@@ -174,8 +173,8 @@ TEST_F(LearnWindows, HintsOnTheOutputPathAllocateNothing) {
   Run({"command 1064"});
   Run(Letters("then "));  // the hint line made once
   // The chord values of the letters (A = 1 ... F = 32) and of the blank.
-  static const int kChord[27] = {1,  2,  4,  8,  16, 32, 24, 25, 26, 28, 48, 49, 50, 52,
-                                 3,  11, 19, 35, 6,  14, 22, 38, 40, 41, 42, 44, 56};
+  static const int kChord[27] = {1, 2,  4,  8,  16, 32, 24, 25, 26, 28, 48, 49, 50, 52,
+                                 3, 11, 19, 35, 6,  14, 22, 38, 40, 41, 42, 44, 56};
   std::vector<int> chords;
   for (char c : std::string("then their yourself cat then the that "))
     chords.push_back(kChord[c == ' ' ? 26 : c - 'a']);

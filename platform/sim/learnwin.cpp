@@ -22,10 +22,10 @@ namespace {
 struct LearnWindow {
   bool open = false;
   std::string title;
-  PlatPanel* panel = nullptr;  // what the panel shows (fixed room, made once)
-  std::string start;           // the edit box's text as last set (UTF-8)
+  PlatPanel* panel = nullptr;   // what the panel shows (fixed room, made once)
+  std::string start;            // the edit box's text as last set (UTF-8)
   std::vector<SimAppKey> keys;  // keys it received since
-  std::string shown;           // what the program was told the box holds
+  std::string shown;            // what the program was told the box holds
   std::vector<std::string> choices;
   int32_t chosen = 0;
 };

@@ -70,15 +70,15 @@ void SimNoteInput(bool keyboard);
 bool SimLearnKey(uint8_t vk, bool up, bool caps, bool injected, char32_t unicode);
 // --------------------------------------------------------------- resets
 // Each file's part of SimReset.
-void SimResetInput();     // inject.cpp: keyboard state, keys delivered
-void SimResetHook();      // hook.cpp
-void SimResetWindow();    // window.cpp: boxes, priority
-void SimResetControls();  // controls.cpp: status texts, pictures, failures
-void SimResetTimer();     // timer.cpp
-void SimResetClock();     // clock.cpp
-void SimResetSerial();    // serial.cpp
-void SimResetLayouts();   // layouts.cpp
-void SimResetDesktop();   // desktop.cpp
+void SimResetInput();         // inject.cpp: keyboard state, keys delivered
+void SimResetHook();          // hook.cpp
+void SimResetWindow();        // window.cpp: boxes, priority
+void SimResetControls();      // controls.cpp: status texts, pictures, failures
+void SimResetTimer();         // timer.cpp
+void SimResetClock();         // clock.cpp
+void SimResetSerial();        // serial.cpp
+void SimResetLayouts();       // layouts.cpp
+void SimResetDesktop();       // desktop.cpp
 void SimResetLearnWindows();  // learnwin.cpp
 
 // Whether a window part (SimFailCreate's names, "tray" for the

@@ -34,8 +34,8 @@ constexpr int kChordH = 2 * kKeyR + 1 + 2 * kPitch;
 constexpr int kMargin = 6;
 constexpr int kLineGap = 4;
 // The column stops: the answer's word, its chords, the note.
-constexpr int kFirstColumn = 110;
-constexpr int kColumnStep = 130;
+constexpr int kFirstColumn = 100;
+constexpr int kColumnStep = 170;
 
 struct Fonts {
   HFONT plain, bold, small, target, targetUnder;
@@ -195,7 +195,8 @@ void DrawItem(HDC dc, const PlatPanelItem& it, int x, int y, int w, int lineH) {
       DrawChord(dc, x + (w - kChordW) / 2, top, it.chord);
       HGDIOBJ old = SelectObject(dc, TheFonts().small);
       SetTextColor(dc, kHint);
-      TextOutW(dc, x + (w - label.cx) / 2, top + kChordH + 2, text, static_cast<int>(std::wcslen(text)));
+      TextOutW(dc, x + (w - label.cx) / 2, top + kChordH + 2, text,
+               static_cast<int>(std::wcslen(text)));
       SelectObject(dc, old);
       break;
     }

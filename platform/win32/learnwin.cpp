@@ -48,7 +48,7 @@ int32_t IndexOf(HWND hwnd) {
 }
 
 void SetIndex(HWND hwnd, int32_t w) {
-  SetWindowLongPtrW(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(w + 1));
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(w) + 1);
 }
 
 HFONT UiFont() {
@@ -103,7 +103,8 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       GetClientRect(hwnd, &r);
       // drawn off the screen first, so that a new panel does not flicker
       HDC memory = CreateCompatibleDC(dc);
-      HBITMAP bitmap = CreateCompatibleBitmap(dc, r.right > 0 ? r.right : 1, r.bottom > 0 ? r.bottom : 1);
+      HBITMAP bitmap =
+          CreateCompatibleBitmap(dc, r.right > 0 ? r.right : 1, r.bottom > 0 ? r.bottom : 1);
       HGDIOBJ old = SelectObject(memory, bitmap);
       HBRUSH paper = CreateSolidBrush(Win32PanelBackground());
       FillRect(memory, &r, paper);
@@ -343,7 +344,7 @@ bool Create(int32_t w, const char* title) {
   if (w == kLookupWindow) ex = WS_EX_TOPMOST;
   if (w == kPracticeWindow) {
     width = 760;
-    height = 440;
+    height = 380;
   }
   if (w == kHintLine) {
     ex = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
@@ -357,9 +358,9 @@ bool Create(int32_t w, const char* title) {
   if (!window) return false;
   SetIndex(window, w);
   win.window = window;
-  win.panel = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_VISIBLE | (w == kHintLine ? 0 : WS_VSCROLL),
-                              0, 0, 10, 10, window, reinterpret_cast<HMENU>(kPanelId), hInstBmp,
-                              nullptr);
+  win.panel = CreateWindowExW(0, kPanelClass, L"",
+                              WS_CHILD | WS_VISIBLE | (w == kHintLine ? 0 : WS_VSCROLL), 0, 0, 10,
+                              10, window, reinterpret_cast<HMENU>(kPanelId), hInstBmp, nullptr);
   if (win.panel) SetIndex(win.panel, w);
   if (w != kHintLine) {
     win.edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
@@ -367,19 +368,18 @@ bool Create(int32_t w, const char* title) {
                                window, reinterpret_cast<HMENU>(kEditId), hInstBmp, nullptr);
     if (win.edit) {
       SetIndex(win.edit, w);
-      SendMessageW(win.edit, WM_SETFONT,
-                   reinterpret_cast<WPARAM>(w == kPracticeWindow ? Win32PanelFont(kStyleTarget)
-                                                                 : UiFont()),
-                   TRUE);
+      SendMessageW(
+          win.edit, WM_SETFONT,
+          reinterpret_cast<WPARAM>(w == kPracticeWindow ? Win32PanelFont(kStyleTarget) : UiFont()),
+          TRUE);
       editBase = reinterpret_cast<WNDPROC>(
           SetWindowLongPtrW(win.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));
     }
   }
   if (w == kPracticeWindow) {
-    win.list = CreateWindowExW(0, L"COMBOBOX", L"",
-                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST,
-                               0, 0, 10, 300, window, reinterpret_cast<HMENU>(kListId), hInstBmp,
-                               nullptr);
+    win.list = CreateWindowExW(
+        0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0,
+        0, 10, 300, window, reinterpret_cast<HMENU>(kListId), hInstBmp, nullptr);
     if (win.list) SendMessageW(win.list, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), TRUE);
   }
   if (!win.panel || (w != kHintLine && !win.edit) || (w == kPracticeWindow && !win.list)) {

@@ -11,7 +11,9 @@
 #include "input/input.h"
 #include "learn/learn.h"
 #include "output/output.h"
+#include "platform/program.h"
 #include "platform/sim/sim.h"
+#include "shell/learnwin.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
 
@@ -149,8 +151,9 @@ BENCHMARK(BM_HintPerReference)->Arg(0)->Arg(1);
 
 // The chord engine's single chord (BM_ChordSingle: press, 12 ticks,
 // release, the evaluation, the keystrokes) over the letters and spaces of a
-// text, with the hint tracking called for each chord's reference as the
-// output path calls it: off (0) and on (1).
+// text, as the program runs it: the output path reports each chord's
+// reference to the hint tracking, and the tick shows a new hint in the hint
+// line. Hints off (0) and on (1).
 void BM_ChordWithHints(benchmark::State& state) {
   SimReset();
   ResetAllState();
@@ -180,7 +183,6 @@ void BM_ChordWithHints(benchmark::State& state) {
       if (chord & (1 << k)) gKeyReleaseStep(k);
     gTick();
     gTick();
-    benchmark::DoNotOptimize(LearnTypedRef(ref));
     if (++i == static_cast<int32_t>(text.size())) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
@@ -189,5 +191,20 @@ void BM_ChordWithHints(benchmark::State& state) {
   SimReset();
 }
 BENCHMARK(BM_ChordWithHints)->Arg(0)->Arg(1);
+
+// The lookup window's answer to a change of its edit box: the query over
+// the words of all four languages, and the panel of up to 40 answers with
+// their chords handed to the window ("th": 30 answers; "t": 40 of 81; a
+// command; a word without a Quickword).
+void BM_LookupWindowText(benchmark::State& state) {
+  StartFourLanguages();
+  const char* const texts[] = {"th", "t", "Ctrl+C", "cat"};
+  const char* text = texts[state.range(0)];
+  OpenLookup();
+  for (auto _ : state) ShellLearnText(kLookupWindow, text);
+  CloseLookup();
+  Stop();
+}
+BENCHMARK(BM_LookupWindowText)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

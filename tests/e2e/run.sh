@@ -689,9 +689,126 @@ case_follownotepad() {
   expect "vexaw's own edit box" "$(probe text)" ""
 }
 
+
+# ------------------------------------------------------- learning windows
+
+LOOKUP_TITLE="VEXA Chord lookup"
+PRACTICE_TITLE="VEXA Practice"
+HINT_TITLE="VEXA Hint"
+
+# The lines of a learning window's panel, one a line (the probe writes its
+# line ends as \n).
+learn_lines() { probe learn "$1" | sed 's/\\n/\n/g'; }
+
+# Waits up to $2 seconds for the learning window titled $1.
+wait_learn() {
+  local i
+  for i in $(seq $((${2:-5} * 5))); do
+    probe learn "$1" >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# Help > Lookup chords: the window opens in front with the focus in its edit
+# box; "th" typed there as chords lists the words that begin with it with
+# their chords; nothing reaches vexaw's own box; the Esc chord closes it.
+case_lookup() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1062
+  wait_learn "$LOOKUP_TITLE" || { fail "no lookup window"; return; }
+  expect "window in front" "$(probe_until 3 "$LOOKUP_TITLE" foreground)" "$LOOKUP_TITLE"
+  e2e_play t h
+  expect "lookup box" "$(probe_until 5 th learnedit "$LOOKUP_TITLE")" "th"
+  sleep 0.3
+  local lines line
+  lines=$(learn_lines "$LOOKUP_TITLE")
+  expect "first line" "$(printf '%s\n' "$lines" | head -1)" "English, US/UK PC keyboard"
+  for line in "the  the (A+C+E)  word chord" \
+    "then  the (A+C+E) rolled into Down (C+F)  Quickword" \
+    "there  ! (C+D) rolled into the (A+C+E)  Quickword" \
+    "this  th (A+C) rolled into - (A+E)  Quickword"; do
+    printf '%s\n' "$lines" | grep -qxF "$line" || fail "no line \"$line\" in the lookup"
+  done
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/lookup.png"
+  expect "vexaw's own edit box" "$(probe text)" ""
+  # Esc, as a chord
+  E2E_CHORD[ESC]=ABCDE
+  e2e_play ESC
+  local i
+  for i in $(seq 25); do probe learn "$LOOKUP_TITLE" >/dev/null 2>&1 || break; sleep 0.2; done
+  probe learn "$LOOKUP_TITLE" >/dev/null 2>&1 && fail "the lookup window is still open after Esc"
+}
+
+# Help > Hints while typing, then "then " typed letter by letter into
+# Wine's notepad: the hint line shows the word's Quickword while notepad
+# keeps the focus and gets every letter. The option is kept in
+# vexaw-options.ini; vexaw.ini keeps its 34 values.
+case_hint() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1064
+  start_notepad "$d" || { fail "notepad did not open"; return; }
+  e2e_play t h e n " "
+  wait_learn "$HINT_TITLE" || fail "no hint line"
+  expect "hint" "$(probe learn "$HINT_TITLE")" "Hint: then  the (A+C+E) rolled into Down (C+F)  Quickword"
+  expect "window with the focus" "$(probe foreground)" "$NOTEPAD_TITLE"
+  e2e_play a
+  expect "notepad text" "$(probe_until 5 "then a" apptext "$NOTEPAD_TITLE")" "then a"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/hint.png"
+  e2e_stop
+  expect "options file" "$(tr -d '\r' <"$d/vexaw-options.ini" | grep -x 'hints=1')" "hints=1"
+  expect "vexaw.ini lines" "$(wc -l <"$d/vexaw.ini" | tr -d ' ')" 34
+}
+
+# Help > Practice: the first lesson's line, read from the window, typed as
+# chords through the X server into the practice box, with one slip put
+# right with Backspace: the line marked, the score, "Passed!", and the
+# progress kept in vexa-practice.txt.
+case_practice() {
+  local d
+  d=$(fresh_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1063
+  wait_learn "$PRACTICE_TITLE" || { fail "no practice window"; return; }
+  expect "window in front" "$(probe_until 3 "$PRACTICE_TITLE" foreground)" "$PRACTICE_TITLE"
+  expect "lesson" "$(learn_lines "$PRACTICE_TITLE" | head -1)" "Lesson 1 of 18: Letters a b c"
+  local target
+  target=$(learn_lines "$PRACTICE_TITLE" | sed -n 4p)
+  [ -n "$target" ] || { fail "no target line"; return; }
+  # a wrong first character, taken back
+  local wrong=a
+  [ "${target:0:1}" = a ] && wrong=b
+  e2e_play "$wrong" BACKSPACE
+  e2e_chars "$target"
+  e2e_play "${E2E_CHARS[@]}"
+  expect "practice box" "$(probe_until 8 "$target" learnedit "$PRACTICE_TITLE")" "$target"
+  sleep 0.5
+  local lines score
+  lines=$(learn_lines "$PRACTICE_TITLE")
+  expect "marks" "$(printf '%s\n' "$lines" | sed -n 5p)" "~$(printf '%s' "${target:1}" | sed 's/./=/g')"
+  score=$(printf '%s\n' "$lines" | grep '^Accuracy ')
+  case "$score" in
+    "Accuracy 97 %   Speed "*" characters a minute ("*" words)") ;;
+    *) fail "score line: \"$score\"" ;;
+  esac
+  local cpm
+  cpm=$(printf '%s' "$score" | sed -n 's/.*Speed \([0-9]*\) characters.*/\1/p')
+  [ "${cpm:-0}" -ge 40 ] || fail "speed $cpm, below the lesson's 40"
+  printf '%s\n' "$lines" | grep -q '^Passed! Press Enter for the next lesson: Letters d e f\.$' ||
+    fail "not passed: $(printf '%s\n' "$lines" | tail -3 | tr '\n' '|')"
+  expect "lesson list" "$(probe learnlist "$PRACTICE_TITLE")" "1. Letters a b c  — passed"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/practice.png"
+  expect "progress file" "$(tr -d '\r' <"$d/vexa-practice.txt" | sed -n 2p | cut -d' ' -f1-3,5)" \
+    "letters-1 1 1 97"
+}
+
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon firststart
-  followedit follownotepad)
+  followedit follownotepad lookup hint practice)
 
 main() {
   e2e_begin

@@ -544,7 +544,9 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
   const std::string cmd = Lower(words[0]);
   *handled = true;
   int32_t window = 0;
-  auto quoted = [&](size_t i) { return words.size() > i && !words[i].empty() && words[i][0] == '"'; };
+  auto quoted = [&](size_t i) {
+    return words.size() > i && !words[i].empty() && words[i][0] == '"';
+  };
   if (cmd == "focus") {
     const bool app = words.size() == 2 && Lower(words[1]) == "app";
     if (words.size() != 2 || (!app && !ParseWindow(words[1], false, &window)))
@@ -590,8 +592,7 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
   if (cmd == "expect-lookup" || cmd == "expect-practice" || cmd == "expect-hint") {
     if (words.size() != 2 || !quoted(1)) return Fail(error, "usage: " + cmd + " \"text\"");
     SimLearnWindowFromName(cmd.substr(7), &window);
-    CheckWindowText("the " + cmd.substr(7) + " window", words[1].substr(1),
-                    SimLearnPanel(window));
+    CheckWindowText("the " + cmd.substr(7) + " window", words[1].substr(1), SimLearnPanel(window));
     return true;
   }
   if (cmd == "expect-edit") {

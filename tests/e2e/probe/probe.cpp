@@ -621,7 +621,9 @@ int main(int argc, char** argv) {
   }
   if (!strcmp(cmd, "learn") || !strcmp(cmd, "learnedit") || !strcmp(cmd, "learnlist")) {
     if (!arg) return Usage();
-    const char* cls = !strcmp(cmd, "learn") ? "VexawLearnPanel" : !strcmp(cmd, "learnedit") ? "Edit" : "ComboBox";
+    const char* cls = !strcmp(cmd, "learn")       ? "VexawLearnPanel"
+                      : !strcmp(cmd, "learnedit") ? "Edit"
+                                                  : "ComboBox";
     HWND child = LearnChild(arg, cls);
     if (!child) return 1;
     static wchar_t buf[65536];

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Screenshots of the learning windows under Wine, for the user guide:
+# the lookup window with "th" typed as chords, the hint line beside Wine's
+# notepad after "then " typed letter by letter, and the practice window
+# during the first lesson (a slip marked) and after it.
+#
+#   tests/e2e/learn-shots.sh [DIR]    (default docs/)
+#
+# Writes learn-lookup.png, learn-hint.png, learn-practice.png and
+# learn-practice-passed.png into DIR. Uses the harness of run.sh (lib.sh).
+set -uo pipefail
+. "$(dirname "$0")/lib.sh"
+out=$(cd "${1:-$E2E_ROOT/docs}" && pwd) || exit 1
+
+e2e_begin
+e2e_need_packages
+e2e_build
+e2e_start_x
+e2e_start_wine
+
+# The X window titled exactly $1.
+xwin() { xdotool search --name "^${1//./\\.}\$" 2>/dev/null | head -1; }
+# A shot of one window, or of a part of the screen: X Y W H.
+shot_window() { import -display "$DISPLAY" -window "$(xwin "$1")" "$out/$2"; }
+shot_area() { import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" +repage "$out/$5"; }
+wait_title() {
+  local i
+  for i in $(seq 50); do [ -n "$(xwin "$1")" ] && return 0; sleep 0.1; done
+  e2e_fatal "no window \"$1\""
+}
+
+start() {
+  local d
+  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
+  e2e_write_ini "$d/vexaw.ini" 1 1 1 0 0 COM1
+  e2e_start_ready "$d" || e2e_fatal "vexaw is not ready"
+  WORK=$d
+}
+
+# The lookup window, "th" typed into it as chords.
+start
+probe command 1062
+wait_title "VEXA Chord lookup"
+sleep 0.5
+e2e_play t h
+sleep 0.8
+shot_window "VEXA Chord lookup" learn-lookup.png
+e2e_stop
+
+# The hint line under the main window, notepad beside it with the focus.
+start
+probe command 1064
+(cd "$WORK" && exec wine notepad) >>"$E2E_TMP/notepad.log" 2>&1 &
+E2E_PIDS+=($!)
+for _ in $(seq 100); do w=$(xdotool search --name "Notepad" 2>/dev/null | head -1); [ -n "$w" ] && break; sleep 0.1; done
+[ -n "$w" ] || e2e_fatal "notepad did not open"
+xdotool windowmove "$w" 470 100 windowsize "$w" 420 300
+xdotool windowfocus --sync "$w" 2>/dev/null
+sleep 0.5
+e2e_play t h e n " "
+wait_title "VEXA Hint"
+sleep 0.5
+shot_area 96 96 800 310 learn-hint.png
+e2e_stop
+
+# The practice window: the first lesson with a slip, then done.
+start
+probe command 1063
+wait_title "VEXA Practice"
+sleep 0.5
+target=$(probe learn "VEXA Practice" | sed 's/\\n/\n/g' | sed -n 4p)
+[ -n "$target" ] || e2e_fatal "no target line"
+half=${target:0:13}
+slip=a
+[ "${target:13:1}" = a ] && slip=b
+e2e_chars "$half"
+e2e_play "${E2E_CHARS[@]}" "$slip"
+sleep 0.8
+shot_window "VEXA Practice" learn-practice.png
+e2e_play BACKSPACE
+e2e_chars "${target:13}"
+e2e_play "${E2E_CHARS[@]}"
+sleep 0.8
+shot_window "VEXA Practice" learn-practice-passed.png
+e2e_stop
+echo "screenshots in $out"
