@@ -70,27 +70,5 @@ class LearnTest : public QuickwordTest {
   }
 
   // cp1252 text as UTF-8, as the simulated application shows it.
-  static std::string Utf8(const std::string& cp1252) {
-    // clang-format off
-    static const char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                       0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    // clang-format on
-    std::string out;
-    for (unsigned char c : cp1252) {
-      char32_t u = c < 0x80 ? c : c < 0xA0 ? kHigh[c - 0x80] : c;
-      if (u < 0x80) {
-        out += static_cast<char>(u);
-      } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-      } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-      }
-    }
-    return out;
-  }
+  static std::string Utf8(const std::string& cp1252) { return SimUtf8(cp1252.c_str()); }
 };

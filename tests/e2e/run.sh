@@ -700,6 +700,14 @@ HINT_TITLE="VEXA Hint"
 # line ends as \n).
 learn_lines() { probe learn "$1" | sed 's/\\n/\n/g'; }
 
+# Opens a learning window by its Help menu command $1 and checks that the
+# window titled $2 comes, in front (it has the keyboard focus).
+open_learn() {
+  probe command "$1"
+  wait_learn "$2" || { fail "no window \"$2\""; return 1; }
+  expect "window in front" "$(probe_until 3 "$2" foreground)" "$2"
+}
+
 # Waits up to $2 seconds for the learning window titled $1.
 wait_learn() {
   local i
@@ -717,9 +725,7 @@ case_lookup() {
   local d
   d=$(fresh_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
-  probe command 1062
-  wait_learn "$LOOKUP_TITLE" || { fail "no lookup window"; return; }
-  expect "window in front" "$(probe_until 3 "$LOOKUP_TITLE" foreground)" "$LOOKUP_TITLE"
+  open_learn 1062 "$LOOKUP_TITLE" || return
   e2e_play t h
   expect "lookup box" "$(probe_until 5 th learnedit "$LOOKUP_TITLE")" "th"
   sleep 0.3
@@ -772,9 +778,7 @@ case_practice() {
   local d
   d=$(fresh_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
-  probe command 1063
-  wait_learn "$PRACTICE_TITLE" || { fail "no practice window"; return; }
-  expect "window in front" "$(probe_until 3 "$PRACTICE_TITLE" foreground)" "$PRACTICE_TITLE"
+  open_learn 1063 "$PRACTICE_TITLE" || return
   expect "lesson" "$(learn_lines "$PRACTICE_TITLE" | head -1)" "Lesson 1 of 18: Letters a b c"
   local target
   target=$(learn_lines "$PRACTICE_TITLE" | sed -n 4p)
