@@ -358,10 +358,10 @@ bool ParseKeyGroup(const std::string& word, std::vector<uint32_t>* group) {
 // The kinds of log line (the first word of the line) that the printed log
 // and expect-log show; empty: every line.
 std::vector<std::string> logKinds;
-const char* const kLogKinds[] = {"keybd",   "mouse",     "status",  "box",     "hook",   "pass",
-                                 "editbox", "statusbar", "toolbar", "picture", "timer",  "priority",
-                                 "close",   "window",    "quit",    "serial",  "unicode", "lookup",
-                                 "practice", "hint"};
+const char* const kLogKinds[] = {"keybd",  "mouse",    "status",    "box",      "hook",
+                                 "pass",   "editbox",  "statusbar", "toolbar",  "picture",
+                                 "timer",  "priority", "close",     "window",   "quit",
+                                 "serial", "unicode",  "lookup",    "practice", "hint"};
 // The desktop's kinds: shown only when named.
 const char* const kDesktopKinds[] = {"check", "tray", "desktop"};
 
