@@ -314,15 +314,18 @@ case_settings() {
   expect_status 2 "Input: NumPad 789123"
 }
 
-# Starts Wine's notepad in directory $1 and gives it the focus; sets
-# NOTEPAD_TITLE to its window title.
+# Starts Wine's notepad in directory $1 (environment variables after it,
+# VAR=VALUE ...) and gives it the focus; sets NOTEPAD_TITLE to its window
+# title (a German notepad is the "Editor").
 start_notepad() {
-  (cd "$1" && exec wine notepad) >>"$E2E_TMP/notepad.log" 2>&1 &
+  local dir=$1
+  shift
+  (cd "$dir" && exec env "$@" wine notepad) >>"$E2E_TMP/notepad.log" 2>&1 &
   E2E_PIDS+=($!)
   CASE_PIDS+=($!)
   local w="" i
   for i in $(seq 100); do
-    w=$(xdotool search --name "Notepad" 2>/dev/null | head -1)
+    w=$(xdotool search --name "Notepad|Editor" 2>/dev/null | head -1)
     [ -n "$w" ] && break
     sleep 0.1
   done
@@ -668,19 +671,7 @@ case_follownotepad() {
   e2e_write_ini "$d/vexaw.ini" 1 1 5 0 0 COM1
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   expect_status 0 " PC kbd: AUTO"
-  (cd "$d" && exec env LC_ALL=de_DE.UTF-8 wine notepad) >>"$E2E_TMP/notepad.log" 2>&1 &
-  E2E_PIDS+=($!)
-  CASE_PIDS+=($!)
-  local w="" i
-  for i in $(seq 100); do
-    w=$(xdotool search --name "Notepad|Editor" 2>/dev/null | head -1)
-    [ -n "$w" ] && break
-    sleep 0.1
-  done
-  [ -n "$w" ] || { fail "notepad did not open"; return; }
-  xdotool windowfocus --sync "$w" 2>/dev/null
-  sleep 0.5
-  NOTEPAD_TITLE=$(xdotool getwindowname "$w")
+  start_notepad "$d" LC_ALL=de_DE.UTF-8 || { fail "notepad did not open"; return; }
   play_follow_texts || { fail "cannot play the chords"; return; }
   local want=$FOLLOW_TEXT got
   got=$(probe_until 10 "$want" apptext "$NOTEPAD_TITLE")
