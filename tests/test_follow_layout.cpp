@@ -316,8 +316,9 @@ TEST_F(FollowTest, AFormWithoutACharacterTypesNothing) {
   ExpectNothingHeld();
 }
 
-// The setting a first start picks for the layouts Windows has: by the
-// keyboard of the layout (the high word of its id), not its language.
+// The setting whose keystroke tables fit a layout Windows has, by the
+// keyboard of the layout (the high word of its id), not its language; a
+// first start takes it, except that it follows a German layout.
 TEST(FollowLayout, TheSettingOfALayoutIsThatOfItsKeyboard) {
   const struct {
     uint32_t layout;
