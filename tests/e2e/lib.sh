@@ -222,19 +222,23 @@ e2e_start_wine() {
 # ------------------------------------------------------------------ probe
 probe() { wine "$E2E_PROBE_EXE" "$@" 2>>"$E2E_TMP/probe.log"; }
 
-# probe_until SECS WANT ARGS...: runs "probe ARGS..." until it prints WANT,
-# for at most SECS seconds; prints the last answer.
-probe_until() {
+# until_equal SECS WANT COMMAND...: runs COMMAND until it prints WANT, for
+# at most SECS seconds; prints the last answer.
+until_equal() {
   local secs=$1 want=$2; shift 2
   local got end=$((SECONDS + secs))
   while :; do
-    got=$(probe "$@")
+    got=$("$@")
     [ "$got" = "$want" ] && break
     [ $SECONDS -ge $end ] && break
     sleep 0.2
   done
   printf '%s\n' "$got"
 }
+
+# probe_until SECS WANT ARGS...: runs "probe ARGS..." until it prints WANT,
+# for at most SECS seconds; prints the last answer.
+probe_until() { until_equal "$1" "$2" probe "${@:3}"; }
 
 # ------------------------------------------------------------------ vexaw
 # Writes a settings file: language, key set, PC keyboard, Simple mode,

@@ -472,15 +472,7 @@ edit_boxes() {
 
 # boxes_until SECS WANT KIND: edit_boxes KIND until it prints WANT, for at
 # most SECS seconds; prints the last answer.
-boxes_until() {
-  local got end=$((SECONDS + $1))
-  while :; do
-    got=$(edit_boxes "$3")
-    [ "$got" = "$2" ] || [ $SECONDS -ge $end ] && break
-    sleep 0.2
-  done
-  printf '%s\n' "$got"
-}
+boxes_until() { until_equal "$1" "$2" edit_boxes "$3"; }
 
 # The MONITOR command raises one large edit box; giving it again brings the
 # same box back with what was typed into it, never a second box.
@@ -550,16 +542,11 @@ tray_icon_point() {
   printf '%s %s\n' $((X + 12)) $((Y + HEIGHT - 15))
 }
 
+# The program's tooltip texts in the notification area.
+vexaw_tips() { probe tips | grep '^vexaw'; }
+
 # tip_until SECS WANT: the tooltip texts until one of them is WANT.
-tip_until() {
-  local got end=$((SECONDS + $1))
-  while :; do
-    got=$(probe tips | grep '^vexaw')
-    [ "$got" = "$2" ] || [ $SECONDS -ge $end ] && break
-    sleep 0.2
-  done
-  printf '%s\n' "$got"
-}
+tip_until() { until_equal "$1" "$2" vexaw_tips; }
 
 # The notification-area icon: its tooltip names the input and whether chord
 # input is on, and follows a change; a click on it hides the window, the
