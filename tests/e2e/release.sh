@@ -31,6 +31,7 @@
 # line per case and "N passed, N failed".
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/cases.sh"
 
 RELEASE_DIR=${VEXA_RELEASE_DIR:-$E2E_ROOT/out/release}
 RELEASE_BUILD=${VEXA_RELEASE_BUILD:-$E2E_ROOT/build-release}
@@ -41,23 +42,8 @@ SETUP=$RELEASE_DIR/vexaw-$VERSION-win64-setup.exe
 ZIP_FILES="LICENSE.txt quickwords.html user-guide.html vexaw.exe"
 FIRST_RUN="Running this program first time..."
 
-PASSED=0
-FAILED=0
-CASE=""
-CASE_OK=1
-EXPECTING=0  # 1 while a check runs that must fail (a broken package)
-
-fail() {
-  if [ "$EXPECTING" = 1 ]; then e2e_say "    $CASE (as it should): $*"; else e2e_say "    $CASE: $*"; fi
-  CASE_OK=0
-}
-expect() { [ "$2" = "$3" ] || fail "$1: got \"$2\", expected \"$3\""; }
-expect_status() {
-  local got
-  got=$(probe_until "${3:-3}" "$2" status "$1")
-  expect "status part $1" "$got" "$2"
-}
-e2e_on_fatal() { echo "$PASSED passed, $((FAILED + 1)) failed"; }
+CASE_SHOT_PREFIX=release-
+CASE_WIDTH=17
 
 # C:\x\y in the run's prefix as a path of this system.
 unix_path() {
@@ -360,11 +346,12 @@ case_uninstall() {
 expect_check_to_fail() {
   local what=$1
   shift
-  EXPECTING=1
+  # its failures are said as expected ones
+  CASE_NOTE=" (as it should)"
   CASE_OK=1
   "$@"
   local caught=$((1 - CASE_OK))
-  EXPECTING=0
+  CASE_NOTE=""
   CASE_OK=1
   [ "$caught" = 1 ] || fail "the checks pass with $what"
 }
@@ -390,25 +377,6 @@ case_broken-installer() {
 
 ALL_CASES=(zip-win64 zip-win32 install upgrade uninstall broken-zip broken-installer)
 
-run_case() {
-  CASE=$1
-  CASE_OK=1
-  local t0=$SECONDS
-  "case_$CASE"
-  if [ $CASE_OK = 0 ] && [ -n "$E2E_VEXAW_PID" ]; then
-    local shots=${VEXA_E2E_OUT:-$E2E_ROOT/out/e2e}
-    mkdir -p "$shots" && e2e_screenshot "$shots/release-$CASE.png" && e2e_say "    screenshot: $shots/release-$CASE.png"
-  fi
-  e2e_stop
-  if [ $CASE_OK = 1 ]; then
-    PASSED=$((PASSED + 1))
-    printf 'ok    %-17s (%ds)\n' "$CASE" $((SECONDS - t0))
-  else
-    FAILED=$((FAILED + 1))
-    printf 'FAIL  %-17s (%ds)\n' "$CASE" $((SECONDS - t0))
-  fi
-}
-
 main() {
   e2e_begin
   e2e_need_packages
@@ -425,15 +393,7 @@ main() {
   e2e_start_wine
   # shortcuts made in the prefix must not become menu entries of this system
   export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
-  local cases=("$@")
-  [ ${#cases[@]} -gt 0 ] || cases=("${ALL_CASES[@]}")
-  local c
-  for c in "${cases[@]}"; do
-    declare -F "case_$c" >/dev/null || { e2e_say "no case \"$c\""; FAILED=$((FAILED + 1)); continue; }
-    run_case "$c"
-  done
-  echo "$PASSED passed, $FAILED failed"
-  [ $FAILED -eq 0 ]
+  run_cases "$@"
 }
 
 main "$@"

@@ -9,25 +9,7 @@
 # case failed or the harness could not start Wine or the X server.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
-
-PASSED=0
-FAILED=0
-FAILURES=()
-CASE=""
-CASE_OK=1
-CASE_PIDS=()  # helpers a case started, stopped when it ends
-
-fail() {
-  e2e_say "    $CASE: $*"
-  CASE_OK=0
-}
-
-# expect NAME ACTUAL EXPECTED
-expect() {
-  if [ "$2" != "$3" ]; then
-    fail "$1: got \"$2\", expected \"$3\""
-  fi
-}
+. "$(dirname "$0")/cases.sh"
 
 # Waits for the edit box to hold exactly $1 (the probe's escaped form), then
 # looks again a little later, so that late extra characters are caught.
@@ -41,12 +23,6 @@ expect_text() {
   expect "edit box" "$got" "$1"
 }
 
-expect_status() {
-  local got
-  got=$(probe_until "${3:-3}" "$2" status "$1")
-  expect "status part $1" "$got" "$2"
-}
-
 # A fresh working directory with a settings file: English, key set 1,
 # US/UK PC keyboard, Full mode, keyboard input.
 fresh_dir() {
@@ -54,42 +30,6 @@ fresh_dir() {
   d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
   e2e_write_ini "$d/vexaw.ini" 1 1 1 0 0 COM1
   printf '%s' "$d"
-}
-
-# A setup failure (no Wine, no X server, no build) still ends with the
-# summary line, counting the run as one failure.
-e2e_on_fatal() {
-  echo "$PASSED passed, $((FAILED + 1)) failed"
-}
-
-run_case() {
-  CASE=$1
-  CASE_OK=1
-  local t0=$SECONDS
-  "case_$CASE"
-  if [ $CASE_OK = 0 ] && [ -n "$E2E_VEXAW_PID" ]; then
-    local out=${VEXA_E2E_OUT:-$E2E_ROOT/out/e2e}
-    mkdir -p "$out" && e2e_screenshot "$out/$CASE.png" && e2e_say "    screenshot: $out/$CASE.png"
-    local boxes
-    boxes=$(probe boxes)
-    [ -z "$boxes" ] || e2e_say "    open message boxes: $boxes"
-  fi
-  e2e_stop
-  local pid
-  for pid in "${CASE_PIDS[@]}"; do
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    e2e_forget "$pid"
-  done
-  CASE_PIDS=()
-  if [ $CASE_OK = 1 ]; then
-    PASSED=$((PASSED + 1))
-    printf 'ok    %-14s (%ds)\n' "$CASE" $((SECONDS - t0))
-  else
-    FAILED=$((FAILED + 1))
-    FAILURES+=("$CASE")
-    printf 'FAIL  %-14s (%ds)\n' "$CASE" $((SECONDS - t0))
-  fi
 }
 
 # ---------------------------------------------------------------- the cases
@@ -798,15 +738,7 @@ main() {
   e2e_build
   e2e_start_x
   e2e_start_wine
-  local cases=("$@")
-  [ ${#cases[@]} -gt 0 ] || cases=("${ALL_CASES[@]}")
-  local c
-  for c in "${cases[@]}"; do
-    declare -F "case_$c" >/dev/null || { e2e_say "no case \"$c\""; FAILED=$((FAILED + 1)); continue; }
-    run_case "$c"
-  done
-  echo "$PASSED passed, $FAILED failed"
-  [ $FAILED -eq 0 ]
+  run_cases "$@"
 }
 
 main "$@"
