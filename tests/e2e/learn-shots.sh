@@ -50,13 +50,9 @@ e2e_stop
 # The hint line under the main window, notepad beside it with the focus.
 start
 probe command 1064
-(cd "$WORK" && exec wine notepad) >>"$E2E_TMP/notepad.log" 2>&1 &
-E2E_PIDS+=($!)
-for _ in $(seq 100); do w=$(xdotool search --name "Notepad" 2>/dev/null | head -1); [ -n "$w" ] && break; sleep 0.1; done
-[ -n "$w" ] || e2e_fatal "notepad did not open"
-xdotool windowmove "$w" 470 100 windowsize "$w" 420 300
-xdotool windowfocus --sync "$w" 2>/dev/null
-sleep 0.5
+e2e_start_notepad "$WORK" || e2e_fatal "notepad did not open"
+xdotool windowmove "$NOTEPAD_XWIN" 470 100 windowsize "$NOTEPAD_XWIN" 420 300
+sleep 0.3
 e2e_play t h e n " "
 wait_title "VEXA Hint"
 sleep 0.5

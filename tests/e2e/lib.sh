@@ -318,6 +318,30 @@ e2e_stop() {
   E2E_VEXAW_PID=""
 }
 
+# Starts Wine's notepad in directory $1 (environment variables after it,
+# VAR=VALUE ...) and gives it the focus; sets NOTEPAD_XWIN to its X window
+# and NOTEPAD_TITLE to its title (a German notepad is the "Editor"). A
+# case of run.sh stops it at its end (CASE_PIDS).
+# shellcheck disable=SC2034  # NOTEPAD_XWIN and NOTEPAD_TITLE are for the caller
+e2e_start_notepad() {
+  local dir=$1
+  shift
+  (cd "$dir" && exec env "$@" wine notepad) >>"$E2E_TMP/notepad.log" 2>&1 &
+  E2E_PIDS+=($!)
+  CASE_PIDS+=($!)
+  local w="" i
+  for i in $(seq 100); do
+    w=$(xdotool search --name "Notepad|Editor" 2>/dev/null | head -1)
+    [ -n "$w" ] && break
+    sleep 0.1
+  done
+  [ -n "$w" ] || return 1
+  NOTEPAD_XWIN=$w
+  xdotool windowfocus --sync "$w" 2>/dev/null
+  sleep 0.5
+  NOTEPAD_TITLE=$(xdotool getwindowname "$w")
+}
+
 # Locales for the programs under Wine, compiled once from the system's
 # locale sources into a folder of their own (LOCPATH), so that LANG names a
 # locale that exists without changing the system's.

@@ -254,34 +254,13 @@ case_settings() {
   expect_status 2 "Input: NumPad 789123"
 }
 
-# Starts Wine's notepad in directory $1 (environment variables after it,
-# VAR=VALUE ...) and gives it the focus; sets NOTEPAD_TITLE to its window
-# title (a German notepad is the "Editor").
-start_notepad() {
-  local dir=$1
-  shift
-  (cd "$dir" && exec env "$@" wine notepad) >>"$E2E_TMP/notepad.log" 2>&1 &
-  E2E_PIDS+=($!)
-  CASE_PIDS+=($!)
-  local w="" i
-  for i in $(seq 100); do
-    w=$(xdotool search --name "Notepad|Editor" 2>/dev/null | head -1)
-    [ -n "$w" ] && break
-    sleep 0.1
-  done
-  [ -n "$w" ] || return 1
-  xdotool windowfocus --sync "$w" 2>/dev/null
-  sleep 0.5
-  NOTEPAD_TITLE=$(xdotool getwindowname "$w")
-}
-
 # Typing into another application: Wine's notepad has the focus, and the
 # chords and a Quickword arrive there, none in the program's own box.
 case_notepad() {
   local d
   d=$(fresh_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
-  start_notepad "$d" || { fail "notepad did not open"; return; }
+  e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
   e2e_play h e l l o " " w o r l d " " - ~b
   local got
   got=$(probe_until 5 "hello world herself " apptext "$NOTEPAD_TITLE")
@@ -301,7 +280,7 @@ case_keyduringoutput() {
   local d
   d=$(fresh_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
-  start_notepad "$d" || { fail "notepad did not open"; return; }
+  e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
   local p=$E2E_TMP/slow
   rm -rf "$p" && mkdir -p "$p"
   (cd "$p" && exec wine "$E2E_PROBE_EXE" slowoutput 10 15) >/dev/null 2>>"$E2E_TMP/probe.log" &
@@ -598,7 +577,7 @@ case_follownotepad() {
   e2e_write_ini "$d/vexaw.ini" 1 1 5 0 0 COM1
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   expect_status 0 " PC kbd: AUTO"
-  start_notepad "$d" LC_ALL=de_DE.UTF-8 || { fail "notepad did not open"; return; }
+  e2e_start_notepad "$d" LC_ALL=de_DE.UTF-8 || { fail "notepad did not open"; return; }
   play_follow_texts || { fail "cannot play the chords"; return; }
   local want=$FOLLOW_TEXT got
   got=$(probe_until 10 "$want" apptext "$NOTEPAD_TITLE")
@@ -675,7 +654,7 @@ case_hint() {
   d=$(fresh_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   probe command 1064
-  start_notepad "$d" || { fail "notepad did not open"; return; }
+  e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
   e2e_play t h e n " "
   wait_learn "$HINT_TITLE" || fail "no hint line"
   expect "hint" "$(probe learn "$HINT_TITLE")" "Hint: then  the (A+C+E) rolled into Down (C+F)  Quickword"
