@@ -22,14 +22,8 @@ NOTIFYICONDATAW IconData(UINT flags) {
   return d;
 }
 
-HICON SmallIcon() {
-  static HICON icon = nullptr;
-  if (!icon)
-    icon = static_cast<HICON>(LoadImageA(hInstBmp, MAKEINTRESOURCEA(IDI_VEXAW), IMAGE_ICON,
-                                         GetSystemMetrics(SM_CXSMICON),
-                                         GetSystemMetrics(SM_CYSMICON), 0));
-  return icon;
-}
+// The small icon the window class was registered with.
+HICON SmallIcon() { return reinterpret_cast<HICON>(GetClassLongPtrA(hWndMain, GCLP_HICONSM)); }
 
 }  // namespace
 
