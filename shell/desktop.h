@@ -9,11 +9,12 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "resources/resource.h"
 
-// Commands of the desktop, beside the menu bar's (ids as resources/resource.h).
-constexpr int32_t kCmdMinimiseToIcon = 1001;  // option: minimising hides the window to the icon
-constexpr int32_t kCmdShowWindow = 1002;      // the icon's menu: the window back, in front
-constexpr int32_t kCmdChordInput = 1003;      // the icon's menu: chord input on or off
+// Commands of the desktop, beside the menu bar's.
+constexpr int32_t kCmdMinimiseToIcon = IDM_MINIMISE_TO_ICON;  // option: minimise to the icon
+constexpr int32_t kCmdShowWindow = IDM_SHOW_WINDOW;  // the icon's menu: the window back, in front
+constexpr int32_t kCmdChordInput = IDM_CHORD_INPUT;  // the icon's menu: chord input on or off
 
 // Runs a command of the desktop; false for any other id.
 bool DesktopCommand(int32_t id);
