@@ -33,6 +33,12 @@ extern const size_t kCheckableItemCount;
 // the view and the picture, the input (a COM port, or the key set with its
 // mode), the PC keyboard layout, the language, and the options.
 bool MenuItemChecked(int32_t id);
+// The Input item of the chord source now: the COM port that is open (none
+// while a port could not be opened), or the key set with its mode as the
+// Input commands set them. A settings file may hold a mix that no command
+// sets; the key set then decides, and Simple mode. Key sets 2 to 4 come
+// only from a settings file and have no item (0).
+int32_t InputMenuItem();
 
 // ------------------------------------------------------------- the icon
 extern uint8_t MinimiseToIcon;  // the option, kept in the options file

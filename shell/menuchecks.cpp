@@ -44,33 +44,6 @@ int32_t PictureItem() {
   }
 }
 
-// The Input item of the chord source now: the COM port that is open (none
-// while a port could not be opened), or the key set with its mode as the
-// Input commands set them. A settings file may hold a mix that no command
-// sets; the key set then decides, and Simple mode. Key sets 2 to 4 come
-// only from a settings file and have no item.
-int32_t InputItem() {
-  if (ComMode) {
-    for (int32_t n = 1; n <= 7; ++n) {
-      char name[8] = {'C', 'O', 'M', static_cast<char>('0' + n), 0};
-      if (std::strcmp(PortNum, name) == 0) return IDM_COM1 + n - 1;
-    }
-    return 0;
-  }
-  switch (QwertySet) {
-    case 1:
-      if (SimpleMode) return IDM_QWERTY_SIMPLE;
-      return QwertyMode ? IDM_ENHANCED : IDM_QWERTY_FULL;
-    case 5: return IDM_NUMPAD_789;
-    case 6: return IDM_NUMPAD_SPECIAL;
-    case 7: return IDM_NUMPAD_014;
-    case 9:
-      if (TestMode) return IDM_USER_TEST;
-      return SimpleMode ? IDM_USER_SIMPLE : IDM_USER_FULL;
-    default: return 0;
-  }
-}
-
 // The PC keyboard item, as the status bar names the layout: 2 and 3 are
 // FIN/SWE, 4 is German (no item), 5 follows the layout, every other value
 // US/UK.
@@ -99,13 +72,35 @@ bool shown[sizeof kCheckableItems / sizeof kCheckableItems[0]];
 
 }  // namespace
 
+int32_t InputMenuItem() {
+  if (ComMode) {
+    for (int32_t n = 1; n <= 7; ++n) {
+      char name[8] = {'C', 'O', 'M', static_cast<char>('0' + n), 0};
+      if (std::strcmp(PortNum, name) == 0) return IDM_COM1 + n - 1;
+    }
+    return 0;
+  }
+  switch (QwertySet) {
+    case 1:
+      if (SimpleMode) return IDM_QWERTY_SIMPLE;
+      return QwertyMode ? IDM_ENHANCED : IDM_QWERTY_FULL;
+    case 5: return IDM_NUMPAD_789;
+    case 6: return IDM_NUMPAD_SPECIAL;
+    case 7: return IDM_NUMPAD_014;
+    case 9:
+      if (TestMode) return IDM_USER_TEST;
+      return SimpleMode ? IDM_USER_SIMPLE : IDM_USER_FULL;
+    default: return 0;
+  }
+}
+
 bool MenuItemChecked(int32_t id) {
   if (id == 0) return false;
   if (id == IDM_MINIMISE_TO_ICON) return MinimiseToIcon != 0;
   if (id == IDM_HINTS) return LearnHintsOn != 0;
   if (id == IDM_DRIVER) return gDriver == 1;
   if (id == IDM_MONITOR) return gDriver != 1;
-  return id == PictureItem() || id == InputItem() || id == LayoutItem() || id == LanguageItem();
+  return id == PictureItem() || id == InputMenuItem() || id == LayoutItem() || id == LanguageItem();
 }
 
 void ShowMenuChecks() {

@@ -83,8 +83,9 @@ size_t TrayTipText(char* out, size_t cap) {
       std::snprintf(input, sizeof input, "%s %s", PortNum,
                     SimpleMode ? "Simple mode" : "Full mode");
   } else {
+    const int32_t item = InputMenuItem();
     for (const InputChoice& c : kInputChoices)
-      if (c.tipText && MenuItemChecked(c.id)) std::snprintf(input, sizeof input, "%s", c.tipText);
+      if (c.tipText && c.id == item) std::snprintf(input, sizeof input, "%s", c.tipText);
     if (!input[0])
       std::snprintf(input, sizeof input, "key set %d %s", static_cast<int>(QwertySet),
                     SimpleMode ? "Simple mode" : "Full mode");
