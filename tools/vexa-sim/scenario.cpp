@@ -382,6 +382,16 @@ bool Shown(const std::string& line) {
   return false;
 }
 
+// The log lines the filter shows, from line `from` of the log on.
+std::vector<std::string> ShownLog(size_t from) {
+  std::vector<std::string> lines;
+  for (size_t i = from; i < SimLogSize(); ++i) {
+    std::string l = SimLogLine(i);
+    if (Shown(l)) lines.push_back(std::move(l));
+  }
+  return lines;
+}
+
 void ExpectFailed(const std::string& message) {
   ++expectFailures;
   expectReport += "line " + std::to_string(currentLine) + ": " + message + "\n";
@@ -451,12 +461,7 @@ std::string DiffText(const std::vector<std::pair<char, std::string>>& ops) {
 // must be the run's lines, in order. The mark moves to the end of the log.
 void CloseLogRun() {
   if (!logRun.open) return;
-  std::vector<std::string> have;
-  const size_t size = SimLogSize();
-  for (size_t i = std::min(logMark, size); i < size; ++i) {
-    std::string l = SimLogLine(i);
-    if (Shown(l)) have.push_back(l);
-  }
+  const std::vector<std::string> have = ShownLog(logMark);
   if (have != logRun.lines) {
     const std::string since =
         markLine == 0 ? "the log from the start" : "the log after line " + std::to_string(markLine);
@@ -467,7 +472,7 @@ void CloseLogRun() {
     ExpectFailed(since + " is not as expected (- expected, + logged):\n" + diff);
     currentLine = saved;
   }
-  logMark = size;
+  logMark = SimLogSize();
   markLine = logRun.lastLine;
   logRun = ExpectLogRun();
 }
@@ -1000,9 +1005,7 @@ bool ScenarioSetLogFilter(const std::string& kinds) {
 
 std::string ScenarioLogText() {
   std::string out;
-  for (size_t i = 0; i < SimLogSize(); ++i) {
-    std::string l = SimLogLine(i);
-    if (!Shown(l)) continue;
+  for (const std::string& l : ShownLog(0)) {
     out += l;
     out += '\n';
   }
