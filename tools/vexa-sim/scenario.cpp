@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -981,19 +982,18 @@ bool ScenarioSetLogFilter(const std::string& kinds) {
       size_t comma = kinds.find(',', start);
       std::string kind = Lower(
           kinds.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-      bool known = false;
-      for (const char* k : kLogKinds) known = known || kind == k;
       if (kind == "all") {
         // every kind of the log as it always was, and the others named
         for (const char* k : kLogKinds) chosen.emplace_back(k);
-        known = true;
       } else if (IsDesktopKind(kind)) {
-        desktop = known = true;
+        desktop = true;
+        chosen.push_back(kind);
+      } else if (std::find(std::begin(kLogKinds), std::end(kLogKinds), kind) !=
+                 std::end(kLogKinds)) {
         chosen.push_back(kind);
       } else {
-        chosen.push_back(kind);
+        return false;
       }
-      if (!known) return false;
       if (comma == std::string::npos) break;
       start = comma + 1;
     }
