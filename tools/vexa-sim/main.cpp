@@ -31,13 +31,7 @@ int main(int argc, char** argv) {
   const char* file = nullptr;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
-    if (std::strcmp(a, "--text=us") == 0) {
-      text = true;
-      layout = SimLayout::US;
-    } else if (std::strcmp(a, "--text=fin") == 0) {
-      text = true;
-      layout = SimLayout::FIN;
-    } else if (std::strncmp(a, "--text=", 7) == 0 && SimLayoutFromName(a + 7, &layout)) {
+    if (std::strncmp(a, "--text=", 7) == 0 && SimLayoutFromName(a + 7, &layout)) {
       text = true;
     } else if (std::strncmp(a, "--system-layout=", 16) == 0) {
       SimLayout system = SimLayout::US;
