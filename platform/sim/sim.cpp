@@ -88,21 +88,37 @@ constexpr char16_t kCp1252High[32] = {
 
 }  // namespace
 
+void SimAppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+size_t SimUtf8Length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
 std::string SimUtf8(const char* text) {
   std::string out;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : ""); *p; ++p) {
     uint32_t c = *p;
     if (c >= 0x80 && c < 0xA0) c = kCp1252High[c - 0x80];
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    SimAppendUtf8(out, c);
   }
   return out;
 }
@@ -112,18 +128,9 @@ std::string SimCp1252(const std::string& utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    uint32_t u = c;
-    size_t n = 1;
-    if (c >= 0xF0) {
-      n = 4;
-      u = c & 0x07;
-    } else if (c >= 0xE0) {
-      n = 3;
-      u = c & 0x0F;
-    } else if (c >= 0xC0) {
-      n = 2;
-      u = c & 0x1F;
-    }
+    const size_t n = SimUtf8Length(c);
+    // the lead byte of n > 1 bytes carries 7 - n bits of the character
+    uint32_t u = n == 1 ? c : c & (0xFFu >> (n + 1));
     for (size_t k = 1; k < n && i + k < utf8.size(); ++k)
       u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += n;

@@ -3,6 +3,7 @@
 // reset.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ std::string SimEditText(const std::string& start, const std::vector<SimAppKey>& 
 // the code page lacks become '?').
 std::string SimUtf8(const char* cp1252);
 std::string SimCp1252(const std::string& utf8);
+// One character appended as UTF-8, and the length of the UTF-8 sequence a
+// byte leads (1 for an ASCII or a stray continuation byte).
+void SimAppendUtf8(std::string& out, char32_t c);
+size_t SimUtf8Length(unsigned char lead);
 
 // A Unicode character event reaches the focused application, as an injected
 // KEYEVENTF_UNICODE event does once no hook swallowed it: a press types `ch`

@@ -16,24 +16,6 @@
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // Names of keys in tokens; keys without one are written <vk 0xNN>.
 const char* KeyName(uint8_t vk) {
   switch (vk) {
@@ -101,7 +83,7 @@ std::string TokenKeyName(uint8_t vk, const SimKeyChars& kc) {
   if (const char* name = KeyName(vk)) return name;
   if (kc.normal) {
     std::string s;
-    AppendUtf8(s, kc.normal);
+    SimAppendUtf8(s, kc.normal);
     return s;
   }
   char buf[16];
@@ -134,7 +116,7 @@ struct Editor {
 
   void Insert(char32_t c) {
     std::string s;
-    AppendUtf8(s, c);
+    SimAppendUtf8(s, c);
     text.insert(text.begin() + static_cast<long>(cursor), s);
     ++cursor;
   }
@@ -142,14 +124,7 @@ struct Editor {
   void InsertUtf8(const std::string& s) {
     size_t i = 0;
     while (i < s.size()) {
-      size_t n = 1;
-      unsigned char c = static_cast<unsigned char>(s[i]);
-      if (c >= 0xF0)
-        n = 4;
-      else if (c >= 0xE0)
-        n = 3;
-      else if (c >= 0xC0)
-        n = 2;
+      const size_t n = SimUtf8Length(static_cast<unsigned char>(s[i]));
       text.insert(text.begin() + static_cast<long>(cursor), s.substr(i, n));
       ++cursor;
       i += n;
