@@ -330,10 +330,7 @@ bool PlatLayoutDeadKey(PlatLayoutId layout, uint32_t accent, PlatKeyStroke* key)
   return false;
 }
 
-PlatLayoutId PlatSystemLayout() {
-  ++simCounts.systemLayoutQueries;
-  return SimModel(layoutState.start).id;
-}
+PlatLayoutId PlatSystemLayout() { return SimModel(layoutState.start).id; }
 
 uint16_t PlatUserLanguage() {
   return layoutState.userLanguage ? layoutState.userLanguage

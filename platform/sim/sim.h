@@ -56,9 +56,8 @@ struct SimCallCounts {
   size_t keyboardStateReads = 0;
   // Which layout the focused window has: on Windows five calls each
   // (GetForegroundWindow, GetWindowThreadProcessId, GetGUIThreadInfo,
-  // GetWindowThreadProcessId, GetKeyboardLayout); the system's layout: one.
+  // GetWindowThreadProcessId, GetKeyboardLayout).
   size_t focusedLayoutQueries = 0;
-  size_t systemLayoutQueries = 0;
 };
 SimCallCounts SimCounts();
 
