@@ -118,9 +118,10 @@ int BarHeight(HWND bar) {
 }
 
 void FitStrip() {
+  const int height = StripHeight();
   RECT client;
   GetClientRect(hWndMain, &client);
-  const int need = StripTop() + StripHeight() + BarHeight(hWndStatusBar);
+  const int need = StripTop() + height + BarHeight(hWndStatusBar);
   if (client.bottom < need) {
     RECT w;
     GetWindowRect(hWndMain, &w);
@@ -131,7 +132,7 @@ void FitStrip() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     GetClientRect(hWndMain, &client);
   }
-  SetWindowPos(hWndSmallEdit, HWND_TOP, 0, StripTop(), client.right, StripHeight(), SWP_SHOWWINDOW);
+  SetWindowPos(hWndSmallEdit, HWND_TOP, 0, StripTop(), client.right, height, SWP_SHOWWINDOW);
 }
 
 void ShrinkBack() {
