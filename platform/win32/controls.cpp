@@ -213,8 +213,7 @@ bool PlatCreateStatusBar() {
                       0, hWndMain, reinterpret_cast<HMENU>(IDC_STATUSBAR), hInstBmp, nullptr);
   if (!bar) return false;
   hWndStatusBar = bar;
-  int edges[3] = {100, 200, -1};
-  SendMessageA(bar, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(edges));
+  PlatStatusParts(100, 200);
   ShowWindow(bar, SW_SHOW);
   return true;
 }
