@@ -145,6 +145,9 @@ void ShrinkBack() {
   grownBy = 0;
 }
 
+// The small edit box's place over the device's display, where it is made.
+constexpr int kSmallX = 38, kSmallY = 54, kSmallWidth = 112, kSmallHeight = 60;
+
 HWND CreateEditBox(int x, int y, int w, int h, const char* text) {
   HWND box =
       CreateWindowExA(0, "EDIT", text, WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, x, y,
@@ -156,7 +159,7 @@ HWND CreateEditBox(int x, int y, int w, int h, const char* text) {
 }  // namespace
 
 bool PlatCreateSmallEditBox(const char* text) {
-  HWND box = CreateEditBox(38, 54, 112, 60, text);
+  HWND box = CreateEditBox(kSmallX, kSmallY, kSmallWidth, kSmallHeight, text);
   if (!box) return false;
   hWndSmallEdit = box;
   SetPrompt(0, box, text);
@@ -194,7 +197,8 @@ void PlatPlaceSmallEditBox(int32_t place) {
     case 2: ShowWindow(hWndSmallEdit, SW_HIDE); break;
     default:
       ShrinkBack();
-      SetWindowPos(hWndSmallEdit, HWND_TOP, 38, 54, 112, 60, SWP_SHOWWINDOW);
+      SetWindowPos(hWndSmallEdit, HWND_TOP, kSmallX, kSmallY, kSmallWidth, kSmallHeight,
+                   SWP_SHOWWINDOW);
       break;
   }
 }
