@@ -10,7 +10,7 @@
 // source measures any revision of them side by side
 // (tests/bench/wine-output-cost.sh).
 //
-//   vexacost [ROUNDS]     prints "NAME median_us min_us events" per output
+//   vexacost [ROUNDS]     prints "NAME median_us min_us" per output
 #include <windows.h>
 
 #include <algorithm>
@@ -102,16 +102,18 @@ int main(int argc, char** argv) {
   Pump();
 
   // A letter: the chord's reference held, then typed by the all-keys-up code.
-  Measure("letter", rounds, [] {
+  const auto letter = [] {
     gSK2(1);
     gCheckInput(253);
-  });
+  };
   // The longest Quickword: hyphen rolled into the fourth Quickword chord.
-  Measure("quickword32", rounds, [] {
+  const auto quickword = [] {
     gSK2(46);
     gSK2(30);
     gCheckInput(253);
-  });
+  };
+  Measure("letter", rounds, letter);
+  Measure("quickword32", rounds, quickword);
   // A mouse step of the mouse mode: up-left 3 and down-right 3 in turn.
   gMouseMode = 1;
   static int32_t step = 0;
@@ -126,15 +128,8 @@ int main(int argc, char** argv) {
   // character event).
   PCkeyboard = 5;
   SetPCkeyboard(PCkeyboard);
-  Measure("letter-follow", rounds, [] {
-    gSK2(1);
-    gCheckInput(253);
-  });
-  Measure("quickword32-follow", rounds, [] {
-    gSK2(46);
-    gSK2(30);
-    gCheckInput(253);
-  });
+  Measure("letter-follow", rounds, letter);
+  Measure("quickword32-follow", rounds, quickword);
   Language = 2;
   Measure("umlaut-follow", rounds, [] {
     gSK2(29);
