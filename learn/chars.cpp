@@ -203,8 +203,7 @@ uint8_t RefClass(int32_t english, int32_t layout, int32_t ref) {
   if (ch == 0) return kRefNothing;
   if (refDead[layout][ref]) return kRefBreak;  // an accent on the next letter
   const uint8_t key = LearnKeyChar(ch);
-  if ((key >= 'a' && key <= 'z') || key == '{' || key == '}' || key == '~' || key == '`')
-    return key;
+  if (LearnIsKeyLetter(key)) return key;
   if (key == '\'') return kRefApostrophe;
   if (std::strchr(" .,!?;:\"()[]{}<>", key)) return kRefEnd;
   return kRefBreak;

@@ -58,6 +58,10 @@ bool LearnSeqAdd(LearnSeq* seq, int32_t chord, int32_t ref, uint8_t flags);
 // { } ~ ` for a-ring, a-umlaut, o-umlaut and u-umlaut. Maps one character of
 // the user's text (cp1252, any case) into that alphabet.
 uint8_t LearnKeyChar(uint8_t ch);
+// A letter of that alphabet: a..z and { } ~ `.
+inline bool LearnIsKeyLetter(uint8_t c) {
+  return (c >= 'a' && c <= 'z') || c == '{' || c == '}' || c == '~' || c == '`';
+}
 // And a key character back to what the user sees.
 uint8_t LearnShownChar(uint8_t key);
 // cp1252 case.

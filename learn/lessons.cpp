@@ -273,9 +273,7 @@ bool QuickwordCandidate(int32_t e, char* shown) {
   const char* key = LearnEntryKey(e);
   if (std::strlen(key) < 2) return false;
   for (const char* p = key; *p; ++p)
-    if (!((*p >= 'a' && *p <= 'z') || *p == '{' || *p == '}' || *p == '~' || *p == '`' ||
-          *p == '\''))
-      return false;
+    if (!LearnIsKeyLetter(static_cast<uint8_t>(*p)) && *p != '\'') return false;
   static LearnResult r;
   LearnEntryResult(e, &r);
   CopyWord(shown, r.text);

@@ -66,17 +66,13 @@ const char (*TableOf(int32_t language))[33] {
 
 int32_t NormalLanguage(int32_t language) { return language >= 1 && language <= 4 ? language : 1; }
 
-bool IsKeyLetter(uint8_t c) {
-  return (c >= 'a' && c <= 'z') || c == '{' || c == '}' || c == '~' || c == '`';
-}
-
 // Texts that stand in for words that are not there.
 bool IsPlaceholder(const char* key) {
   static const char* const kPlaceholders[] = {"-fin-", "- fin -", "+swe+", "+ger+", ".fin"};
   for (const char* p : kPlaceholders)
     if (std::strcmp(key, p) == 0) return true;
   for (const char* p = key; *p; ++p)
-    if (IsKeyLetter(static_cast<uint8_t>(*p))) return false;
+    if (LearnIsKeyLetter(static_cast<uint8_t>(*p))) return false;
   return true;
 }
 
@@ -99,7 +95,7 @@ bool KeyOf(const char* text, char (&key)[33], uint8_t* flags) {
     if (c == '|') c = '{';
     // Characters that do something other than type themselves.
     if (std::strchr("%+/&=()<>:;*[_", c) || c < 0x20 || c >= 0x7F) return false;
-    if (IsKeyLetter(c)) seenLetter = true;
+    if (LearnIsKeyLetter(c)) seenLetter = true;
     key[n++] = static_cast<char>(c);
   }
   while (n > 0 && key[n - 1] == ' ') --n;
