@@ -336,7 +336,7 @@ int32_t FunctionNumber(const char* key) {
 }
 
 // A shortcut "Ctrl+Alt+Delete", "Alt+F4", "Ctrl+C", "Shift+Tab", "Ctrl+1".
-int32_t Shortcut(const char* key, int32_t language, int32_t pcKeyboard, LearnResult* out) {
+int32_t Shortcut(const char* key, LearnResult* out) {
   bool ctrl = false, alt = false, shift = false;
   const char* p = key;
   for (;;) {
@@ -384,8 +384,6 @@ int32_t Shortcut(const char* key, int32_t language, int32_t pcKeyboard, LearnRes
   } else {
     return 0;
   }
-  (void)language;
-  (void)pcKeyboard;
   std::snprintf(out->text, sizeof out->text, "%s%s%s%s", ctrl ? "Ctrl+" : "", alt ? "Alt+" : "",
                 shift ? "Shift+" : "", keyName);
   // The F1-F12 mode goes first (no pair is made while Alt is armed); the
@@ -402,6 +400,24 @@ int32_t Shortcut(const char* key, int32_t language, int32_t pcKeyboard, LearnRes
   LearnSeqAdd(&out->seq, keyChord, keyRef, 0);
   if (digit) LearnSeqAdd(&out->seq, kChord123, 61, 0);
   return 1;
+}
+
+// The command of a command key: one of the table (its index in *index), a
+// function key or a shortcut (*index -1 for those); 0 when none.
+int32_t CommandOfKey(const char* key, LearnResult* out, int32_t* index) {
+  *index = -1;
+  for (int32_t i = 0; i < kCommandCount; ++i) {
+    if (NamesMatch(kCommands[i].names, key, false)) {
+      *index = i;
+      CommandResult(kCommands[i], out);
+      return 1;
+    }
+  }
+  if (int32_t f = FunctionNumber(key)) {
+    FunctionKeyResult(f, out);
+    return 1;
+  }
+  return Shortcut(key, out);
 }
 
 // ------------------------------------------------------------------ results
@@ -545,19 +561,13 @@ void LearnEntryResult(int32_t entry, LearnResult* out) {
 int32_t LearnLookupCommand(const char* name, int32_t language, int32_t pcKeyboard,
                            LearnResult* out) {
   if (!LearnIndexBuilt) LearnBuildIndex();
+  // The chords of a command are the same on every language and layout.
+  (void)language;
+  (void)pcKeyboard;
   char key[48];
+  int32_t index;
   if (!name || !CommandKey(name, key) || !key[0]) return 0;
-  for (const Command& c : kCommands) {
-    if (NamesMatch(c.names, key, false)) {
-      CommandResult(c, out);
-      return 1;
-    }
-  }
-  if (int32_t f = FunctionNumber(key)) {
-    FunctionKeyResult(f, out);
-    return 1;
-  }
-  return Shortcut(key, language, pcKeyboard, out);
+  return CommandOfKey(key, out, &index);
 }
 
 int32_t LearnLookupWord(const char* word, int32_t language, int32_t pcKeyboard, LearnResult* out) {
@@ -634,13 +644,8 @@ int32_t LearnQuery(const char* text, int32_t language, int32_t pcKeyboard, Learn
   char key[33] = "";
   char cmdKey[48] = "";
   int32_t exactCommand = -1;
-  if (raw >= 2 && CommandKey(text, cmdKey) && cmdKey[0]) {
-    if (LearnLookupCommand(text, language, pcKeyboard, &r)) {
-      sink.Put(r);
-      for (int32_t i = 0; i < kCommandCount; ++i)
-        if (NamesMatch(kCommands[i].names, cmdKey, false)) exactCommand = i;
-    }
-  }
+  if (raw >= 2 && CommandKey(text, cmdKey) && cmdKey[0] && CommandOfKey(cmdKey, &r, &exactCommand))
+    sink.Put(r);
   int32_t exactWord = -1;
   if (UserKey(text, key)) {
     exactWord = LearnFindEntry(key, language);
