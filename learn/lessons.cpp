@@ -113,11 +113,12 @@ void CopyWord(char* dst, const char* src) {
   dst[n] = '\0';
 }
 
-void AddWord(LearnLesson* l, const char* shown) {
-  if (l->nWords >= kLearnLessonWords) return;
-  for (int32_t i = 0; i < l->nWords; ++i)
-    if (std::strcmp(l->words[i], shown) == 0) return;
-  CopyWord(l->words[l->nWords++], shown);
+// A word into a list of distinct words that holds at most cap.
+void AddWord(char (*list)[33], int32_t* n, int32_t cap, const char* shown) {
+  if (*n >= cap) return;
+  for (int32_t i = 0; i < *n; ++i)
+    if (std::strcmp(list[i], shown) == 0) return;
+  CopyWord(list[(*n)++], shown);
 }
 
 // Appends an item to a target line, with a space before it; false when it
@@ -149,10 +150,7 @@ int32_t WordsOf(const char* letters, const char* need, char (*out)[33], int32_t 
     if (!needed) return;
     char shown[34];
     LearnShownWord(key, false, shown);
-    if (!Typable(shown)) return;
-    for (int32_t i = 0; i < n; ++i)
-      if (std::strcmp(out[i], shown) == 0) return;
-    CopyWord(out[n++], shown);
+    if (Typable(shown)) AddWord(out, &n, cap, shown);
   };
   int32_t count;
   const char* const* list = FrequentList(lessonLanguage, &count);
@@ -241,6 +239,25 @@ void BuildSymbolLessons() {
   }
 }
 
+// The words, `per` a lesson, in lessons "<stem>-<language>-1", "-2", ... with
+// the titles "<title> 1", ...; a last lesson of fewer than `least` words is
+// left out.
+void WordLessons(const char (*words)[33], int32_t n, int32_t per, int32_t least, const char* stem,
+                 const char* titleStem, int32_t kind, int32_t cpm, int32_t quickwords) {
+  for (int32_t k = 0; k * per < n; ++k) {
+    const int32_t m = n - k * per < per ? n - k * per : per;
+    if (m < least) break;
+    char id[24], title[48];
+    std::snprintf(id, sizeof id, "%s-%s-%d", stem, LanguageCode(lessonLanguage),
+                  static_cast<int>(k + 1));
+    std::snprintf(title, sizeof title, "%s %d", titleStem, static_cast<int>(k + 1));
+    LearnLesson* l = NewLesson(id, title, kind, 90, cpm, quickwords);
+    if (!l) return;
+    for (int32_t i = 0; i < m; ++i)
+      AddWord(l->words, &l->nWords, kLearnLessonWords, words[k * per + i]);
+  }
+}
+
 void BuildWordLessons() {
   int32_t count;
   const char* const* list = FrequentList(lessonLanguage, &count);
@@ -252,18 +269,7 @@ void BuildWordLessons() {
     LearnShownWord(list[i], false, shown);
     if (Typable(shown)) CopyWord(words[n++], shown);
   }
-  for (int32_t k = 0; k * kLearnLessonWords < n; ++k) {
-    const int32_t m = n - k * kLearnLessonWords < kLearnLessonWords ? n - k * kLearnLessonWords
-                                                                    : kLearnLessonWords;
-    if (m < 5) break;
-    char id[24], title[48];
-    std::snprintf(id, sizeof id, "words-%s-%d", LanguageCode(lessonLanguage),
-                  static_cast<int>(k + 1));
-    std::snprintf(title, sizeof title, "Frequent words %d", static_cast<int>(k + 1));
-    LearnLesson* l = NewLesson(id, title, kLessonWords, 90, 60, 0);
-    if (!l) return;
-    for (int32_t i = 0; i < m; ++i) AddWord(l, words[k * kLearnLessonWords + i]);
-  }
+  WordLessons(words, n, kLearnLessonWords, 5, "words", "Frequent words", kLessonWords, 60, 0);
 }
 
 // A word entry worth a Quickword lesson: a whole word of letters (an
@@ -286,28 +292,15 @@ void BuildQuickwordLessons() {
   auto add = [&](int32_t e) {
     char shown[34];
     if (n >= kWordLessons * kQuickwordsPerLesson || !QuickwordCandidate(e, shown)) return;
-    for (int32_t i = 0; i < n; ++i)
-      if (std::strcmp(words[i], shown) == 0) return;
-    CopyWord(words[n++], shown);
+    AddWord(words, &n, kWordLessons * kQuickwordsPerLesson, shown);
   };
   int32_t count;
   const char* const* list = FrequentList(lessonLanguage, &count);
   for (int32_t i = 0; i < count; ++i) add(LearnFindEntry(list[i], lessonLanguage));
   // Then the rest of the table, in the order of its slots.
   for (int32_t slot = 1; slot <= 781; ++slot) add(LearnEntryOfSlot(lessonLanguage, slot));
-  for (int32_t k = 0; k * kQuickwordsPerLesson < n; ++k) {
-    const int32_t m = n - k * kQuickwordsPerLesson < kQuickwordsPerLesson
-                          ? n - k * kQuickwordsPerLesson
-                          : kQuickwordsPerLesson;
-    if (m < 4) break;
-    char id[24], title[48];
-    std::snprintf(id, sizeof id, "quickwords-%s-%d", LanguageCode(lessonLanguage),
-                  static_cast<int>(k + 1));
-    std::snprintf(title, sizeof title, "Quickwords %d", static_cast<int>(k + 1));
-    LearnLesson* l = NewLesson(id, title, kLessonQuickwords, 90, 90, 50);
-    if (!l) return;
-    for (int32_t i = 0; i < m; ++i) AddWord(l, words[k * kQuickwordsPerLesson + i]);
-  }
+  WordLessons(words, n, kQuickwordsPerLesson, 4, "quickwords", "Quickwords", kLessonQuickwords, 90,
+              50);
 }
 
 // ----------------------------------------------------------- target lines
