@@ -22,7 +22,6 @@ namespace {
 struct LearnWindow {
   bool open = false;
   std::string title;
-  PlatPanel* panel = nullptr;   // what the panel shows (fixed room, made once)
   std::string start;            // the edit box's text as last set (UTF-8)
   std::vector<SimAppKey> keys;  // keys it received since
   std::string shown;            // what the program was told the box holds
@@ -31,6 +30,7 @@ struct LearnWindow {
 };
 
 LearnWindow windows[kLearnWindowCount];
+PlatPanel panels[kLearnWindowCount];  // what each window's panel shows
 int32_t focus = -1;  // the learning window with the keyboard focus; -1 the application
 
 struct Message {
@@ -44,17 +44,9 @@ const char* const kNames[kLearnWindowCount] = {"lookup", "practice", "hint"};
 
 bool Valid(int32_t w) { return w >= 0 && w < kLearnWindowCount; }
 
-PlatPanel& PanelOf(int32_t w) {
-  if (!windows[w].panel) {
-    static PlatPanel panels[kLearnWindowCount];
-    windows[w].panel = &panels[w];
-  }
-  return *windows[w].panel;
-}
-
 std::string PanelUtf8(int32_t w) {
   static char text[64 * 1024];
-  PlatPanelText(PanelOf(w), text, sizeof text);
+  PlatPanelText(panels[w], text, sizeof text);
   return SimUtf8(text);
 }
 
@@ -80,11 +72,8 @@ void SetBox(int32_t w, const std::string& utf8) {
 
 void SimResetLearnWindows() {
   for (int32_t w = 0; w < kLearnWindowCount; ++w) {
-    LearnWindow& win = windows[w];
-    PlatPanel* keep = win.panel;
-    win = LearnWindow();
-    win.panel = keep;
-    if (keep) keep->n = 0;
+    windows[w] = LearnWindow();
+    panels[w].n = 0;
   }
   focus = -1;
   waiting.clear();
@@ -197,7 +186,7 @@ bool PlatLearnWindowIsOpen(int32_t w) { return SimLearnWindowOpen(w); }
 
 void PlatShowLearnPanel(int32_t w, const PlatPanel& panel) {
   if (!Valid(w)) return;
-  PlatPanel& mine = PanelOf(w);
+  PlatPanel& mine = panels[w];
   const int32_t n = panel.n < 0 ? 0 : panel.n > kPanelMaxItems ? kPanelMaxItems : panel.n;
   std::memcpy(mine.item, panel.item, sizeof(PlatPanelItem) * static_cast<size_t>(n));
   mine.n = n;
