@@ -45,10 +45,12 @@ void ShowLearnHints() {
 
 void SetHintsOption(bool on) {
   LearnSetHints(on ? 1 : 0);
-  if (!on && HintLineTicks > 0) {
-    HintLineTicks = 0;
-    PlatCloseLearnWindow(kHintLine);
-  }
+  if (!on && HintLineTicks > 0) CloseHintLine();
+}
+
+void CloseHintLine() {
+  HintLineTicks = 0;
+  PlatCloseLearnWindow(kHintLine);
 }
 
 void ResetHintLineState() {

@@ -42,19 +42,13 @@ void ShellLearnChoice(int32_t window, int32_t index) {
 void ShellLearnClose(int32_t window) {
   if (window == kLookupWindow) CloseLookup();
   if (window == kPracticeWindow) ClosePractice();
-  if (window == kHintLine) {
-    HintLineTicks = 0;
-    PlatCloseLearnWindow(kHintLine);
-  }
+  if (window == kHintLine) CloseHintLine();
 }
 
 void CloseLearnWindows() {
   CloseLookup();
   ClosePractice();
-  if (HintLineTicks > 0) {
-    HintLineTicks = 0;
-    PlatCloseLearnWindow(kHintLine);
-  }
+  if (HintLineTicks > 0) CloseHintLine();
 }
 
 void ResetLearnWindowState() {

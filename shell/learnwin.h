@@ -62,6 +62,8 @@ void ShowLearnHints();
 // The option on or off (saved in the options file); the hint line closes
 // when it goes off.
 void SetHintsOption(bool on);
+// Closes the hint line now.
+void CloseHintLine();
 
 // ---------------------------------------------------------------- practice
 extern uint8_t PracticeOpen;
