@@ -227,7 +227,6 @@ void StartRound() {
   }
   finished = passed = 0;
   nextLesson = -1;
-  std::memset(&score, 0, sizeof score);
   LearnPracticeStart(selected, roundNo);
   LearnPracticeScore(&score);
   starting = 1;
