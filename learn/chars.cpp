@@ -145,11 +145,6 @@ void Consider(int32_t layout, int32_t eng, uint8_t ch, int32_t ref, bool capital
   w.dead = dead;
 }
 
-constexpr uint8_t kChordShift = 18;  // B+E
-constexpr uint8_t kChordSymb = 45;   // A+C+D+F
-constexpr uint8_t kChord123 = 63;    // all six keys
-constexpr uint8_t kChordSpace = 56;  // D+E+F
-
 }  // namespace
 
 uint8_t LearnRefClasses[2][kLayouts][kLearnRefs];

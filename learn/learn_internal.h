@@ -19,6 +19,15 @@ inline bool LearnUsTables(int32_t layout) { return layout == 0; }
 inline bool LearnEnglish(int32_t language) {
   return language != 2 && language != 3 && language != 4;
 }
+// The chords of the keys and modes the sequences are made of.
+constexpr uint8_t kChordUp = 9;      // A+D
+constexpr uint8_t kChordShift = 18;  // B+E
+constexpr uint8_t kChordSymb = 45;   // A+C+D+F
+constexpr uint8_t kChordCtrl = 47;   // A+B+C+D+F
+constexpr uint8_t kChordAlt = 55;    // A+B+C+E+F
+constexpr uint8_t kChordSpace = 56;  // D+E+F
+constexpr uint8_t kChord123 = 63;    // all six keys
+
 // The word chords of English: the references that type words.
 bool LearnIsWordChordRef(int32_t ref);
 // The text a word chord types, without the space after it ("the").

@@ -199,9 +199,6 @@ struct Command {
   uint8_t rolled;
 };
 
-constexpr uint8_t kChordShift = 18, kChordCtrl = 47, kChordAlt = 55, kChord123 = 63, kChordUp = 9,
-                  kChordSymb = 45;
-
 // clang-format off
 const Command kCommands[] = {
     {"Enter|Return", {59}, 0},
