@@ -363,13 +363,12 @@ bool LearnSeqAddChar(LearnSeq* seq, uint8_t ch, int32_t language, int32_t layout
   } else if (ch == 8) {
     ok = LearnSeqAdd(seq, 7, 46, 0);  // Backspace
   } else {
-    const CharWay& w = charWays[layout][LearnEnglish(language) ? 1 : 0][ch];
+    const CharWay(&ways)[256] = charWays[layout][LearnEnglish(language) ? 1 : 0];
+    const CharWay& w = ways[ch];
     if (w.ref != 0) {
       ok = AddWay(seq, w, numbers);
     } else if (w.accent != 0) {
-      const CharWay& a = charWays[layout][LearnEnglish(language) ? 1 : 0][w.accent];
-      const CharWay& b = charWays[layout][LearnEnglish(language) ? 1 : 0][w.base];
-      ok = AddWay(seq, a, numbers) && AddWay(seq, b, numbers);
+      ok = AddWay(seq, ways[w.accent], numbers) && AddWay(seq, ways[w.base], numbers);
     }
   }
   if (!ok) {
@@ -479,48 +478,8 @@ void LearnChordName(int32_t ref, int32_t language, char* out) {
     std::strcpy(out, LearnWordChordText(ref));
     return;
   }
-  static const char kChart[42] = {0,
-                                  'a',
-                                  'b',
-                                  'c',
-                                  'd',
-                                  'e',
-                                  'f',
-                                  'g',
-                                  'h',
-                                  'i',
-                                  'j',
-                                  'k',
-                                  'l',
-                                  'm',
-                                  'n',
-                                  'o',
-                                  'p',
-                                  'q',
-                                  'r',
-                                  's',
-                                  't',
-                                  'u',
-                                  'v',
-                                  'w',
-                                  'x',
-                                  'y',
-                                  'z',
-                                  static_cast<char>(0xFC),
-                                  static_cast<char>(0xE5),
-                                  static_cast<char>(0xE4),
-                                  static_cast<char>(0xF6),
-                                  '.',
-                                  ',',
-                                  '!',
-                                  '?',
-                                  '-',
-                                  '\'',
-                                  '\\',
-                                  '/',
-                                  static_cast<char>(0xA8),
-                                  '~',
-                                  '^'};
+  static const char kChart[] = "\0abcdefghijklmnopqrstuvwxyz\xFC\xE5\xE4\xF6.,!?-'\\/\xA8~^";
+  static_assert(sizeof kChart == 43, "the letters plane's references 1 to 41");
   if (ref >= 1 && ref <= 41) {
     out[0] = kChart[ref];
     out[1] = '\0';
