@@ -120,6 +120,13 @@ void KeyboardInput(const KeyboardCommand& k) {
   if (k.id == 1039 || k.id == 1040) ChordValue = 0;
 }
 
+// A PC kbd layout command: the setting, its status text and its box.
+void PCkeyboardCommand(int32_t layout, const char* text) {
+  PCkeyboard = layout;
+  SetPCkeyboard(layout);
+  PlatMessageBox(text, "VEXA - PC kbd layout", kBoxIconInfo);
+}
+
 void SetLanguageCommand(int32_t language) {
   Language = NativeLang = language;
   SetLanguage(language);
@@ -150,17 +157,9 @@ void RunCommand(int32_t id) {
       PlatPostClose();
       Done = 1;
       break;
-    case 1050:
-      PCkeyboard = 2;
-      SetPCkeyboard(2);
-      PlatMessageBox("The PC keyboard shall have FIN/SWE layout.", "VEXA - PC kbd layout",
-                     kBoxIconInfo);
-      break;
+    case 1050: PCkeyboardCommand(2, "The PC keyboard shall have FIN/SWE layout."); break;
     case 1051:
-      PCkeyboard = 1;
-      SetPCkeyboard(1);
-      PlatMessageBox("The PC keyboard shall have US/UK layout.", "VEXA - PC kbd layout",
-                     kBoxIconInfo);
+      PCkeyboardCommand(1, "The PC keyboard shall have US/UK layout.");
       SetLanguageCommand(1);
       break;
     case 1052:
@@ -168,12 +167,9 @@ void RunCommand(int32_t id) {
     case 1054:
     case 1055: SetLanguageCommand(id - 1051); break;
     case 1056:
-      PCkeyboard = kPCkeyboardFollow;
-      SetPCkeyboard(kPCkeyboardFollow);
-      PlatMessageBox(
-          "The PC keyboard may have any layout: every character is typed\n\nas the layout of "
-          "the window it goes to has it.",
-          "VEXA - PC kbd layout", kBoxIconInfo);
+      PCkeyboardCommand(kPCkeyboardFollow,
+                        "The PC keyboard may have any layout: every character is typed\n\nas "
+                        "the layout of the window it goes to has it.");
       break;
     case 1061:
       // VEXA_VERSION is the release version, from the file VERSION
