@@ -150,14 +150,20 @@ bool WindowText(HWND w, wchar_t* buf, int size) {
                              kTimeoutMs, &len) != 0;
 }
 
+// The process that owns window w, opened for reading and writing memory
+// there (null when it cannot be).
+HANDLE OpenOwner(HWND w) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  return OpenProcess(
+      PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION, FALSE,
+      pid);
+}
+
 // Status-bar texts are not carried across processes: the text buffer must
 // lie in the process that owns the bar.
 bool StatusText(HWND bar, int part, wchar_t* buf, int size) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(bar, &pid);
-  HANDLE proc = OpenProcess(
-      PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION, FALSE,
-      pid);
+  HANDLE proc = OpenOwner(bar);
   if (!proc) return false;
   bool ok = false;
   DWORD_PTR len = 0;
@@ -290,11 +296,7 @@ BOOL CALLBACK TipsEnum(HWND w, LPARAM) {
   char cls[64] = "";
   GetClassNameA(w, cls, sizeof cls);
   if (lstrcmpiA(cls, TOOLTIPS_CLASSA) != 0) return TRUE;
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  HANDLE proc = OpenProcess(
-      PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION, FALSE,
-      pid);
+  HANDLE proc = OpenOwner(w);
   if (!proc) return TRUE;
   const int kChars = 1024;
   SIZE_T bytes = sizeof(TTTOOLINFOW) + kChars * sizeof(wchar_t);
