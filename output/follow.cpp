@@ -65,29 +65,22 @@ uint32_t WithCase(uint32_t ch, bool shift) {
   return shifted != CapsLockOn() ? ToUpper(ToLower(ch)) : ToLower(ch);
 }
 
-void Press(uint8_t vk, bool up) {
-  if (up)
-    pcKeyUp(vk);
-  else
-    pcKeyDown(vk);
-}
-
 // One key of a layout with its modifiers around it, AltGr as Ctrl + Alt (as
 // the keystroke tables send it).
 void Stroke(const PlatKeyStroke& k) {
   const bool shift = (k.mods & kLayoutShift) != 0;
   const bool altGr = (k.mods & kLayoutAltGr) == kLayoutAltGr;
-  if (shift) Press(kVkShift, false);
+  if (shift) pcKeyDown(kVkShift);
   if (altGr) {
-    Press(kVkControl, false);
-    Press(kVkMenu, false);
+    pcKeyDown(kVkControl);
+    pcKeyDown(kVkMenu);
   }
   gPressKey(k.vk);
   if (altGr) {
-    Press(kVkControl, true);
-    Press(kVkMenu, true);
+    pcKeyUp(kVkControl);
+    pcKeyUp(kVkMenu);
   }
-  if (shift) Press(kVkShift, true);
+  if (shift) pcKeyUp(kVkShift);
 }
 
 void Unicode(uint32_t ch) {
