@@ -36,13 +36,12 @@ constexpr int32_t kKeyA = 0, kKeyB = 1, kKeyC = 2, kKeyD = 3, kKeyE = 4, kKeyF =
 // What each virtual key is in each fixed key set, made once from the table
 // of key sets: 1 + the index of the chord key it is, kSwallowedKey, or 0.
 constexpr uint8_t kSwallowedKey = 7;
-constexpr int32_t kFixedSets = static_cast<int32_t>(sizeof kKeySets / sizeof kKeySets[0]);
 struct KeyRoles {
-  uint8_t of[kFixedSets][256];
+  uint8_t of[kKeySetCount][256];
 };
 constexpr KeyRoles MakeKeyRoles() {
   KeyRoles roles{};
-  for (int32_t s = 0; s < kFixedSets; ++s) {
+  for (int32_t s = 0; s < kKeySetCount; ++s) {
     for (uint8_t key : kKeySets[s].swallowed)
       if (key != 0) roles.of[s][key] = kSwallowedKey;
     for (int32_t i = 0; i < 6; ++i) roles.of[s][kKeySets[s].vk[i]] = static_cast<uint8_t>(i + 1);
@@ -180,7 +179,7 @@ int32_t HookDecide(uint32_t message, uint32_t vk) {
   }
 
   if (QwertySet == 9) return UserKeys(vk, message);
-  if (QwertySet >= 1 && QwertySet <= kFixedSets) return FixedKeys(QwertySet - 1, vk, message);
+  if (QwertySet >= 1 && QwertySet <= kKeySetCount) return FixedKeys(QwertySet - 1, vk, message);
   return 0;
 }
 

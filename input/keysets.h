@@ -22,50 +22,43 @@ enum class KeySetKind : uint8_t {
 };
 
 struct KeySet {
-  int32_t number;  // QwertySet
-  uint8_t vk[6];   // chord keys A to F
+  uint8_t vk[6];  // chord keys A to F
   KeySetKind kind;
   uint8_t swallowed[12];  // kKeypad: other keys swallowed (0 ends the list)
 };
 
+// Key set n (QwertySet) is kKeySets[n - 1].
 inline constexpr KeySet kKeySets[] = {
-    {1, {'F', 'D', 'S', 'J', 'K', 'L'}, KeySetKind::kLetters, {}},
-    {2, {'C', 'X', 'Z', kVkLeft, kVkDown, kVkRight}, KeySetKind::kOffAlways, {}},
-    {3, {'C', 'X', 'Z', VkNumpad(1), VkNumpad(2), VkNumpad(3)}, KeySetKind::kOffAlways, {}},
-    {4, {'T', '5', '4', 'I', '9', '0'}, KeySetKind::kOffAlways, {}},
-    // NumPad 789 / 123
-    {5,
-     {VkNumpad(7), VkNumpad(8), VkNumpad(9), VkNumpad(1), VkNumpad(2), VkNumpad(3)},
+    // 1: F D S / J K L
+    {{'F', 'D', 'S', 'J', 'K', 'L'}, KeySetKind::kLetters, {}},
+    // 2: C X Z / arrows
+    {{'C', 'X', 'Z', kVkLeft, kVkDown, kVkRight}, KeySetKind::kOffAlways, {}},
+    // 3: C X Z / NumPad 1 2 3
+    {{'C', 'X', 'Z', VkNumpad(1), VkNumpad(2), VkNumpad(3)}, KeySetKind::kOffAlways, {}},
+    // 4: T 5 4 / I 9 0
+    {{'T', '5', '4', 'I', '9', '0'}, KeySetKind::kOffAlways, {}},
+    // 5: NumPad 789 / 123
+    {{VkNumpad(7), VkNumpad(8), VkNumpad(9), VkNumpad(1), VkNumpad(2), VkNumpad(3)},
      KeySetKind::kKeypad,
      {VkNumpad(0), VkNumpad(4), VkNumpad(5), VkNumpad(6)}},
-    // the modified keypad: - / . and 7 4 1
-    {6,
-     {kVkSubtract, kVkDivide, kVkDecimal, VkNumpad(7), VkNumpad(4), VkNumpad(1)},
+    // 6: the modified keypad: - / . and 7 4 1
+    {{kVkSubtract, kVkDivide, kVkDecimal, VkNumpad(7), VkNumpad(4), VkNumpad(1)},
      KeySetKind::kKeypad,
      {VkNumpad(0), VkNumpad(2), VkNumpad(5), VkNumpad(8)}},
-    // NumPad 0 1 4 / - 9 /; every other key of the keypad is swallowed
-    {7,
-     {VkNumpad(0), VkNumpad(1), VkNumpad(4), kVkSubtract, VkNumpad(9), kVkDivide},
+    // 7: NumPad 0 1 4 / - 9 /; every other key of the keypad is swallowed
+    {{VkNumpad(0), VkNumpad(1), VkNumpad(4), kVkSubtract, VkNumpad(9), kVkDivide},
      KeySetKind::kKeypad,
      {VkNumpad(2), VkNumpad(3), VkNumpad(5), VkNumpad(6), VkNumpad(7), VkNumpad(8), kVkMultiply,
       kVkAdd, kVkSeparator, kVkDecimal}},
 };
 
+constexpr int32_t kKeySetCount = static_cast<int32_t>(sizeof kKeySets / sizeof kKeySets[0]);
+
 // The key set of a number, or nullptr for a number no fixed set has.
 constexpr const KeySet* FindKeySet(int32_t number) {
-  for (const KeySet& set : kKeySets)
-    if (set.number == number) return &set;
-  return nullptr;
+  return number >= 1 && number <= kKeySetCount ? &kKeySets[number - 1] : nullptr;
 }
 
 // The chord keys of key set 1 (F D S / J K L), which the typing
 // demonstration plays.
 inline constexpr const uint8_t (&kKeySet1)[6] = kKeySets[0].vk;
-
-// kKeySets[n - 1] is set n.
-constexpr bool KeySetsInOrder() {
-  for (int32_t i = 0; i < static_cast<int32_t>(sizeof kKeySets / sizeof kKeySets[0]); ++i)
-    if (kKeySets[i].number != i + 1) return false;
-  return true;
-}
-static_assert(KeySetsInOrder());
