@@ -178,23 +178,22 @@ bool FollowUsesUsTables() {
 
 bool TypeOnLayout(int32_t ref) {
   if (gCtrl == 1 || gAlt == 1) return false;  // a shortcut: the key itself
+  // The word sender's AltGr forms are typed as they are: their character
+  // has its shift.
+  const bool isForm = ref >= kAltGrFirst && ref <= kAltGrLast;
   int32_t form = ref;
-  bool shift = gShift == 1;
-  if (ref < kAltGrFirst || ref > kAltGrLast) {
-    if (XShifts == 2 || gAltGr == 1) {
-      // AltGr and a key that the word sender has a form of: that form's
-      // character; AltGr and any other key (a letter, say): the key itself
-      form = AltGrForm(ref, shift);
-      if (form == 0 || RefCharacter(form) == 0) return false;
-      shift = false;  // the form's character has it
-    } else if (RefCharacter(ref) == 0) {
-      return false;
-    }
-  } else {
-    shift = false;
+  bool shift = gShift == 1 && !isForm;
+  if (!isForm && (XShifts == 2 || gAltGr == 1)) {
+    // AltGr and a key that the word sender has a form of: that form's
+    // character; AltGr and any other key (a letter, say): the key itself
+    form = AltGrForm(ref, shift);
+    if (form == 0) return false;
+    shift = false;  // the form's character has it
   }
   const uint32_t ch = RefCharacter(form);
-  if (ch == 0) return true;  // an AltGr form that types nothing: nothing
+  // No character: a key, which the keystroke tables type; but an AltGr form
+  // that types nothing types nothing.
+  if (ch == 0) return isForm;
   const PlatLayoutId layout = Layout();
   if (RefCharacterKind(form) == kRefAccent) {
     TypeAccent(layout, ch);
