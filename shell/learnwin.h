@@ -11,11 +11,12 @@
 
 #include "learn/learn.h"
 #include "platform/platform.h"
+#include "resources/resource.h"
 
-// Commands of the Help menu (ids as resources/resource.h).
-constexpr int32_t kCmdLookup = 1062;    // the lookup window
-constexpr int32_t kCmdPractice = 1063;  // the practice window
-constexpr int32_t kCmdHints = 1064;     // the option: hints while typing
+// Commands of the Help menu.
+constexpr int32_t kCmdLookup = IDM_LOOKUP;      // the lookup window
+constexpr int32_t kCmdPractice = IDM_PRACTICE;  // the practice window
+constexpr int32_t kCmdHints = IDM_HINTS;        // the option: hints while typing
 // Runs one of these commands; false for any other id.
 bool LearnWindowCommand(int32_t id);
 
