@@ -274,8 +274,11 @@ case_notepad() {
 # letter: the hook stays in place while the program types. A second
 # keyboard hook (vexaprobe slowoutput) holds each injected event up for
 # 10 ms, so that the output of "intercontinental " (34 events) lasts long
-# enough to press a key inside it; the key is let go after the output, as
-# a typist would.
+# enough to press a key inside it; the key is let go shortly after the
+# output has ended, as a typist would. Its hold counts from the end of the
+# output, and a hold past the repeat delay arms the repeat and types
+# nothing at the release: a fixed hold from the press would let Wine's
+# late delivery of the release (0.7 s seen) decide the result.
 case_keyduringoutput() {
   local d
   d=$(fresh_dir)
@@ -294,7 +297,10 @@ case_keyduringoutput() {
   for i in $(seq 200); do [ -e "$p/output" ] && break; sleep 0.01; done
   [ -e "$p/output" ] || { fail "no output of the program's seen"; wait $play; return; }
   # F is chord key A: pressed while the word goes out.
-  xdotool sleep 0.05 keydown f sleep 0.6 keyup f
+  xdotool sleep 0.05 keydown f
+  for i in $(seq 300); do [ -e "$p/ended" ] && break; sleep 0.01; done
+  [ -e "$p/ended" ] || fail "the program's output did not end"
+  xdotool sleep 0.1 keyup f
   wait $play
   local got
   got=$(probe_until 8 "intercontinental a" apptext "$NOTEPAD_TITLE")

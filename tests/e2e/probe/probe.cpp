@@ -27,9 +27,10 @@
 //   vexaprobe noaccel            turn pointer acceleration off, saved
 //   vexaprobe slowoutput MS SECS hold each injected key event (vexaw's) MS ms
 //                                in a keyboard hook of its own, for SECS s
-//                                (files "hooked" and "output" in the working
-//                                directory say when it is ready and when the
-//                                first such event came)
+//                                (files "hooked", "output" and "ended" in the
+//                                working directory say when it is ready, when
+//                                the first such event came and when none came
+//                                for 50 ms after one)
 //
 // and, for the release checks, about files rather than the window:
 //   vexaprobe folder NAME        a folder of the user: appdata, localappdata,
@@ -255,6 +256,10 @@ double Seconds(const char* s) { return s ? atof(s) : 10.0; }
 // of vexaw's to a length a test can press a key in.
 DWORD slowMs = 0;
 bool sawOutput = false;
+DWORD lastOutputMs = 0;  // when the last such event went on
+
+// No injected event for this long after one: the output has ended.
+const DWORD kOutputQuietMs = 50;
 
 void Touch(const char* name) {
   FILE* f = fopen(name, "w");
@@ -269,6 +274,7 @@ LRESULT CALLBACK SlowHook(int code, WPARAM wParam, LPARAM lParam) {
       Touch("output");
     }
     Sleep(slowMs);
+    lastOutputMs = GetTickCount();
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -282,10 +288,16 @@ int SlowOutput(DWORD ms, double secs) {
   }
   Touch("hooked");
   const DWORD end = GetTickCount() + static_cast<DWORD>(secs * 1000);
-  SetTimer(nullptr, 0, 50, nullptr);
+  SetTimer(nullptr, 0, 10, nullptr);
+  bool ended = false;
   MSG m;
-  while (static_cast<LONG>(GetTickCount() - end) < 0 && GetMessageA(&m, nullptr, 0, 0) > 0)
+  while (static_cast<LONG>(GetTickCount() - end) < 0 && GetMessageA(&m, nullptr, 0, 0) > 0) {
     DispatchMessageA(&m);
+    if (sawOutput && !ended && GetTickCount() - lastOutputMs >= kOutputQuietMs) {
+      ended = true;
+      Touch("ended");
+    }
+  }
   UnhookWindowsHookEx(hook);
   return sawOutput ? 0 : 1;
 }
