@@ -99,16 +99,36 @@ BENCHMARK(BM_KeysOfReferenceOnLayout_Accented_French);
 // window's layout. The counters are what the real program pays per
 // character: focused-layout questions (five Windows calls each) and
 // SendInput calls with their events.
-void TypeCharacters(benchmark::State& state, int32_t pcKeyboard, SimLayout layout,
-                    const char32_t* text) {
+// The program in a language and PC keyboard setting, the focused window on
+// the layout, the sim's log off (it is the sim's own work, not the program's).
+void StartTyping(int32_t language, int32_t pcKeyboard, SimLayout layout) {
   SimReset();
   ResetAllState();
   SetTables();
-  Language = 2;
+  Language = language;
   PCkeyboard = pcKeyboard;
   SetPCkeyboard(pcKeyboard);
   SimSetFocusedLayout(layout);
   SimSetRecording(false);
+}
+
+// The counters of the Windows calls since `before`, per iteration; the sim
+// as it was.
+void EndTyping(benchmark::State& state, const SimCallCounts& before) {
+  const SimCallCounts after = SimCounts();
+  const double n = static_cast<double>(state.iterations());
+  state.counters["layout_asks"] =
+      static_cast<double>(after.focusedLayoutQueries - before.focusedLayoutQueries) / n;
+  state.counters["sendinput"] = static_cast<double>(after.injections - before.injections) / n;
+  state.counters["events"] = static_cast<double>(after.injectedEvents - before.injectedEvents) / n;
+  state.SetItemsProcessed(state.iterations());
+  SimSetRecording(true);
+  SimReset();
+}
+
+void TypeCharacters(benchmark::State& state, int32_t pcKeyboard, SimLayout layout,
+                    const char32_t* text) {
+  StartTyping(2, pcKeyboard, layout);
   const std::vector<int32_t> refs = RefsOf(text);
   for (int32_t ref : refs) gSK(ref);  // first use of the layout
   const SimCallCounts before = SimCounts();
@@ -119,15 +139,7 @@ void TypeCharacters(benchmark::State& state, int32_t pcKeyboard, SimLayout layou
     OutputEnd();
     i = i + 1 == refs.size() ? 0 : i + 1;
   }
-  const SimCallCounts after = SimCounts();
-  const double n = static_cast<double>(state.iterations());
-  state.counters["layout_asks"] =
-      static_cast<double>(after.focusedLayoutQueries - before.focusedLayoutQueries) / n;
-  state.counters["sendinput"] = static_cast<double>(after.injections - before.injections) / n;
-  state.counters["events"] = static_cast<double>(after.injectedEvents - before.injectedEvents) / n;
-  state.SetItemsProcessed(state.iterations());
-  SimSetRecording(true);
-  SimReset();
+  EndTyping(state, before);
 }
 
 void BM_TypeCharacter_Table_USUK_on_US(benchmark::State& state) {
@@ -170,30 +182,16 @@ BENCHMARK(BM_TypeCharacter_Follow_Accented_on_French);
 // A Quickword of 32 characters (hyphen then the fourth Quickword chord, in
 // English), one batch: the layout is asked once for the whole word.
 void TypeQuickword(benchmark::State& state, int32_t pcKeyboard, SimLayout layout) {
-  SimReset();
-  ResetAllState();
-  SetTables();
-  Language = 1;
-  PCkeyboard = pcKeyboard;
-  SetPCkeyboard(pcKeyboard);
-  SimSetFocusedLayout(layout);
+  StartTyping(1, pcKeyboard, layout);
   InstallHook();
   gTick();  // the start-up 253
-  SimSetRecording(false);
   const SimCallCounts before = SimCounts();
   for (auto _ : state) {
     gSK2(46);
     gSK2(30);
     gCheckInput(253);
   }
-  const SimCallCounts after = SimCounts();
-  const double n = static_cast<double>(state.iterations());
-  state.counters["layout_asks"] =
-      static_cast<double>(after.focusedLayoutQueries - before.focusedLayoutQueries) / n;
-  state.counters["sendinput"] = static_cast<double>(after.injections - before.injections) / n;
-  state.SetItemsProcessed(state.iterations());
-  SimSetRecording(true);
-  SimReset();
+  EndTyping(state, before);
 }
 void BM_QuickwordLongest_Table_USUK(benchmark::State& state) {
   TypeQuickword(state, 1, SimLayout::US);
