@@ -57,6 +57,20 @@ class FollowTest : public QuickwordTest {
       EXPECT_FALSE(SimProgramHeld(static_cast<uint8_t>(vk))) << "held: vk " << vk;
   }
 
+  // References typed in Finnish on a layout, the text they must give, and
+  // nothing held after them.
+  struct Typed {
+    SimLayout layout;
+    std::vector<int32_t> refs;
+    const char* text;
+  };
+  static void ExpectTyped(const Typed& c) {
+    Follow(c.layout, 2);
+    for (int32_t r : c.refs) One(r);
+    EXPECT_EQ(Text(), c.text) << SimLayoutName(c.layout) << " first ref " << c.refs[0];
+    ExpectNothingHeld();
+  }
+
   static SimLayout layout_;
 };
 SimLayout FollowTest::layout_ = SimLayout::US;
@@ -208,12 +222,7 @@ TEST_F(FollowTest, KeysAndShortcutsGoOutAsTheTablesSendThem) {
 // letter, also those sent as Unicode character events; SHIFT during CAPS
 // gives small letters; numbers and symbols planes as ever.
 TEST_F(FollowTest, ShiftCapsAndPlanesActOnEveryLayout) {
-  struct Case {
-    SimLayout layout;
-    std::vector<int32_t> refs;
-    const char* text;
-  };
-  const Case cases[] = {
+  const Typed cases[] = {
       {SimLayout::US, {188, 29, 29}, "Ää"},
       {SimLayout::FR, {188, 28, 28, 188, 1}, "ÅåA"},
       {SimLayout::DE, {188, 188, 29, 28, 1, 188, 30, 188, 50}, "ÄÅAö "},
@@ -223,12 +232,7 @@ TEST_F(FollowTest, ShiftCapsAndPlanesActOnEveryLayout) {
       {SimLayout::FR, {61, 1, 2, 7, 61, 1}, "120a"},
       {SimLayout::DE, {60, 1, 34, 60, 15}, "1?+"},
   };
-  for (const Case& c : cases) {
-    Follow(c.layout, 2);
-    for (int32_t r : c.refs) One(r);
-    EXPECT_EQ(Text(), c.text) << SimLayoutName(c.layout);
-    ExpectNothingHeld();
-  }
+  for (const Typed& c : cases) ExpectTyped(c);
 }
 
 // Quickwords, word chords and the Finnish vowel harmony type the same text
@@ -258,12 +262,7 @@ TEST_F(FollowTest, QuickwordsAndWordChordsFollowTheLayout) {
 // where it has one, else the accent waits for the letter; AltGr and a key
 // that the word sender has an AltGr form of type that form's accent.
 TEST_F(FollowTest, AccentsOfTheWordSenderMakeAccentedLetters) {
-  struct Case {
-    SimLayout layout;
-    std::vector<int32_t> refs;
-    const char* text;
-  };
-  const Case cases[] = {
+  const Typed cases[] = {
       {SimLayout::US, {100, 5, 101, 1, 41, 15}, "éàô"},
       {SimLayout::DE, {100, 5, 101, 1, 81, 15}, "éàô"},
       {SimLayout::FR, {81, 5, 39, 9, 100, 188, 5}, "êïÉ"},
@@ -272,12 +271,7 @@ TEST_F(FollowTest, AccentsOfTheWordSenderMakeAccentedLetters) {
       {SimLayout::FIN, {118, 59, 100, 1, 59, 118, 31, 26}, "ąż"},
       {SimLayout::US, {231, 234, 227}, "æØ–"},
   };
-  for (const Case& c : cases) {
-    Follow(c.layout, 2);
-    for (int32_t r : c.refs) One(r);
-    EXPECT_EQ(Text(), c.text) << SimLayoutName(c.layout) << " first ref " << c.refs[0];
-    ExpectNothingHeld();
-  }
+  for (const Typed& c : cases) ExpectTyped(c);
 }
 
 // The layout is the focused window's at each output: a switch of layout or
