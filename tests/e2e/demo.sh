@@ -39,8 +39,7 @@ fi
 
 e2e_start_x
 e2e_start_wine
-work=$(mktemp -d "$E2E_TMP/work.XXXXXX")
-e2e_write_ini "$work/vexaw.ini" 1 1 1 0 0 COM1   # English, S D F / J K L, US/UK, Full mode
+work=$(e2e_work_dir)   # English, S D F / J K L, US/UK, Full mode
 e2e_start_ready "$work" || e2e_fatal "vexaw.exe is not ready for typing"
 
 sentence="Hello world, typed on six keys."

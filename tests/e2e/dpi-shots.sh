@@ -13,20 +13,15 @@ set -uo pipefail
 exe=$(readlink -f "${1:-$E2E_ROOT/build-win/vexaw.exe}")
 dir=$(readlink -f "${2:-$E2E_ROOT/docs}")
 export VEXA_E2E_EXE=$exe
-e2e_begin
-e2e_need_packages
-e2e_build
-e2e_start_x
-e2e_start_wine
+e2e_session
 for dpi in 96 144; do
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
   wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
     /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
-  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
-  e2e_write_ini "$d/vexaw.ini" 1 1 1 0 0 COM1
+  d=$(e2e_work_dir)
   e2e_launch "$d" || e2e_fatal "vexaw did not start at $dpi DPI"
   sleep 1.5
-  E2E_XWIN=$(xdotool search --name "^${E2E_TITLE//./\\.}\$" | head -1)
+  E2E_XWIN=$(e2e_xwin "$E2E_TITLE")
   e2e_screenshot "$E2E_TMP/monitor.png"
   probe command 1010
   probe command 1021

@@ -12,27 +12,20 @@ set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 out=$(cd "${1:-$E2E_ROOT/docs}" && pwd) || exit 1
 
-e2e_begin
-e2e_need_packages
-e2e_build
-e2e_start_x
-e2e_start_wine
+e2e_session
 
-# The X window titled exactly $1.
-xwin() { xdotool search --name "^${1//./\\.}\$" 2>/dev/null | head -1; }
 # A shot of one window, or of a part of the screen: X Y W H.
-shot_window() { import -display "$DISPLAY" -window "$(xwin "$1")" "$out/$2"; }
+shot_window() { import -display "$DISPLAY" -window "$(e2e_xwin "$1")" "$out/$2"; }
 shot_area() { import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" +repage "$out/$5"; }
 wait_title() {
   local i
-  for i in $(seq 50); do [ -n "$(xwin "$1")" ] && return 0; sleep 0.1; done
+  for i in $(seq 50); do [ -n "$(e2e_xwin "$1")" ] && return 0; sleep 0.1; done
   e2e_fatal "no window \"$1\""
 }
 
 start() {
   local d
-  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
-  e2e_write_ini "$d/vexaw.ini" 1 1 1 0 0 COM1
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || e2e_fatal "vexaw is not ready"
   WORK=$d
 }

@@ -100,6 +100,17 @@ e2e_build_irkbd() {
 
 # ------------------------------------------------------------------ session
 # Temporary directory, cleanup trap, X server and a private Wine prefix.
+
+# A whole session: the temporary directory, the packages, the build, the X
+# server and the Wine prefix.
+e2e_session() {
+  e2e_begin
+  e2e_need_packages
+  e2e_build
+  e2e_start_x
+  e2e_start_wine
+}
+
 e2e_begin() {
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vexaw-e2e.XXXXXX") || e2e_fatal "cannot create a temporary directory"
   trap e2e_end EXIT
@@ -253,6 +264,17 @@ e2e_write_ini() {
     0 0 0 0 "$usmode" "$simple" "$com" 84 71 66 79 75 77 0 0 0 0 0 >"$file"
 }
 
+# A new working directory for vexaw with a settings file; the arguments
+# are e2e_write_ini's after the file (without them: English, key set 1,
+# US/UK, Full mode, no serial input). Prints its path.
+# shellcheck disable=SC2120  # the arguments are optional
+e2e_work_dir() {
+  local d
+  d=$(mktemp -d "$E2E_TMP/work.XXXXXX") || return 1
+  e2e_write_ini "$d/vexaw.ini" "$@"
+  printf '%s' "$d"
+}
+
 # Starts vexaw.exe in working directory $1 (its window comes later; a
 # message box during the start keeps it back until the box is closed), with
 # the environment variables given after it (VAR=VALUE ...).
@@ -272,10 +294,13 @@ e2e_launch() {
   probe wait 20 || { e2e_say "vexaw.exe did not open its window: $(probe boxes)"; return 1; }
 }
 
+# The X window titled exactly $1, or nothing.
+e2e_xwin() { xdotool search --name "^${1//./\\.}\$" 2>/dev/null | head -1; }
+
 # Focuses the main window and clicks into the newest edit box, after
 # emptying it, so that what is typed next is all the box holds.
 e2e_focus_edit() {
-  E2E_XWIN=$(xdotool search --name "^${E2E_TITLE//./\\.}\$" 2>/dev/null | head -1)
+  E2E_XWIN=$(e2e_xwin "$E2E_TITLE")
   [ -n "$E2E_XWIN" ] || { e2e_say "no X window titled \"$E2E_TITLE\""; return 1; }
   xdotool windowfocus --sync "$E2E_XWIN" 2>/dev/null
   probe clear || return 1

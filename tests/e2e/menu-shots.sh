@@ -13,15 +13,11 @@ set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 out=$(cd "${1:-$E2E_ROOT/docs}" && pwd) || exit 1
 
-e2e_begin
-e2e_need_packages
-e2e_build
-e2e_start_x
-e2e_start_wine
+e2e_session
 
 # The main window's X window, its left and top edges.
 window_at() {
-  E2E_XWIN=$(xdotool search --name "^${E2E_TITLE//./\\.}\$" 2>/dev/null | head -1)
+  E2E_XWIN=$(e2e_xwin "$E2E_TITLE")
   [ -n "$E2E_XWIN" ] || e2e_fatal "no window \"$E2E_TITLE\""
   eval "$(xdotool getwindowgeometry --shell "$E2E_XWIN")"
   WX=$X

@@ -102,7 +102,7 @@ type_into_notepad() {
   pid=$!
   E2E_PIDS+=("$pid")
   for i in $(seq 75); do
-    w=$(xdotool search --name "^$title\$" 2>/dev/null | head -1)
+    w=$(e2e_xwin "$title")
     [ -n "$w" ] && break
     sleep 0.2
   done

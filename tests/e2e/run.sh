@@ -23,15 +23,6 @@ expect_text() {
   expect "edit box" "$got" "$1"
 }
 
-# A fresh working directory with a settings file: English, key set 1,
-# US/UK PC keyboard, Full mode, keyboard input.
-fresh_dir() {
-  local d
-  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
-  e2e_write_ini "$d/vexaw.ini" 1 1 1 0 0 COM1
-  printf '%s' "$d"
-}
-
 # ---------------------------------------------------------------- the cases
 
 # A sentence in key set 1, Full mode, one chord at a time with the next
@@ -39,7 +30,7 @@ fresh_dir() {
 # sentence arrives, and none of the chord keys' own letters.
 case_sentence() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   expect_status 0 " PC kbd: US/UK"
   expect_status 1 " Lang: English"
@@ -54,8 +45,7 @@ case_sentence() {
 # callback (the hook is taken out and put back there).
 case_simple() {
   local d
-  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
-  e2e_write_ini "$d/vexaw.ini" 1 1 1 1 0 COM1
+  d=$(e2e_work_dir 1 1 1 1)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   expect_status 2 "Input: QWERTY Simple"
   e2e_play s i m p l e " " m o d e
@@ -66,7 +56,7 @@ case_simple() {
 # "herself ", a then full stop is "around ".
 case_quickword() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   e2e_play - ~b
   expect_text "herself "
@@ -78,7 +68,7 @@ case_quickword() {
 # chord keys then type their own letters; Esc switches chord input back on.
 case_offswitch() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   xdotool key --delay 80 x
   expect_text "x"
@@ -96,7 +86,7 @@ case_offswitch() {
 # The SHIFT chord (B+E) capitalises the next letter only.
 case_shift() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   e2e_play SHIFT
   expect_status 0 " Shift: SHIFT   "
@@ -109,7 +99,7 @@ case_shift() {
 # reads them back as the chord A+B+D and types p.
 case_robot() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   probe command 1089
   expect_text "p"
@@ -122,7 +112,7 @@ case_robot() {
 # chord leaves the mouse mode.
 case_mouse() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   e2e_play SHIFT 123
   expect_status 0 "Mode: VEXA Mouse "
@@ -156,7 +146,7 @@ case_serial() {
     return
   fi
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
     >"$E2E_TMP/socat.log" 2>&1 &
   E2E_PIDS+=($!)
@@ -190,7 +180,7 @@ case_serial() {
 # then "No input selected!" in the status bar.
 case_noport() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   rm -f "$WINEPREFIX/dosdevices/com7"
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   if [ -e "$WINEPREFIX/dosdevices/com7" ]; then
@@ -258,7 +248,7 @@ case_settings() {
 # chords and a Quickword arrive there, none in the program's own box.
 case_notepad() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
   e2e_play h e l l o " " w o r l d " " - ~b
@@ -281,7 +271,7 @@ case_notepad() {
 # late delivery of the release (0.7 s seen) decide the result.
 case_keyduringoutput() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
   local p=$E2E_TMP/slow
@@ -315,7 +305,7 @@ case_seriallost() {
     return
   fi
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
     >"$E2E_TMP/socat.log" 2>&1 &
   local socat=$!
@@ -352,7 +342,7 @@ case_seriallost() {
 case_filesreplaced() {
   command -v python3 >/dev/null || { fail "no python3 for the directory watch"; return; }
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   printf 'old\r\n' >"$d/vexa-shortcuts.dat"
   printf 'outside one\n' >"$E2E_TMP/outside1"
   printf 'outside two\n' >"$E2E_TMP/outside2"
@@ -403,7 +393,7 @@ boxes_until() { until_equal "$1" "$2" edit_boxes "$3"; }
 # same box back with what was typed into it, never a second box.
 case_onelargebox() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   probe command 1011
   local got
@@ -431,7 +421,7 @@ case_onelargebox() {
 # the same text.
 case_smallboxkept() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   e2e_play s m a l l
   local got
@@ -478,7 +468,7 @@ tip_until() { until_equal "$1" "$2" vexaw_tips; }
 # icon menu's "Show window" brings it back.
 case_trayicon() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   expect "tooltip" "$(tip_until 5 "vexaw — QWERTY Full mode, chord input on")" \
     "vexaw — QWERTY Full mode, chord input on"
@@ -579,8 +569,7 @@ case_followedit() {
 # layout): everything arrives there, nothing in vexaw's own box.
 case_follownotepad() {
   local d
-  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
-  e2e_write_ini "$d/vexaw.ini" 1 1 5 0 0 COM1
+  d=$(e2e_work_dir 1 1 5)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   expect_status 0 " PC kbd: AUTO"
   e2e_start_notepad "$d" LC_ALL=de_DE.UTF-8 || { fail "notepad did not open"; return; }
@@ -626,7 +615,7 @@ wait_learn() {
 # their chords; nothing reaches vexaw's own box; the Esc chord closes it.
 case_lookup() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   open_learn 1062 "$LOOKUP_TITLE" || return
   e2e_play t h
@@ -657,7 +646,7 @@ case_lookup() {
 # vexaw-options.ini; vexaw.ini keeps its 34 values.
 case_hint() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   probe command 1064
   e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
@@ -679,7 +668,7 @@ case_hint() {
 # progress kept in vexa-practice.txt.
 case_practice() {
   local d
-  d=$(fresh_dir)
+  d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   open_learn 1063 "$PRACTICE_TITLE" || return
   expect "lesson" "$(learn_lines "$PRACTICE_TITLE" | head -1)" "Lesson 1 of 18: Letters a b c"
@@ -718,11 +707,7 @@ ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport s
   followedit follownotepad lookup hint practice)
 
 main() {
-  e2e_begin
-  e2e_need_packages
-  e2e_build
-  e2e_start_x
-  e2e_start_wine
+  e2e_session
   run_cases "$@"
 }
 
