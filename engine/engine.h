@@ -27,7 +27,11 @@ extern int32_t KeymimeCnt;
 
 void gKeymime();
 void gKeymimeSub();
-// gTick, one 10 ms tick (WM_TIMER), is declared in platform/program.h.
+// The core's part of one 10 ms tick, in this order: the hook watchdog, the
+// demonstration's key releases, auto-repeat, the timing step, the end of an
+// armed Ctrl or Alt, and (in the Full modes) the evaluation, the all-keys-up
+// step and the snapshot. The timer message runs it through ShellTick.
+void gTick();
 // One serial pass of the message loop: polls the port for one byte and
 // sleeps 10 ms when nothing was waiting. Returns what CheckCom returned.
 int32_t MainLoopSerialPass();

@@ -5,9 +5,6 @@
 #include "input/input.h"
 #include "output/output.h"
 #include "platform/platform.h"
-#include "shell/desktop.h"
-#include "shell/learnwin.h"
-#include "shell/shell.h"
 #include "tables/tables.h"
 
 // Start values: ResetTickState.
@@ -59,9 +56,6 @@ void gKeymimeSub() {
 }
 
 void gTick() {
-  gPictureFollow();
-  ShowDesktopState();
-  ShowLearnHints();
   HookWatchdogTick();  // before the Simple mode's early return
 
   if (KeymimeCnt != 0) {

@@ -30,8 +30,9 @@ void ShellMainLoop();
 // WM_CREATE: the creation steps in order. Returns 0, or -1 when a picture
 // could not be loaded (the window is then destroyed).
 int32_t ShellCreate();
-// WM_TIMER of the tick timer: one 10 ms tick.
-void gTick();
+// WM_TIMER of the tick timer: one 10 ms tick (what the window shows follows
+// the program's state, then the core's tick).
+void ShellTick();
 // WM_COMMAND with the command id in the low 16 bits.
 void ShellCommand(int32_t id);
 // WM_CLOSE: shut-down steps, then the window is destroyed.

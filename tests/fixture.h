@@ -73,7 +73,7 @@ inline void PlayKeys(const std::string& keys) {
 
 // `n` ticks of the 10 ms timer (the clock stays where it is).
 inline void Ticks(int n) {
-  for (int i = 0; i < n; ++i) gTick();
+  for (int i = 0; i < n; ++i) ShellTick();
 }
 
 // The log lines that start with one of the prefixes ("keybd", "status 0",

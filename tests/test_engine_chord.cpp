@@ -184,7 +184,7 @@ class AutoRepeat : public EngineTest {
   static int TicksUntilSend(int limit) {
     KeyCode = 0;
     for (int t = 1; t <= limit; ++t) {
-      gTick();
+      ShellTick();
       if (KeyCode != 0) return t;
     }
     return -1;

@@ -26,7 +26,7 @@ class HeldKeys : public ShellTest {
   }
   static void Ticks(int n) {
     for (int i = 0; i < n; ++i) {
-      gTick();
+      ShellTick();
       if (ComMode) MainLoopSerialPass();
     }
   }

@@ -67,7 +67,7 @@ TEST_F(InputFaults, HookRefusedAtStartIsReportedOnceAndSerialInputStillTypes) {
   Send(Codes("hi"));
   Drain();
   ShellCommand(1039);
-  for (int i = 0; i < 300; ++i) gTick();
+  for (int i = 0; i < 300; ++i) ShellTick();
   EXPECT_EQ(Text(), "fhi");
   EXPECT_FALSE(SimHookInstalled());
   EXPECT_EQ(LogCount("hook failed"), 1u);

@@ -14,7 +14,7 @@ using OutputFaults = ShellTest;
 TEST_F(OutputFaults, WordChordInsideAStretchOfThreeIsNotReadBackByTheHook) {
   ASSERT_EQ(ShellCreate(), 0);
   ShellCommand(1051);  // US/UK layout, English: word chords
-  for (int i = 0; i < 3; ++i) gTick();
+  for (int i = 0; i < 3; ++i) ShellTick();
   ASSERT_EQ(QuickwordData, 2);
   // A stretch of three codes before all keys are up: the word "the ", then
   // f and c, typed one after another.

@@ -34,7 +34,7 @@ class Watchdog : public ShellTest {
   static void Ticks(int n) {
     for (int i = 0; i < n; ++i) {
       SimAdvanceMs(10);
-      gTick();
+      ShellTick();
     }
   }
   static void Chord(int mask, int hold = 12) {

@@ -51,7 +51,7 @@ TEST_F(MouseChords, HeldMoveRepeatsEveryFiveTicksAfterTheMouseDelay) {
   std::vector<std::pair<int, size_t>> at;  // tick, moves sent on it
   for (int t = 1; t <= 90; ++t) {
     size_t before = LogLines("mouse").size();
-    gTick();
+    ShellTick();
     if (LogLines("mouse").size() > before) at.push_back({t, LogLines("mouse").size() - before});
   }
   Up(kKeySet1[0]);

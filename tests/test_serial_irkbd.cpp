@@ -152,18 +152,18 @@ std::string Replay(const std::vector<Received>& rx) {
   SetPCkeyboard(PCkeyboard);
   ComMode = 1;
   OpenPort();
-  gTick();
+  ShellTick();
   long clock = 0;
   for (const auto& r : rx) {
     while (clock + 10 <= r.ms) {
-      gTick();
+      ShellTick();
       clock += 10;
     }
     SimSerialBytes(&r.byte, 1);
     while (CheckCom() == 2) {
     }
   }
-  for (int i = 0; i < 30; ++i) gTick();
+  for (int i = 0; i < 30; ++i) ShellTick();
   return SimTypedText(SimLayout::FIN);
 }
 

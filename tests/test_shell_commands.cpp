@@ -62,7 +62,7 @@ TEST_F(CommandTest, DriverFromTheLettersChartShowsTheDevicePictureAtTheNextTick)
   ShellCommand(1021);
   ShellCommand(1010);
   EXPECT_EQ(SimShownPicture(), 906);
-  gTick();
+  ShellTick();
   EXPECT_EQ(BmpSelect, 1);
   EXPECT_EQ(SimShownPicture(), 905);
 }

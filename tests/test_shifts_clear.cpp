@@ -126,10 +126,10 @@ TEST(ClearRandom, NoModifierHeldAfterAnySequence) {
         const int mask = chords[rng() % (sizeof chords / sizeof chords[0])];
         ChordKeys(kWmKeyDown, mask);
         const int hold = (rng() % 4 == 0) ? 160 : 12;
-        for (int t = 0; t < hold; ++t) gTick();
+        for (int t = 0; t < hold; ++t) ShellTick();
         if (rng() % 6 == 0) SimUserKey(kWmKeyDown, 'X');  // off switch while held
         ChordKeys(kWmKeyUp, mask);
-        for (int t = 0; t < 3; ++t) gTick();
+        for (int t = 0; t < 3; ++t) ShellTick();
       } else if (pick < 17) {
         OutputBegin();
         gSK(refs[rng() % (sizeof refs / sizeof refs[0])]);

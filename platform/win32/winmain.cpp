@@ -33,7 +33,7 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       // has returned the handle
       hWndMain = hwnd;
       return ShellCreate() == 0 ? 0 : -1;
-    case WM_TIMER: gTick(); return 0;
+    case WM_TIMER: ShellTick(); return 0;
     case WM_COMMAND: ShellCommand(LOWORD(wParam)); return 0;
     case WM_CLOSE:
       // the shut-down steps, then the device picture is deleted and the

@@ -19,7 +19,7 @@ void StartEngine() {
   SetTables();
   SetPCkeyboard(PCkeyboard);
   InstallHook();
-  gTick();  // the start-up 253
+  ShellTick();  // the start-up 253
   SimSetRecording(false);
 }
 
@@ -30,7 +30,7 @@ void Stop() {
 
 void BM_TickIdle(benchmark::State& state) {
   StartEngine();
-  for (auto _ : state) gTick();
+  for (auto _ : state) ShellTick();
   state.SetItemsProcessed(state.iterations());
   Stop();
 }
@@ -41,7 +41,7 @@ BENCHMARK(BM_TickIdle);
 void BM_TickKeysDown(benchmark::State& state) {
   StartEngine();
   for (int k : {0, 1, 3, 4, 5}) gKeyPressStep(k);
-  for (auto _ : state) gTick();
+  for (auto _ : state) ShellTick();
   state.SetItemsProcessed(state.iterations());
   Stop();
 }
@@ -55,11 +55,11 @@ void BM_ChordSingle(benchmark::State& state) {
   for (auto _ : state) {
     gKeyPressStep(1);
     gKeyPressStep(2);
-    for (int t = 0; t < hold; ++t) gTick();
+    for (int t = 0; t < hold; ++t) ShellTick();
     gKeyReleaseStep(1);
     gKeyReleaseStep(2);
-    gTick();
-    gTick();
+    ShellTick();
+    ShellTick();
   }
   state.SetItemsProcessed(state.iterations());
   Stop();
@@ -72,14 +72,14 @@ void BM_ChordOverlapped(benchmark::State& state) {
   StartEngine();
   for (auto _ : state) {
     gKeyPressStep(0);
-    for (int t = 0; t < 20; ++t) gTick();
+    for (int t = 0; t < 20; ++t) ShellTick();
     gKeyPressStep(3);
-    for (int t = 0; t < 12; ++t) gTick();
+    for (int t = 0; t < 12; ++t) ShellTick();
     gKeyReleaseStep(3);
-    gTick();
+    ShellTick();
     gKeyReleaseStep(0);
-    gTick();
-    gTick();
+    ShellTick();
+    ShellTick();
   }
   state.SetItemsProcessed(state.iterations());
   Stop();

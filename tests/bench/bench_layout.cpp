@@ -184,7 +184,7 @@ BENCHMARK(BM_TypeCharacter_Follow_Accented_on_French);
 void TypeQuickword(benchmark::State& state, int32_t pcKeyboard, SimLayout layout) {
   StartTyping(1, pcKeyboard, layout);
   InstallHook();
-  gTick();  // the start-up 253
+  ShellTick();  // the start-up 253
   const SimCallCounts before = SimCounts();
   for (auto _ : state) {
     gSK2(46);

@@ -163,7 +163,7 @@ void BM_ChordWithHints(benchmark::State& state) {
   SetPCkeyboard(PCkeyboard);
   LearnBuildIndex();
   InstallHook();
-  gTick();
+  ShellTick();
   SimSetRecording(false);
   LearnHintsOn = static_cast<uint8_t>(state.range(0));
   // The chord of every letter and of space.
@@ -178,11 +178,11 @@ void BM_ChordWithHints(benchmark::State& state) {
     const int32_t chord = ch == ' ' ? 56 : chordOf[ref];
     for (int32_t k = 0; k < 6; ++k)
       if (chord & (1 << k)) gKeyPressStep(k);
-    for (int t = 0; t < 12; ++t) gTick();
+    for (int t = 0; t < 12; ++t) ShellTick();
     for (int32_t k = 0; k < 6; ++k)
       if (chord & (1 << k)) gKeyReleaseStep(k);
-    gTick();
-    gTick();
+    ShellTick();
+    ShellTick();
     if (++i == static_cast<int32_t>(text.size())) i = 0;
   }
   state.SetItemsProcessed(state.iterations());

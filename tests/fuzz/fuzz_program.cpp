@@ -50,7 +50,7 @@ bool gUserDown[256];  // keys the fuzzed user holds down
 
 void Tick() {
   SimAdvanceMs(10);
-  gTick();
+  ShellTick();
 }
 void Ticks(int n) {
   for (int i = 0; i < n; ++i) Tick();

@@ -39,7 +39,7 @@ void Byte(int b) {
 }
 
 void Ticks(int n) {
-  for (int i = 0; i < n; ++i) gTick();
+  for (int i = 0; i < n; ++i) ShellTick();
 }
 
 // Types chord A (the letter a) once, as the keyboard's current mode sends it.

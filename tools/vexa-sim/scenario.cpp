@@ -641,7 +641,7 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line,
     if (!running) return true;
     for (uint32_t i = 0; i < n && ScenarioProgramRunning(); ++i) {
       if (SimTimerPeriod() == 0) break;  // no timer started: no WM_TIMER arrives
-      gTick();
+      ShellTick();
       RunMainLoop();
     }
     return true;
