@@ -255,8 +255,9 @@ void PlatSetLearnChoices(int32_t window, const char* const* entries, int32_t n, 
 // ---------------------------------------------------------------- files
 // Saves a file so that a failure never costs the old one: `write` writes the
 // whole text into a new file "PATH.tmp" (created afresh: a leftover of that
-// name is removed first, and a link of that name is never followed), which
-// then takes the place of PATH in one step. Where the folder takes no new
+// name is removed first, and a link of that name is never followed), whose
+// data are written through to the disk before it takes the place of PATH in
+// one step, itself written through. Where the folder takes no new
 // file but PATH can be updated, PATH is rewritten in place instead, and put
 // back as it was when that fails. An existing PATH that cannot be updated
 // (read-only, a directory) is left alone. `text`: the platform's line ends.
@@ -274,9 +275,14 @@ bool PlatRemoveFileNoLink(const char* path);
 std::FILE* PlatOpenFileNoLink(const char* path, bool text);
 // Cuts an open file at `length` bytes.
 bool PlatTruncateFile(std::FILE* f, long length);
+// Hands what was written into `f` to the system and has the system write
+// the file's data through to the disk: once it returns true, a power cut no
+// longer loses them. False when either step failed.
+bool PlatFlushFile(std::FILE* f);
 // Puts file `from` in the place of file `to` in one step, replacing `to` if
 // it exists, so that `to` is always either the old or the complete new file.
-// False when it cannot (then `to` is unchanged).
+// The replace is written through: when it returns true, the new name is on
+// the disk too. False when it cannot (then `to` is unchanged).
 bool PlatReplaceFile(const char* from, const char* to);
 
 // ---------------------------------------------------------------- serial

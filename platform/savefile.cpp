@@ -28,13 +28,14 @@ bool RewriteInPlace(const char* path, bool text, bool (*write)(std::FILE* f)) {
   std::rewind(f);
   bool ok = write(f) && std::fflush(f) == 0 && !std::ferror(f);
   const long length = ok ? std::ftell(f) : -1;
-  ok = ok && length >= 0 && PlatTruncateFile(f, length);
+  ok = ok && length >= 0 && PlatTruncateFile(f, length) && PlatFlushFile(f);
   if (!ok) {
     std::clearerr(f);
     std::rewind(f);
     std::fwrite(oldContents, 1, old, f);
     std::fflush(f);
     PlatTruncateFile(f, static_cast<long>(old));
+    PlatFlushFile(f);
   }
   return std::fclose(f) == 0 && ok;
 }
@@ -60,8 +61,11 @@ bool PlatSaveFile(const char* path, bool text, bool (*write)(std::FILE* f)) {
   PlatRemoveFileNoLink(tmp);
   std::FILE* f = PlatCreateNewFile(tmp, text);
   if (!f) return updatable && RewriteInPlace(path, text, write);
+  // The data are on the disk before the new file takes the old one's
+  // place: otherwise a power cut soon after could leave the name pointing
+  // at a file the disk never received.
   bool ok = write(f);
-  ok = std::fflush(f) == 0 && !std::ferror(f) && ok;
+  ok = ok && !std::ferror(f) && PlatFlushFile(f);
   ok = std::fclose(f) == 0 && ok;
   if (ok && PlatReplaceFile(tmp, path)) return true;
   std::remove(tmp);

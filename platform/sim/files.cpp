@@ -1,19 +1,58 @@
-// File services of the simulated system: the host's own file system.
+// File services of the simulated system: the host's own file system. What
+// the simulated system adds is its log of the calls a save makes (kind
+// file, shown when asked for): the file created or opened, its data flushed
+// to the disk, the replace and whether it was written through. It keeps no
+// disk cache of its own and never loses power, so a flush hands the data to
+// the host (fflush) without forcing the host's disk.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
+#include "platform/sim/sim_internal.h"
+
+namespace {
+
+// The name each open file was created or opened under, for the log (the
+// few files of one save; a stream closed and made again is named anew).
+std::vector<std::pair<std::FILE*, std::string>> fileNames;
+
+void NameFile(std::FILE* f, const char* path) {
+  if (!SimRecordingFiles() || !f) return;
+  for (auto& entry : fileNames) {
+    if (entry.first == f) {
+      entry.second = path;
+      return;
+    }
+  }
+  fileNames.emplace_back(f, path);
+}
+
+std::string NameOf(std::FILE* f) {
+  for (const auto& entry : fileNames)
+    if (entry.first == f) return entry.second;
+  return "?";
+}
+
+void RecordFile(const std::string& what, bool ok) {
+  SimRecord("file " + what + (ok ? "" : " failed"));
+}
+
+}  // namespace
 
 std::FILE* PlatCreateNewFile(const char* path, bool) {
   // O_EXCL fails on any existing name, a link that points nowhere included.
   const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
-  if (fd < 0) return nullptr;
-  std::FILE* f = fdopen(fd, "wb");
-  if (!f) close(fd);
+  std::FILE* f = fd < 0 ? nullptr : fdopen(fd, "wb");
+  if (fd >= 0 && !f) close(fd);
+  if (SimRecordingFiles()) RecordFile("new " + SimQuote(path), f != nullptr);
+  NameFile(f, path);
   return f;
 }
 
@@ -24,14 +63,14 @@ bool PlatRemoveFileNoLink(const char* path) {
 
 std::FILE* PlatOpenFileNoLink(const char* path, bool) {
   const int fd = open(path, O_RDWR | O_NOFOLLOW);
-  if (fd < 0) return nullptr;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return nullptr;
+  std::FILE* f = nullptr;
+  if (fd >= 0) {
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) f = fdopen(fd, "r+b");
+    if (!f) close(fd);
   }
-  std::FILE* f = fdopen(fd, "r+b");
-  if (!f) close(fd);
+  if (SimRecordingFiles()) RecordFile("open " + SimQuote(path), f != nullptr);
+  NameFile(f, path);
   return f;
 }
 
@@ -39,5 +78,18 @@ bool PlatTruncateFile(std::FILE* f, long length) {
   return f && length >= 0 && std::fflush(f) == 0 && ftruncate(fileno(f), length) == 0;
 }
 
+bool PlatFlushFile(std::FILE* f) {
+  const bool ok = f && std::fflush(f) == 0;
+  if (SimRecordingFiles()) RecordFile("flush " + SimQuote(NameOf(f).c_str()), ok);
+  return ok;
+}
+
 // rename() replaces an existing target in one step on POSIX systems.
-bool PlatReplaceFile(const char* from, const char* to) { return std::rename(from, to) == 0; }
+bool PlatReplaceFile(const char* from, const char* to) {
+  const bool ok = std::rename(from, to) == 0;
+  if (SimRecordingFiles())
+    RecordFile("replace " + SimQuote(from) + " " + SimQuote(to) + (ok ? " write-through" : ""), ok);
+  return ok;
+}
+
+void SimResetFiles() { fileNames.clear(); }

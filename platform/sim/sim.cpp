@@ -13,6 +13,7 @@
 
 bool simRecording = true;
 bool simDesktopLog = false;
+bool simFileLog = false;
 SimCallCounts simCounts;
 
 namespace {
@@ -48,6 +49,7 @@ void SimReset() {
   lines.clear();
   simRecording = true;
   simDesktopLog = false;
+  simFileLog = false;
   simCounts = SimCallCounts();
   SimResetInput();
   SimResetHook();
@@ -59,6 +61,7 @@ void SimReset() {
   SimResetLayouts();
   SimResetDesktop();
   SimResetLearnWindows();
+  SimResetFiles();
 }
 
 std::string SimLogText() {
@@ -74,6 +77,7 @@ std::string SimLogLine(size_t i) { return i < lines.size() ? lines[i] : std::str
 void SimClearLog() { lines.clear(); }
 void SimSetRecording(bool on) { simRecording = on; }
 void SimLogDesktop(bool on) { simDesktopLog = on; }
+void SimLogFiles(bool on) { simFileLog = on; }
 
 SimCallCounts SimCounts() { return simCounts; }
 

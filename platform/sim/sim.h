@@ -42,6 +42,9 @@ void SimSetRecording(bool on);
 // and desktop; docs/simulator.md). Off after SimReset: the log then holds
 // the lines it always held.
 void SimLogDesktop(bool on);
+// Whether the file services' calls are logged too (lines of the kind file;
+// docs/simulator.md). Off after SimReset.
+void SimLogFiles(bool on);
 
 // ------------------------------------------------------------ call counts
 // How often the program called the system's services since SimReset: what

@@ -21,6 +21,9 @@ void SimRecord(const std::string& line);
 // asked for (SimLogDesktop).
 extern bool simDesktopLog;
 inline bool SimRecordingDesktop() { return simRecording && simDesktopLog; }
+// The file services' lines (kind file) likewise (SimLogFiles).
+extern bool simFileLog;
+inline bool SimRecordingFiles() { return simRecording && simFileLog; }
 // A text in double quotes, with \n, \", \\ and \xNN escapes.
 std::string SimQuote(const char* text);
 // The calls counted so far (SimCounts).
@@ -85,6 +88,7 @@ void SimResetSerial();        // serial.cpp
 void SimResetLayouts();       // layouts.cpp
 void SimResetDesktop();       // desktop.cpp
 void SimResetLearnWindows();  // learnwin.cpp
+void SimResetFiles();         // files.cpp
 
 // Whether a window part (SimFailCreate's names, "tray" for the
 // notification area) fails now (controls.cpp).

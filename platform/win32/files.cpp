@@ -1,6 +1,7 @@
 // File services on Windows, on which PlatSaveFile (platform/savefile.cpp)
 // is built: new files created exclusively, links never followed, a file
-// put in the place of another in one step.
+// put in the place of another in one step, data and name written through
+// to the disk.
 #include <cstdio>
 #include <cstring>
 
@@ -81,6 +82,13 @@ std::FILE* PlatOpenFileNoLink(const char* path, bool text) {
 
 bool PlatTruncateFile(std::FILE* f, long length) {
   return f && length >= 0 && std::fflush(f) == 0 && _chsize(_fileno(f), length) == 0;
+}
+
+bool PlatFlushFile(std::FILE* f) {
+  // The C library's buffer to the system, then the system's to the disk.
+  if (!f || std::fflush(f) != 0) return false;
+  const intptr_t h = _get_osfhandle(_fileno(f));
+  return h != -1 && FlushFileBuffers(reinterpret_cast<HANDLE>(h)) != 0;
 }
 
 bool PlatReplaceFile(const char* from, const char* to) {

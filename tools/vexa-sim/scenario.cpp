@@ -20,8 +20,10 @@
 namespace {
 
 bool programStarted = false;  // start-up has run
-// Whether --log names a desktop kind: the simulated system then logs them.
+// Whether --log names a desktop kind, or the file kind: the simulated system
+// then logs them.
 bool logDesktop = false;
+bool logFiles = false;
 bool windowCreated = false;  // window creation succeeded (the window exists)
 int expectFailures = 0;
 
@@ -207,6 +209,7 @@ void RunMainLoop() {
 void ResetRunner() {
   SimReset();
   SimLogDesktop(logDesktop);
+  SimLogFiles(logFiles);
   SimSetStartLayout(systemLayout);
   SimSetFocusedLayout(systemLayout);
   ResetAllState();
@@ -363,13 +366,17 @@ const char* const kLogKinds[] = {"keybd",  "mouse",    "status",    "box",      
                                  "pass",   "editbox",  "statusbar", "toolbar",  "picture",
                                  "timer",  "priority", "close",     "window",   "quit",
                                  "serial", "unicode",  "lookup",    "practice", "hint"};
-// The desktop's kinds: shown only when named.
+// The desktop's kinds and the file services' kind: shown only when named.
 const char* const kDesktopKinds[] = {"check", "tray", "desktop"};
+constexpr const char* kFileKind = "file";
 
 bool IsDesktopKind(const std::string& kind) {
   for (const char* k : kDesktopKinds)
     if (kind == k) return true;
   return false;
+}
+bool ShownOnlyWhenNamed(const std::string& kind) {
+  return IsDesktopKind(kind) || kind == kFileKind;
 }
 
 // The layout of the text that expect-text checks.
@@ -377,7 +384,7 @@ SimLayout textLayout = SimLayout::US;
 
 bool Shown(const std::string& line) {
   std::string kind = line.substr(0, line.find(' '));
-  if (logKinds.empty()) return !IsDesktopKind(kind);
+  if (logKinds.empty()) return !ShownOnlyWhenNamed(kind);
   for (const auto& k : logKinds)
     if (k == kind) return true;
   return false;
@@ -975,7 +982,7 @@ void ScenarioSetTextLayout(SimLayout layout) { textLayout = layout; }
 
 bool ScenarioSetLogFilter(const std::string& kinds) {
   std::vector<std::string> chosen;
-  bool desktop = false;
+  bool desktop = false, files = false;
   if (kinds != "all") {
     size_t start = 0;
     while (true) {
@@ -985,8 +992,8 @@ bool ScenarioSetLogFilter(const std::string& kinds) {
       if (kind == "all") {
         // every kind of the log as it always was, and the others named
         for (const char* k : kLogKinds) chosen.emplace_back(k);
-      } else if (IsDesktopKind(kind)) {
-        desktop = true;
+      } else if (ShownOnlyWhenNamed(kind)) {
+        (kind == kFileKind ? files : desktop) = true;
         chosen.push_back(kind);
       } else if (std::find(std::begin(kLogKinds), std::end(kLogKinds), kind) !=
                  std::end(kLogKinds)) {
@@ -1000,6 +1007,7 @@ bool ScenarioSetLogFilter(const std::string& kinds) {
   }
   logKinds = chosen;
   logDesktop = desktop;
+  logFiles = files;
   return true;
 }
 
