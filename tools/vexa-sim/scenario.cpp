@@ -191,16 +191,18 @@ bool IsStartupCommand(const std::string& cmd) {
 // The system layout given on the command line, for every run.
 SimLayout systemLayout = SimLayout::FIN;
 
-// Runs the main loop for as long as it has work without the next message:
-// while serial input is selected and the port has bytes, one byte per pass.
-// (The scenario's lines are the messages; the simulated system never has
-// one waiting.)
+// Runs the main loop for as long as it has work without the next message.
+// While serial input is selected the real loop polls the port between any
+// two messages, so it does here too: at least one pass, then one pass per
+// waiting byte until a pass reads nothing. A port that went away is noticed
+// in such a pass even when no byte waits. (The scenario's lines are the
+// messages; the simulated system never has one waiting.)
 void RunMainLoop() {
   if (!ScenarioProgramRunning()) return;
   // the learning windows' messages: what their edit boxes took, Enter, Esc
   SimPumpMessages();
   size_t guard = SimSerialPending() + 1;
-  while (ComMode && !Done && SimSerialPending() > 0 && guard-- > 0) {
+  while (ComMode && !Done && guard-- > 0) {
     if (ShellLoopPass() == 0) break;
   }
   if (ScenarioProgramRunning()) SimPumpMessages();
