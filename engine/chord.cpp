@@ -2,6 +2,7 @@
 // chords (overlap split, fast hit) and the all-keys-up code.
 #include "engine/engine.h"
 
+#include "output/notices.h"
 #include "tables/tables.h"
 
 // Start values: ResetChordState.
@@ -96,11 +97,21 @@ void gTimingStep() {
 void gEvaluate() {
   paramC = gMinimumTime();
   ChordValue = gChord();
-  if (ChordValue == 0) ChordValue = gCheckFastHit();
+  uint8_t fastHit = 0;
+  if (ChordValue == 0) {
+    ChordValue = gCheckFastHit();
+    fastHit = ChordValue != 0 ? 1 : 0;
+  }
   ChordValue2 = ChordValue;
+  ChordSplit split{
+      0, ChordValue2, {TimerA, TimerB, TimerC, TimerD, TimerE, TimerF}, paramC, fastHit};
   gCheckBack();
   ClearTimers();
   AnyUp = 0;
+  if (ChordValue1 > 0 || fastHit) {
+    split.before = ChordValue1;
+    NoticeChordSplit(split);
+  }
   if (ChordValue1 > 0) {
     gRef = gCharRef[ChordValue1];
     if (!AutoStop) gSK2(gRef);

@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 
 #include "input/input.h"
-#include "learn/learn.h"
 #include "output/output.h"
 #include "tables/tables.h"
 
@@ -86,7 +85,7 @@ int32_t gCheckInput(int32_t code) {
         // one code in this stretch: type it
         int32_t& held = QuickwordByte[1];
         if (QwertyMode && !gMouseMode && held >= 1 && held <= 6) held = kQwertyLetter[held];
-        LearnTypedRef(held);
+        NoticeTypedRef(held);
         gSK(held);
         QuickwordData = 1;
       }
@@ -107,7 +106,7 @@ int32_t gCheckInput(int32_t code) {
     }
     if (QuickwordData == 0) {
       // the hints follow each reference the user typed, as it goes out
-      LearnTypedRef(code);
+      NoticeTypedRef(code);
       gSK(code);
     }
     if (QuickwordData != 0) ++QuickwordData;

@@ -174,7 +174,7 @@ int32_t HookDecide(uint32_t message, uint32_t vk) {
   if (HQ) {
     VexaON = 0;
     DropHeldKeys();
-    StatusText(1, "HQ L mode - Esc!");
+    NoticeStatusText(1, "HQ L mode - Esc!");
     return 0;
   }
 
@@ -188,8 +188,9 @@ int32_t HookDecide(uint32_t message, uint32_t vk) {
 void ChordInputOff() {
   VexaON = 0;
   DropHeldKeys();
-  StatusText(0, "   VEXA is OFF   ");
-  StatusText(1, "  Press Esc key! ");
+  NoticeStatusText(0, "   VEXA is OFF   ");
+  NoticeStatusText(1, "  Press Esc key! ");
+  NoticeStateChanged();
 }
 
 void ChordInputBackOn() {
@@ -197,6 +198,7 @@ void ChordInputBackOn() {
   HQ = 0;
   SetLanguage(Language);
   SetPCkeyboard(PCkeyboard);
+  NoticeStateChanged();
 }
 
 void DropHeldKeys() {
@@ -292,6 +294,7 @@ void SwitchInputSource(const char* port) {
   }
   // No port to read: the PC keys are back.
   InstallHook();
+  NoticeStateChanged();
 }
 
 void ResetHookState() {

@@ -56,7 +56,11 @@ bool IsSerialPortName(const char* name) {
   return name[3] != '0';
 }
 
-void SetPortNum(const char* text) { std::snprintf(PortNum, sizeof PortNum, "%s", text); }
+// The port open now, or kNoInputSelected when none could be opened.
+void SetPortNum(const char* text) {
+  std::snprintf(PortNum, sizeof PortNum, "%s", text);
+  NoticeStateChanged();
+}
 
 }  // namespace
 
@@ -68,8 +72,9 @@ int32_t OpenPort() {
     gMouseShiftOFF();
     gMouseCtrlOFF();
     gMouseAltOFF();
+    gMouseMode = 0;
+    NoticeStateChanged();
   }
-  gMouseMode = 0;
   if (!ComMode) return 0;
 
   char port[sizeof pcCommPort];
@@ -125,6 +130,7 @@ int32_t CheckCom() {
     if (PlatSerialIsOpen() && !portLost) {
       portLost = true;
       DropReportedKeys();
+      NoticeStateChanged();
     }
     return 0;
   }
@@ -210,7 +216,7 @@ int32_t gUpdateVEXAstatus(int32_t keys) {
   if (SimpleMode) {
     SimpleMode = 0;
     std::snprintf(tempstring, sizeof tempstring, "Input: %s Full mode", PortNum);
-    StatusText(2, tempstring);
+    NoticeStatusText(2, tempstring);
   }
   if (released) gSK1();
 

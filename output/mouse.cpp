@@ -238,7 +238,7 @@ void gMouseDisplay() {
     else
       text = gMouseAlt ? " Mouse: Alt " : "Mode: VEXA Mouse ";
   }
-  StatusText(0, text);
+  NoticeStatusText(0, text);
 }
 
 // ------------------------------------------------------------ the chords

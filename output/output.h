@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "output/notices.h"
+
 // ---------------------------------------------------------- injection
 // Every event injected between OutputBegin and the matching OutputEnd goes
 // to the system in one call at the outermost OutputEnd (they nest); outside

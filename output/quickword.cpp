@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "engine/engine.h"
-#include "learn/learn.h"
 #include "output/output.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -386,7 +385,7 @@ void gSendSC_PgUp2() {
     return;
   }
   RunPageCommand(*c);
-  if (c->status) StatusText(0, c->status);
+  if (c->status) NoticeStatusText(0, c->status);
 }
 
 void gSendSC_PgDn2() {
@@ -399,7 +398,7 @@ void gSendSC_PgDn2() {
   RunPageCommand(*c);
   if (c->first == 3) gSK(gScroll == 0 ? 124 : 252);
   if (c->first == 14) gSK(gNumLock == 0 ? 120 : 248);
-  if (c->status) StatusText(0, c->status);
+  if (c->status) NoticeStatusText(0, c->status);
 }
 
 // ------------------------------------------------------------------ sender
@@ -494,14 +493,14 @@ void gSendShortcutSelect() {
       sc1 != kCommandBase && (std::strcmp(A, "+swe+ ") == 0 || std::strcmp(A, "+ger+ ") == 0);
   // A word of the language's table, from a pair the user rolled: the hints
   // and a practice lesson count it.
-  if (sc1 != kCommandBase) LearnTypedQuickword(slot);
+  if (sc1 != kCommandBase) NoticeTypedQuickword(slot);
   SENDSTR(A);
   typePlus = false;
 }
 
 void gSendRest() {
   for (int32_t i = 1; i <= 3; ++i) {
-    LearnTypedRef(QuickwordByte[i]);
+    NoticeTypedRef(QuickwordByte[i]);
     gSK(QuickwordByte[i]);
   }
 }
@@ -525,7 +524,7 @@ void SENDCHAR(const char* ch) {
   switch (ref) {
     case 38:  // /
       g123abc = 1;
-      StatusText(0, " Mode: 123>Space  ");
+      NoticeStatusText(0, " Mode: 123>Space  ");
       break;
     case 74: gSK(188); break;  // # SHIFT
     case 76: gSK(62); break;   // & Ctrl
@@ -542,10 +541,10 @@ void SENDCHAR(const char* ch) {
     case 91: gSK(AccentedVovels == 0 ? 1 : 29); break;  // ] a or a-umlaut
     case 94:                   // : AltGr for the next key
       XShifts = 2;
-      StatusText(0, " Shift: AltGr  ");
+      NoticeStatusText(0, " Shift: AltGr  ");
       break;
     case 95:                   // ; SHIFT and AltGr for the next key
-      StatusText(0, " Shift: SHIFT+AltGr ");
+      NoticeStatusText(0, " Shift: SHIFT+AltGr ");
       gShift = 1;
       XShifts = 2;
       break;

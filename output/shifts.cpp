@@ -31,7 +31,7 @@ constexpr int32_t kChartMouse = 6;
 
 constexpr int32_t kTableSize = 260;
 
-void Show(const char* text) { StatusText(0, text); }
+void Show(const char* text) { NoticeStatusText(0, text); }
 void Restore() { SetPCkeyboard(PCkeyboard); }
 void Tap(int32_t vk) {
   pcKeyDown(vk);
@@ -65,7 +65,7 @@ int32_t FunctionKeyRef(int32_t ref) {
 
 void SymbolModeOff() {
   gSYMB = 0;
-  BmpSelectTEMP = kChartLetters;
+  NoticeChartWanted(kChartLetters);
   Restore();
 }
 
@@ -81,16 +81,18 @@ int32_t Chord123() {
   if (gESC) gESC = 0;
   if (gMouseMode) {
     gMouseMode = 0;
-    BmpSelectTEMP = kChartLetters;
+    NoticeChartWanted(kChartLetters);
     Restore();
+    NoticeStateChanged();
     return 1;
   }
   if (gShift) {
     g123abc = 0;
     gShiftOFF();
     gMouseMode = 1;
-    BmpSelectTEMP = kChartMouse;
+    NoticeChartWanted(kChartMouse);
     Show("Mode: VEXA Mouse ");
+    NoticeStateChanged();
     return 1;
   }
   if (gAlt) {
@@ -103,11 +105,11 @@ int32_t Chord123() {
   }
   if (!g123abc) {
     g123abc = 1;
-    BmpSelectTEMP = kChartNumbers;
+    NoticeChartWanted(kChartNumbers);
     Show(" Mode: 123  ");
   } else {
     g123abc = 0;
-    BmpSelectTEMP = kChartLetters;
+    NoticeChartWanted(kChartLetters);
     Space123 = 0;
     Restore();
   }
@@ -189,7 +191,7 @@ int32_t Handle(int32_t ref) {
     case 60:  // SYMB chord
       if (!gSYMB) {
         gSYMB = 1;
-        BmpSelectTEMP = kChartSymbols;
+        NoticeChartWanted(kChartSymbols);
         Show(" Shift: SYMB  ");
       } else {
         SymbolModeOff();
@@ -284,7 +286,7 @@ int32_t Handle(int32_t ref) {
       }
       if (gSYMB) {
         gSYMB = 0;
-        BmpSelectTEMP = kChartLetters;
+        NoticeChartWanted(kChartLetters);
         gESC = 1;
         Restore();
         return 1;
@@ -353,7 +355,7 @@ void gShiftsOFF() {
   }
   if (gSYMB == 1) {
     gSYMB = 0;
-    BmpSelectTEMP = kChartLetters;
+    NoticeChartWanted(kChartLetters);
     Restore();
   }
   if (gESC == 1) gESC = 0;
@@ -363,17 +365,17 @@ void gShiftsOFF() {
   }
   if (gFUNC == 1) {
     gFUNC = 0;
-    BmpSelectTEMP = kChartLetters;
+    NoticeChartWanted(kChartLetters);
     Restore();
   }
   if (gWIN == 1) {
     gWIN = 0;
-    BmpSelectTEMP = kChartLetters;
+    NoticeChartWanted(kChartLetters);
     Restore();
   }
   if (gSPE == 1) {
     gSPE = 0;
-    BmpSelectTEMP = kChartLetters;
+    NoticeChartWanted(kChartLetters);
     Restore();
   }
 }

@@ -26,4 +26,5 @@ void ResetAllState() {
   ResetDesktopState();
   ResetLearnState();
   ResetLearnWindowState();
+  InstallShellNotices();
 }

@@ -68,6 +68,10 @@ void ForgetStatusTexts();
 void SetLanguage(int32_t language);
 void SetPCkeyboard(int32_t layout);
 
+// Installs the shell's handlers of the core's notices (output/notices.h);
+// ResetAllState does it last.
+void InstallShellNotices();  // notices.cpp
+
 // ResetAllState (platform/program.h) puts every subsystem back to its start
 // state: each file's Reset function, here and in the other subsystems'
 // headers, holds the start values of the globals that file defines (their

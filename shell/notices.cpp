@@ -1,0 +1,22 @@
+// The shell's handlers of the core's notices (output/notices.h): status
+// texts go to the status line, a wanted chart to the picture follow of the
+// next tick, typed references and Quickwords to the hint line.
+#include "output/notices.h"
+#include "learn/learn.h"
+#include "shell/shell.h"
+
+namespace {
+
+void WantChart(int32_t select) { BmpSelectTEMP = select; }
+void TypedRef(int32_t ref) { LearnTypedRef(ref); }
+
+}  // namespace
+
+void InstallShellNotices() {
+  CoreNotices n{};
+  n.statusText = StatusText;
+  n.chartWanted = WantChart;
+  n.typedRef = TypedRef;
+  n.typedQuickword = LearnTypedQuickword;
+  InstallNotices(n);
+}
