@@ -186,9 +186,10 @@ uint8_t RefClass(int32_t english, int32_t layout, int32_t ref) {
     case 54:  // Enter, Tab
     case 55: return kRefEnd;
     case 59: case 188: case 60: case 61: return kRefNothing;  // SHIFT, SYMB, 123
+    case 56: return kRefFresh;  // Esc: closes a window or a menu, moves nothing
     case 62: case 63: case 118:  // Ctrl, Alt, AltGr: a shortcut follows
     case 42: case 43: case 44: case 45: case 47: case 48: case 49:
-    case 51: case 52: case 53: case 56: case 57: case 58:  // the cursor moves
+    case 51: case 52: case 53: case 57: case 58:  // the cursor moves
       return kRefBreak;
     default: break;
   }

@@ -100,6 +100,11 @@ int32_t LearnTypedRef(int32_t ref) {
       wordLen = 0;
       wordBroken = true;
       return 0;
+    case kRefFresh:
+      // Esc ends no word and spoils none: what it closed took the letters
+      // before it, and the word after it is typed from its start.
+      StartWord();
+      return 0;
     case kRefTh: Append("th"); return 0;
     case kRefWordChord:
       // A whole word and its space.

@@ -51,6 +51,7 @@ enum LearnRefClass : uint8_t {
   kRefApostrophe = 4,
   kRefTh = 5,         // English: the word chord th, which runs on into the word
   kRefWordChord = 6,  // English: a word chord typing its word and a space
+  kRefFresh = 7,      // Esc: the letters before are dropped, the next word counts
 };
 constexpr int32_t kLearnRefs = 260;
 extern uint8_t LearnRefClasses[2][kLayouts][kLearnRefs];

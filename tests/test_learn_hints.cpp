@@ -36,6 +36,7 @@ class Hints : public LearnTest {
       else if (c == '^') ref = 188;  // SHIFT
       else if (c == '@') ref = 62;   // Ctrl
       else if (c == '<') ref = 47;   // Left
+      else if (c == '\x1B') ref = 56;  // Esc
       else if (c == '1') ref = 64;   // the digit, from the numbers plane
       else if (c == '\xE4') ref = 29;
       // clang-format on
@@ -115,6 +116,27 @@ TEST_F(Hints, LettersAfterAShortcutOrACursorMoveAreNoWord) {
       {"\bthen ", 0},      // Backspace into the word before
       {"1then ", 0},       // a token with a digit is no word
       {"then1 then ", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ResetLearnState();
+    LearnHintsOn = 1;
+    EXPECT_EQ(Type(c.typed).size(), c.hints);
+  }
+}
+
+TEST_F(Hints, EscEndsNoWordAndSpoilsTheNextNone) {
+  struct Case {
+    const char* typed;
+    size_t hints;
+  };
+  const Case cases[] = {
+      {"\x1Bthen ", 1},       // right after Esc, as after a blank
+      {"\x1B\x1Bthen ", 1},   // Esc twice
+      {"then\x1B then ", 1},  // the letters before Esc are not hinted
+      {"the\x1Bn ", 0},       // nor joined to those after it
+      {"<\x1Bthen ", 1},      // after a cursor move, Esc starts the word afresh
+      {"then \x1Bthen ", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
