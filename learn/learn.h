@@ -21,6 +21,27 @@
 // Writes its keys as "A+C+E" into out (at least 12 bytes); "" for 0.
 void LearnChordKeys(int32_t chord, char* out);
 
+// A PC key (virtual-key code) by the name on its key cap, for a PC keyboard
+// setting: "F", "7", "Num7", "Left", "Space", "Enter", "F5", and for the
+// punctuation keys their character on that layout ("\xD6" for the key right
+// of L on FIN/SWE, ";" on US/UK); "0x99" for a code without a name. out
+// needs 16 bytes.
+void LearnKeyName(int32_t vk, int32_t pcKeyboard, char* out);
+// The PC keys of a chord, for the six PC keys vk[0] (chord key A) to vk[5]
+// (chord key F): in the order A B C (the left hand, from the index finger
+// out) then D E F (the right hand), joined by "+": t (B+C+D) on key set 1
+// is "D+S+J". out needs kLearnPcKeysMax bytes; "" for 0.
+constexpr int32_t kLearnPcKeysMax = 64;
+void LearnChordPcKeysOf(int32_t chord, const uint8_t vk[6], int32_t pcKeyboard, char* out);
+// The six PC keys of the input in use: the key set's (QwertySet; 9: the
+// user's keys gVK_A to gVK_F). False with serial input, and for a key set
+// number that has no keys.
+bool LearnInputKeys(uint8_t vk[6]);
+// The PC keys of a chord on the input in use, as LearnChordPcKeysOf names
+// them; "" with serial input. The one naming of chords as PC keys: the
+// learning windows and the charts show it beside the dots.
+void LearnChordPcKeys(int32_t chord, int32_t pcKeyboard, char* out);
+
 // One chord of a sequence. `ref` is the reference the chord gives at that
 // point (after a plane chord: the plane's reference, e.g. 64 for the digit
 // 1). A step marked kStepRolled is rolled into the next one: the two are

@@ -63,6 +63,10 @@ size_t PlatPanelText(const PlatPanel& panel, char* buf, size_t cap) {
           }
           out.Put('(');
           PutChord(out, it.chord);
+          if (it.keys[0]) {
+            out.Put(", keys ");
+            out.Put(it.keys);
+          }
           out.Put(')');
           break;
         case kPanelThen: out.Put(" then "); break;

@@ -216,11 +216,15 @@ enum PlatPanelStyle : uint8_t {
   kStyleNext = 7,       // the character to type next
 };
 constexpr int32_t kPanelTextMax = 60;
+constexpr int32_t kPanelKeysMax = 63;
 struct PlatPanelItem {
   uint8_t kind;
   uint8_t style;
   uint8_t chord;                 // kPanelChord: A = 1 ... F = 32
   char text[kPanelTextMax + 1];  // Windows Western code page
+  // kPanelChord: the PC keys that type the chord ("D+S+J"), drawn beside
+  // its dots; "" when the chords come from elsewhere (the serial port)
+  char keys[kPanelKeysMax + 1];
 };
 constexpr int32_t kPanelMaxItems = 512;
 struct PlatPanel {
@@ -229,9 +233,10 @@ struct PlatPanel {
 };
 // The panel as plain text, as the windows give it to a screen reader (their
 // window text) and the simulated system logs it: text as it is, a chord as
-// "label (A+C+E)", " then " and " rolled into " between chords, two blanks
-// for a column, a line feed at each line end; under a line with marked
-// practice characters a line of their marks: = right, x wrong, ~ corrected.
+// "label (A+C+E)" or, with its PC keys, "label (A+C+E, keys F+S+K)";
+// " then " and " rolled into " between chords, two blanks for a column, a
+// line feed at each line end; under a line with marked practice characters
+// a line of their marks: = right, x wrong, ~ corrected.
 // Returns the length; out is always ended.
 size_t PlatPanelText(const PlatPanel& panel, char* out, size_t cap);
 

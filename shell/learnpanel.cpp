@@ -5,6 +5,7 @@
 
 #include "learn/learn.h"
 #include "shell/learnwin.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ PlatPanelItem* NewItem(PlatPanel* panel, uint8_t kind) {
   it->style = kStylePlain;
   it->chord = 0;
   it->text[0] = '\0';
+  it->keys[0] = '\0';
   return it;
 }
 
@@ -100,6 +102,10 @@ void PanelChord(PlatPanel* panel, uint8_t chord, const char* label) {
   if (!it) return;
   it->chord = chord;
   std::snprintf(it->text, sizeof it->text, "%s", label ? label : "");
+  // The PC keys of the key set in use beside the dots (none for the serial
+  // keyboard); the keys field has room for six key names.
+  static_assert(kPanelKeysMax + 1 >= kLearnPcKeysMax, "room for the keys of a chord");
+  LearnChordPcKeys(chord, PCkeyboard, it->keys);
 }
 
 void PanelMark(PlatPanel* panel, uint8_t kind) { NewItem(panel, kind); }

@@ -21,6 +21,10 @@ LearnResult answers[kLookupAnswers];
 int32_t answerCount;
 int32_t answerTotal;
 int32_t answeredLanguage, answeredKeyboard;
+// The PC keys the answers name (none with serial input): a change of the
+// key set or of the input shows them anew.
+uint8_t answeredKeys[6];
+bool answeredWithKeys;
 uint32_t hintSerial;  // the hint shown in the window, 0 none
 PlatPanel panel;
 
@@ -66,9 +70,17 @@ void Show() {
   PlatShowLearnPanel(kLookupWindow, panel);
 }
 
+bool KeysChanged() {
+  uint8_t keys[6] = {};
+  const bool with = LearnInputKeys(keys);
+  return with != answeredWithKeys || (with && std::memcmp(keys, answeredKeys, 6) != 0);
+}
+
 void Query() {
   answeredLanguage = Language;
   answeredKeyboard = PCkeyboard;
+  std::memset(answeredKeys, 0, sizeof answeredKeys);
+  answeredWithKeys = LearnInputKeys(answeredKeys);
   answerCount = answerTotal = 0;
   if (queryText[0])
     answerCount =
@@ -117,7 +129,8 @@ void LookupText(const char* text) {
 }
 
 void LookupFollowSetting() {
-  if (LookupOpen && (answeredLanguage != Language || answeredKeyboard != PCkeyboard))
+  if (LookupOpen &&
+      (answeredLanguage != Language || answeredKeyboard != PCkeyboard || KeysChanged()))
     RefreshLookup();
 }
 
@@ -126,6 +139,8 @@ void ResetLookupState() {
   queryText[0] = '\0';
   answerCount = answerTotal = 0;
   answeredLanguage = answeredKeyboard = 0;
+  std::memset(answeredKeys, 0, sizeof answeredKeys);
+  answeredWithKeys = false;
   hintSerial = 0;
   panel.n = 0;
 }

@@ -62,7 +62,8 @@ TEST_F(LearnWindows, TheHintOptionIsKeptBesideAVexawIniThatStaysAsItWas) {
   // The next start reads it: the option is on.
   Start();
   Run(Letters("then "));
-  EXPECT_EQ(Hint(), "Hint: then  the (A+C+E) rolled into Down (C+F)  Quickword");
+  EXPECT_EQ(Hint(),
+            "Hint: then  the (A+C+E, keys F+S+K) rolled into Down (C+F, keys S+L)  Quickword");
   Run({"command 1064"});
   EXPECT_EQ(Hint(), "") << "the hint line goes with the option";
   EXPECT_NE(ReadFile("vexaw-options.ini").find("hints=0\r\n"), std::string::npos);
@@ -96,7 +97,7 @@ TEST_F(LearnWindows, NoHintWhileAPracticeLessonIsTyped) {
   // Back in the application, the hints are there again.
   Run({"window-close practice"});
   Run(Letters("their "));
-  EXPECT_EQ(Hint(), "Hint: their  - (A+E) rolled into , (C+E)  Quickword");
+  EXPECT_EQ(Hint(), "Hint: their  - (A+E, keys F+K) rolled into , (C+E, keys S+K)  Quickword");
 }
 
 TEST_F(LearnWindows, TheWindowsCloseWithTheProgram) {
@@ -115,6 +116,7 @@ TEST(LearnPanelText, ItemsAsPlainText) {
   struct Item {
     uint8_t kind, style, chord;
     const char* text;
+    const char* keys = "";
   };
   struct Case {
     const char* name;
@@ -129,6 +131,9 @@ TEST(LearnPanelText, ItemsAsPlainText) {
         {kPanelRoll, 0, 0, ""},
         {kPanelChord, 0, 36, "Down"}},
        "then  the (A+C+E) rolled into Down (C+F)"},
+      {"chords with their PC keys",
+       {{kPanelChord, 0, 14, "t", "D+S+J"}, {kPanelThen, 0, 0, ""}, {kPanelChord, 0, 1, "", "F"}},
+       "t (B+C+D, keys D+S+J) then (A, keys F)"},
       {"chords one after the other, one without a label",
        {{kPanelChord, 0, 63, "123"}, {kPanelThen, 0, 0, ""}, {kPanelChord, 0, 1, ""}},
        "123 (A+B+C+D+E+F) then (A)"},
@@ -157,6 +162,7 @@ TEST(LearnPanelText, ItemsAsPlainText) {
       p.style = it.style;
       p.chord = it.chord;
       std::snprintf(p.text, sizeof p.text, "%s", it.text);
+      std::snprintf(p.keys, sizeof p.keys, "%s", it.keys);
     }
     char out[256];
     EXPECT_EQ(PlatPanelText(panel, out, sizeof out), std::strlen(c.text));

@@ -24,12 +24,16 @@ const COLORREF kRight = RGB(0, 120, 0);
 const COLORREF kWrong = RGB(200, 0, 0);
 const COLORREF kWrongBack = RGB(255, 214, 214);
 const COLORREF kCorrected = RGB(190, 110, 0);
+const COLORREF kKeysInk = RGB(0, 96, 112);  // the PC keys beside a chord
 
 // A chord: keys of radius 4, 10 pixels apart.
 constexpr int kKeyR = 4;
 constexpr int kPitch = 10;
 constexpr int kChordW = 2 * kKeyR + 1 + kPitch;
 constexpr int kChordH = 2 * kKeyR + 1 + 2 * kPitch;
+
+// The PC keys of a chord stand this far right of its dots.
+constexpr int kKeysGap = 4;
 
 constexpr int kMargin = 6;
 constexpr int kLineGap = 4;
@@ -38,7 +42,7 @@ constexpr int kFirstColumn = 100;
 constexpr int kColumnStep = 170;
 
 struct Fonts {
-  HFONT plain, bold, small, target, targetUnder;
+  HFONT plain, bold, small, keys, target, targetUnder;
 };
 
 HFONT MakeFont(int height, int weight, bool mono, bool underline) {
@@ -54,6 +58,7 @@ const Fonts& TheFonts() {
     f.plain = MakeFont(12, FW_NORMAL, false, false);
     f.bold = MakeFont(12, FW_BOLD, false, false);
     f.small = MakeFont(10, FW_NORMAL, false, false);
+    f.keys = MakeFont(11, FW_BOLD, false, false);
     f.target = MakeFont(18, FW_BOLD, true, false);
     f.targetUnder = MakeFont(18, FW_BOLD, true, true);
   }
@@ -134,6 +139,14 @@ struct Placed {
   int x, w, h;
 };
 
+// The dots of a chord with its PC keys beside them.
+int ChordBlockWidth(HDC dc, const PlatPanelItem& it) {
+  if (!it.keys[0]) return kChordW;
+  wchar_t keys[kPanelKeysMax + 2];
+  Win32Wide(it.keys, keys, kPanelKeysMax + 2);
+  return kChordW + kKeysGap + static_cast<int>(TextSize(dc, TheFonts().keys, keys).cx);
+}
+
 SIZE ItemSize(HDC dc, const PlatPanelItem& it) {
   wchar_t text[kPanelTextMax + 2];
   Win32Wide(it.text, text, kPanelTextMax + 2);
@@ -141,7 +154,8 @@ SIZE ItemSize(HDC dc, const PlatPanelItem& it) {
     case kPanelText: return TextSize(dc, FontOf(it.style), text);
     case kPanelChord: {
       const SIZE label = TextSize(dc, TheFonts().small, text);
-      return SIZE{label.cx > kChordW ? label.cx : kChordW, kChordH + 2 + label.cy};
+      const int block = ChordBlockWidth(dc, it);
+      return SIZE{label.cx > block ? label.cx : block, kChordH + 2 + label.cy};
     }
     case kPanelThen: return SIZE{11, kChordH};
     case kPanelRoll: {
@@ -192,11 +206,24 @@ void DrawItem(HDC dc, const PlatPanelItem& it, int x, int y, int w, int lineH) {
       const SIZE label = TextSize(dc, TheFonts().small, text);
       const int h = kChordH + 2 + label.cy;
       const int top = mid - h / 2;
-      DrawChord(dc, x + (w - kChordW) / 2, top, it.chord);
+      const int left = x + (w - ChordBlockWidth(dc, it)) / 2;
+      DrawChord(dc, left, top, it.chord);
       HGDIOBJ old = SelectObject(dc, TheFonts().small);
       SetTextColor(dc, kHint);
-      TextOutW(dc, x + (w - label.cx) / 2, top + kChordH + 2, text,
-               static_cast<int>(std::wcslen(text)));
+      // the label under the dots, within the item
+      int labelX = left + kChordW / 2 - label.cx / 2;
+      if (labelX + label.cx > x + w) labelX = x + w - label.cx;
+      if (labelX < x) labelX = x;
+      TextOutW(dc, labelX, top + kChordH + 2, text, static_cast<int>(std::wcslen(text)));
+      if (it.keys[0]) {
+        wchar_t keys[kPanelKeysMax + 2];
+        Win32Wide(it.keys, keys, kPanelKeysMax + 2);
+        const SIZE k = TextSize(dc, TheFonts().keys, keys);
+        SelectObject(dc, TheFonts().keys);
+        SetTextColor(dc, kKeysInk);
+        TextOutW(dc, left + kChordW + kKeysGap, top + kChordH / 2 - k.cy / 2, keys,
+                 static_cast<int>(std::wcslen(keys)));
+      }
       SelectObject(dc, old);
       break;
     }

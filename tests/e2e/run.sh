@@ -624,13 +624,20 @@ case_lookup() {
   local lines line
   lines=$(learn_lines "$LOOKUP_TITLE")
   expect "first line" "$(printf '%s\n' "$lines" | head -1)" "English, US/UK PC keyboard"
-  for line in "the  the (A+C+E)  word chord" \
-    "then  the (A+C+E) rolled into Down (C+F)  Quickword" \
-    "there  ! (C+D) rolled into the (A+C+E)  Quickword" \
-    "this  th (A+C) rolled into - (A+E)  Quickword"; do
+  for line in "the  the (A+C+E, keys F+S+K)  word chord" \
+    "then  the (A+C+E, keys F+S+K) rolled into Down (C+F, keys S+L)  Quickword" \
+    "there  ! (C+D, keys S+J) rolled into the (A+C+E, keys F+S+K)  Quickword" \
+    "this  th (A+C, keys F+S) rolled into - (A+E, keys F+K)  Quickword"; do
     printf '%s\n' "$lines" | grep -qxF "$line" || fail "no line \"$line\" in the lookup"
   done
   [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/lookup.png"
+  # Backspace leaves "t": its dots and the PC keys that type it
+  e2e_play BACKSPACE
+  expect "lookup box" "$(probe_until 5 t learnedit "$LOOKUP_TITLE")" "t"
+  sleep 0.3
+  line="t  t (B+C+D, keys D+S+J)  letters"
+  learn_lines "$LOOKUP_TITLE" | grep -qxF "$line" || fail "no line \"$line\" in the lookup"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/lookup-t.png"
   expect "vexaw's own edit box" "$(probe text)" ""
   # Esc, as a chord
   E2E_CHORD[ESC]=ABCDE
@@ -652,7 +659,7 @@ case_hint() {
   e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
   e2e_play t h e n " "
   wait_learn "$HINT_TITLE" || fail "no hint line"
-  expect "hint" "$(probe learn "$HINT_TITLE")" "Hint: then  the (A+C+E) rolled into Down (C+F)  Quickword"
+  expect "hint" "$(probe learn "$HINT_TITLE")" "Hint: then  the (A+C+E, keys F+S+K) rolled into Down (C+F, keys S+L)  Quickword"
   expect "window with the focus" "$(probe foreground)" "$NOTEPAD_TITLE"
   e2e_play a
   expect "notepad text" "$(probe_until 5 "then a" apptext "$NOTEPAD_TITLE")" "then a"
