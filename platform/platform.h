@@ -162,6 +162,15 @@ struct PlatMenuEntry {
 // command (ShellCommand). Returns when the menu has closed.
 void PlatTrayMenu(const PlatMenuEntry* entries, size_t n);
 
+// ---------------------------------------------------------------- process
+// One running program per user: takes the user's place for it (one place
+// per user in each sign-in session, so another user signed in at the same
+// time runs a program of their own). False when a program of the same user
+// holds the place already: that one has been asked to bring its window to
+// the front (ShellAnotherStart), and this one is to end without a window,
+// a hook or an icon. Where the system cannot tell, the answer is true.
+bool PlatClaimInstance();
+
 // The large edit box back in front of the picture: with `newText` it takes
 // `text`, otherwise it keeps what it holds. Hidden again by
 // PlatHideLargeEditBox.

@@ -15,8 +15,9 @@
 // own, so an entry point runs this first.
 void ResetAllState();
 // Start-up: creates the main window (window creation runs ShellCreate) and
-// shows it. False when creation failed; the user has then been told, and
-// the program ends.
+// shows it. False when creation failed (the user has then been told) or
+// when the user's program runs already (PlatClaimInstance): the program
+// ends.
 bool ShellStart();
 // One pass of the main loop. Keyboard input: waits for the next message and
 // hands it on. Serial input: reads at most one byte from the port, then
@@ -56,6 +57,11 @@ void ShellTrayMenu();
 // The shell started anew (the taskbar-created message): its notification
 // area holds no icon of the program's.
 void ShellTaskbarCreated();
+
+// The user started the program again while it runs (the second start ends
+// at once, PlatClaimInstance): the window comes to the front, also when it
+// is hidden to the notification-area icon.
+void ShellAnotherStart();
 
 // -------------------------------------------------------- learning windows
 // The windows of the learning aids (platform.h: kLookupWindow,

@@ -1,11 +1,15 @@
 // Start-up and the main loop, as the Windows program's entry point and the
-// simulator's scenario runner both run them.
+// simulator's scenario runner both run them, and a second start of the
+// program while it runs.
 #include "engine/engine.h"
 #include "platform/platform.h"
 #include "platform/program.h"
 #include "shell/shell.h"
 
 bool ShellStart() {
+  // A second start of the same user's program only brings the running
+  // one's window to the front: it reads and writes nothing.
+  if (!PlatClaimInstance()) return false;
   if (!PlatCreateMainWindow(gWinPosX, gWinPosY)) {
     PlatMessageBox("Main Window Creation Failed.", "Error", kBoxOk | kBoxIconError);
     return false;
@@ -13,6 +17,12 @@ bool ShellStart() {
   PlatShowMainWindow();
   Done = 0;
   return true;
+}
+
+void ShellAnotherStart() {
+  // During the start the first-start box is in front already.
+  if (!StartComplete || Done) return;
+  PlatRestoreMainWindow();
 }
 
 int32_t ShellLoopPass() {

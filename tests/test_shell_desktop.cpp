@@ -1,6 +1,6 @@
 // The window on the desktop: the widths of the status-bar parts, the icon's
-// menu against the menu bar's Input menu, and the option of minimising to
-// the icon in the options file.
+// menu against the menu bar's Input menu, the option of minimising to the
+// icon in the options file, and a second start of the program.
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -160,6 +160,18 @@ TEST_F(ShellTest, EveryExitTakesTheIconAway) {
     e.run();
     EXPECT_FALSE(SimTrayShown());
   }
+}
+
+// A start while the user's program runs reads and writes nothing: the
+// settings, the Quickword table and the options stay the running program's.
+TEST_F(ShellTest, AStartWhileTheUsersProgramRunsEndsWithoutAWindowAHookAnIconOrAFile) {
+  SimSetAnotherInstance(true);
+  EXPECT_FALSE(ShellStart());
+  EXPECT_FALSE(StartComplete);
+  EXPECT_FALSE(SimHookInstalled());
+  EXPECT_FALSE(SimTrayShown());
+  EXPECT_EQ(SimBoxCount(), 0u);
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
 }  // namespace

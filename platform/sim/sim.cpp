@@ -1,7 +1,8 @@
 // The simulated system: its event log, its counts of the program's calls,
 // and SimReset. The services themselves are in one file each, along the
 // same lines as the Windows ones: inject.cpp, hook.cpp, window.cpp,
-// controls.cpp, timer.cpp, clock.cpp, serial.cpp, files.cpp, layouts.cpp;
+// controls.cpp, timer.cpp, clock.cpp, serial.cpp, files.cpp, layouts.cpp,
+// process.cpp;
 // textmodel.cpp turns the keys the application saw into its text.
 #include "platform/sim/sim.h"
 
@@ -62,6 +63,7 @@ void SimReset() {
   SimResetDesktop();
   SimResetLearnWindows();
   SimResetFiles();
+  SimResetProcess();
 }
 
 std::string SimLogText() {

@@ -196,6 +196,11 @@ void SimRestore();
 void SimResizeWindow(int32_t width);
 void SimShellRestarts();
 
+// ------------------------------------------------------------- the process
+// A program of the same user runs already (or no more): the next start
+// asks it to bring its window to the front and ends (PlatClaimInstance).
+void SimSetAnotherInstance(bool running);
+
 // ------------------------------------------------------ learning windows
 // The lookup window, the practice window and the hint line (platform.h:
 // kLookupWindow, kPracticeWindow, kHintLine). What a window's panel shows

@@ -89,6 +89,7 @@ void SimResetLayouts();       // layouts.cpp
 void SimResetDesktop();       // desktop.cpp
 void SimResetLearnWindows();  // learnwin.cpp
 void SimResetFiles();         // files.cpp
+void SimResetProcess();       // process.cpp: another instance
 
 // Whether a window part (SimFailCreate's names, "tray" for the
 // notification area) fails now (controls.cpp).

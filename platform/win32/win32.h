@@ -1,7 +1,7 @@
 // The Windows side of the program: handles and helpers shared by the files
 // of the Windows services (one service each: the main window in winmain.cpp,
 // window.cpp, controls.cpp, timer.cpp, clock.cpp, inject.cpp, hook.cpp,
-// serial.cpp, files.cpp, layouts.cpp). Only the files of this directory
+// serial.cpp, files.cpp, layouts.cpp, process.cpp). Only the files of this directory
 // include windows.h.
 #pragma once
 
@@ -24,6 +24,14 @@ extern HWND hWndLargeEdit;  // the large edit box, once made
 
 // The message the notification-area icon sends the main window.
 constexpr UINT kTrayMessage = WM_APP + 1;
+
+// The class name of the main window.
+const char* Win32MainWindowClass();
+// One program per user (process.cpp): the main window of the program that
+// holds the user's place, written as soon as it exists (nullptr once it is
+// gone), and the message a second start posts it.
+void Win32InstanceWindow(HWND window);
+UINT Win32AnotherStartMessage();
 
 // The seven chart pictures, by the program's names.
 extern HBITMAP hbmVexa, hbmVexaA, hbmVexaCtr, hbmVexaNum, hbmVexaSym, hbmVexaInfo, hbmVexaMouse;

@@ -32,6 +32,9 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       // the controls are created inside this message, before CreateWindowEx
       // has returned the handle
       hWndMain = hwnd;
+      // A second start finds the window from now on (the first-start box
+      // may be shown inside ShellCreate).
+      Win32InstanceWindow(hwnd);
       return ShellCreate() == 0 ? 0 : -1;
     case WM_TIMER: ShellTick(); return 0;
     case WM_COMMAND: ShellCommand(LOWORD(wParam)); return 0;
@@ -46,6 +49,7 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       ShellOnDestroy();
       return 0;
     case WM_NCDESTROY:
+      Win32InstanceWindow(nullptr);
       hWndMain = nullptr;
       hWndEditBox = hWndStatusBar = hWndToolBar = nullptr;
       hWndSmallEdit = hWndLargeEdit = nullptr;
@@ -82,6 +86,10 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         ShellTaskbarCreated();
         return 0;
       }
+      if (msg == Win32AnotherStartMessage()) {
+        ShellAnotherStart();
+        return 0;
+      }
       break;
   }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -115,6 +123,8 @@ bool RegisterWindowClass(HINSTANCE hInstance) {
 }
 
 }  // namespace
+
+const char* Win32MainWindowClass() { return kClassName; }
 
 bool PlatCreateMainWindow(int32_t x, int32_t y) {
   // Clipping the children: the window's pictures and background never

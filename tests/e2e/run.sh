@@ -496,6 +496,41 @@ case_trayicon() {
   probe wait 5 || fail "the window is not back after a click on the icon"
 }
 
+# The program's main windows (visible or not), one line each.
+main_windows() { probe windows | grep -c "class=VexawWindowClass title="; }
+
+# A second start of vexaw while it runs hidden to its icon: the second
+# program ends at once, the first window comes back in front, and there is
+# still one window, one icon and one hook (a chord types once).
+case_secondstart() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  tip_until 5 "vexaw — QWERTY Full mode, chord input on" >/dev/null
+  local x y
+  read -r x y < <(tray_icon_point) || { fail "no notification area"; return; }
+  xdotool mousemove "$x" "$y" sleep 0.05 click 1
+  probe gone 5 || { fail "the window stays on view after a click on the icon"; return; }
+  (cd "$d" && exec wine "$E2E_EXE") >>"$E2E_TMP/vexaw2.log" 2>&1 &
+  local second=$! i
+  E2E_PIDS+=("$second")
+  for i in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$second" 2>/dev/null; then
+    fail "the second vexaw did not end"
+  else
+    wait "$second"
+    expect "exit status of the second vexaw" "$?" 0
+  fi
+  e2e_forget "$second"
+  probe wait 5 || fail "the first window did not come back"
+  expect "window in front" "$(probe_until 5 "$E2E_TITLE" foreground)" "$E2E_TITLE"
+  expect "main windows" "$(main_windows)" 1
+  expect "icons" "$(vexaw_tips | wc -l)" 1
+  e2e_focus_edit || { fail "cannot type into the window"; return; }
+  e2e_play o n e
+  expect_text "one"
+}
+
 # ------------------------------------------------- following the layout
 
 # A first start (no vexaw.ini) in a locale: the first-start box, then the
@@ -710,7 +745,7 @@ case_practice() {
 }
 
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
-  keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon firststart
+  keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart firststart
   followedit follownotepad lookup hint practice)
 
 main() {

@@ -185,7 +185,8 @@ bool FaultWindowPart(const std::string& name, std::string* part) {
 }
 
 bool IsStartupCommand(const std::string& cmd) {
-  return cmd == "fault" || cmd == "devices" || cmd == "system-layout" || cmd == "user-language";
+  return cmd == "fault" || cmd == "devices" || cmd == "system-layout" || cmd == "user-language" ||
+         cmd == "another-instance";
 }
 
 // The system layout given on the command line, for every run.
@@ -369,7 +370,7 @@ const char* const kLogKinds[] = {"keybd",  "mouse",    "status",    "box",      
                                  "timer",  "priority", "close",     "window",   "quit",
                                  "serial", "unicode",  "lookup",    "practice", "hint"};
 // The desktop's kinds and the file services' kind: shown only when named.
-const char* const kDesktopKinds[] = {"check", "tray", "desktop"};
+const char* const kDesktopKinds[] = {"check", "tray", "desktop", "instance"};
 constexpr const char* kFileKind = "file";
 
 bool IsDesktopKind(const std::string& kind) {
@@ -805,6 +806,19 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line,
       ShellTrayClick();
     else
       ShellTrayMenu();
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "another-instance") {
+    if (!noArgs()) return Fail(error, "usage: another-instance");
+    SimSetAnotherInstance(true);
+    return true;
+  }
+  if (cmd == "start-again") {
+    if (!noArgs()) return Fail(error, "usage: start-again");
+    if (!running) return true;
+    // The second program finds this one running and ends; this one is told.
+    ShellAnotherStart();
     RunMainLoop();
     return true;
   }
