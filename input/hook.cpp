@@ -14,7 +14,6 @@
 #include "engine/engine.h"
 #include "output/output.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
 
 // Start values: ResetHookState.
 int32_t QwertySet;

@@ -88,4 +88,8 @@ void gCheckComInput(int32_t b);
 int32_t gUpdateVEXAstatus(int32_t keys);
 // Closes the port if it is open.
 void ClosePort();
+// Status part 2 for serial input: "Input: ", the port (or what PortNum
+// holds after a failed open) and the mode, built in tempstring.
+extern char tempstring[128];
+void ShowSerialInputStatus();
 void ResetSerialState();

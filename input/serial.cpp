@@ -13,12 +13,12 @@
 #include "engine/engine.h"
 #include "output/output.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
 #include "tables/tables.h"
 
 // Start values: ResetSerialState.
 char pcCommPort[kPortNameRoom];
 char PortNum[kPortNameRoom];
+char tempstring[128];
 uint8_t Chords2COM;
 uint8_t AdownPrev, BdownPrev, CdownPrev, DdownPrev, EdownPrev, FdownPrev;
 
@@ -215,8 +215,7 @@ int32_t gUpdateVEXAstatus(int32_t keys) {
   // Key-state input always runs in the Full mode.
   if (SimpleMode) {
     SimpleMode = 0;
-    std::snprintf(tempstring, sizeof tempstring, "Input: %s Full mode", PortNum);
-    NoticeStatusText(2, tempstring);
+    ShowSerialInputStatus();
   }
   if (released) gSK1();
 
@@ -231,9 +230,16 @@ void ClosePort() {
   portLost = false;
 }
 
+void ShowSerialInputStatus() {
+  std::snprintf(tempstring, sizeof tempstring, "Input: %s%s", PortNum,
+                SimpleMode ? " Simple" : " Full mode");
+  NoticeStatusText(2, tempstring);
+}
+
 void ResetSerialState() {
   std::strcpy(pcCommPort, "COM1");
   std::strcpy(PortNum, "COM1");
+  tempstring[0] = 0;
   Chords2COM = 0;
   AdownPrev = BdownPrev = CdownPrev = DdownPrev = EdownPrev = FdownPrev = 0;
   portLost = false;

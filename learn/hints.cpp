@@ -11,7 +11,6 @@
 #include "learn/learn_internal.h"
 #include "learn/options.h"
 #include "output/output.h"
-#include "shell/shell.h"
 
 uint8_t LearnHintsOn;
 LearnHint LearnHintShown;

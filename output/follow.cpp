@@ -9,7 +9,6 @@
 #include "output/output.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
-#include "shell/shell.h"
 #include "tables/compose.h"
 #include "tables/refchars.h"
 #include "tables/tables.h"

@@ -11,7 +11,6 @@
 #include "input/input.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
-#include "shell/shell.h"
 
 // Start values: ResetMouseState.
 uint32_t dwMFlags;

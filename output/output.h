@@ -30,6 +30,48 @@ void InjectMouse(uint32_t flags, int32_t moveX, int32_t moveY, int32_t data);
 void ReadKeyboardState(uint8_t state[256]);
 void ResetInjectState();  // inject.cpp
 
+// ------------------------------------------ language and PC keyboard
+// The settings the output types by; the settings file holds them, the menu
+// commands and the Alt + 123 chord change them.
+extern int32_t Language;    // output language: 1 English, 2 Finnish, 3 Swedish, 4 German
+extern int32_t NativeLang;  // the language Alt + 123 switches to from English
+extern int32_t PCkeyboard;  // PC keyboard setting: 1 US/UK, 2 and 3 FIN/SWE, 4 German, 5 follow
+// The PC keyboard setting "follow the layout", and its flag: 1 while every
+// character is typed as the focused window's layout has it.
+constexpr int32_t kPCkeyboardFollow = 5;
+extern uint8_t FollowMode;
+extern uint8_t USmode;  // 1: the US/UK keystroke tables, 0: FIN/SWE (also German)
+
+// The status text of part 1 for `language` (" Lang: English" for any other).
+const char* LanguageText(int32_t language);
+// Shows the text of `language` in part 1; Language stays as it is.
+void SetLanguage(int32_t language);
+// The keystroke tables for PC keyboard setting `layout`: USmode and
+// FollowMode.
+void ChoosePCkeyboardTables(int32_t layout);
+// The status text of part 0 for `layout` (" PC kbd: US/UK" for any other).
+const char* PCkeyboardText(int32_t layout);
+// The tables of `layout`, then its text in part 0; PCkeyboard stays as it
+// is. Every mode and shift that wrote part 0 puts it back with this.
+void SetPCkeyboard(int32_t layout);
+// The language commands: Language and NativeLang become `language`, shown.
+void ChooseLanguage(int32_t language);
+// The PC keyboard commands: PCkeyboard becomes `layout`, its tables and text.
+void ChoosePCkeyboard(int32_t layout);
+// Alt + 123: English, or back to the native language; shown.
+void SwitchLanguage();
+// The four values as the settings file keeps them, taken as they are
+// (nothing is shown or chosen: window creation does that).
+struct OutputSettings {
+  int32_t language;
+  int32_t nativeLang;
+  int32_t pcKeyboard;
+  uint8_t usMode;
+};
+OutputSettings CurrentOutputSettings();
+void SetOutputSettings(const OutputSettings& settings);
+void ResetLanguageState();  // language.cpp
+
 // --------------------------------------------------- keystroke synthesis
 extern uint8_t bVk, bScan;
 extern uint32_t dwFlags, dwExtraInfo;

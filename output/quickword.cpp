@@ -11,7 +11,6 @@
 #include "engine/engine.h"
 #include "output/output.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
 #include "tables/tables.h"
 
 // Start values: ResetQuickwordState.

@@ -11,7 +11,6 @@
 #include "input/input.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
-#include "shell/shell.h"
 #include "tables/tables.h"
 
 // Start values: ResetShiftState.
@@ -97,8 +96,7 @@ int32_t Chord123() {
   }
   if (gAlt) {
     gAlt = 0;
-    Language = (Language == 1) ? NativeLang : 1;
-    SetLanguage(Language);
+    SwitchLanguage();
     Tap(kVkMenu);
     Restore();
     return 1;

@@ -5,7 +5,6 @@
 #include "input/input.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
-#include "shell/shell.h"
 #include "tables/tables.h"
 
 // Start values: ResetSynthState.

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "output/output.h"
 #include "platform/platform.h"
 #include "shell/desktop.h"
 #include "shell/learnwin.h"
@@ -103,9 +104,7 @@ void SerialInput(int32_t port) {
   char name[8];
   std::snprintf(name, sizeof name, "COM%d", static_cast<int>(port));
   SwitchInputSource(name);
-  std::snprintf(tempstring, sizeof tempstring, "Input: %s%s", PortNum,
-                SimpleMode ? " Simple" : " Full mode");
-  StatusText(2, tempstring);
+  ShowSerialInputStatus();
 }
 
 void KeyboardInput(const KeyboardCommand& k) {
@@ -122,14 +121,8 @@ void KeyboardInput(const KeyboardCommand& k) {
 
 // A PC kbd layout command: the setting, its status text and its box.
 void PCkeyboardCommand(int32_t layout, const char* text) {
-  PCkeyboard = layout;
-  SetPCkeyboard(layout);
+  ChoosePCkeyboard(layout);
   PlatMessageBox(text, "VEXA - PC kbd layout", kBoxIconInfo);
-}
-
-void SetLanguageCommand(int32_t language) {
-  Language = NativeLang = language;
-  SetLanguage(language);
 }
 
 void RunCommand(int32_t id) {
@@ -160,12 +153,12 @@ void RunCommand(int32_t id) {
     case 1050: PCkeyboardCommand(2, "The PC keyboard shall have FIN/SWE layout."); break;
     case 1051:
       PCkeyboardCommand(1, "The PC keyboard shall have US/UK layout.");
-      SetLanguageCommand(1);
+      ChooseLanguage(1);
       break;
     case 1052:
     case 1053:
     case 1054:
-    case 1055: SetLanguageCommand(id - 1051); break;
+    case 1055: ChooseLanguage(id - 1051); break;
     case 1056:
       PCkeyboardCommand(kPCkeyboardFollow,
                         "The PC keyboard may have any layout: every character is typed\n\nas "

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "learn/learn.h"
+#include "output/output.h"
 #include "shell/learnwin.h"
 #include "shell/shell.h"
 

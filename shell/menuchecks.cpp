@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "input/input.h"
 #include "learn/learn.h"
+#include "output/output.h"
 #include "platform/platform.h"
 #include "resources/resource.h"
 #include "shell/desktop.h"

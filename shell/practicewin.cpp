@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "learn/learn.h"
+#include "output/output.h"
 #include "platform/vkeys.h"
 #include "shell/learnwin.h"
 #include "shell/shell.h"

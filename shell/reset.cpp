@@ -21,7 +21,7 @@ void ResetAllState() {
   ResetQuickwordState();
   ResetMouseState();
   ResetShellState();
-  ResetSettingsState();
+  ResetLanguageState();
   ResetStatusState();
   ResetDesktopState();
   ResetLearnState();

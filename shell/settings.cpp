@@ -17,11 +17,6 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-// Start values: ResetSettingsState.
-int32_t Language;
-int32_t NativeLang;
-int32_t PCkeyboard;
-
 namespace {
 
 constexpr const char* kFileName = "vexaw.ini";
@@ -120,13 +115,15 @@ void ParseParams() {
     }
   }
 
-  if (have[6]) Language = value[6];
+  OutputSettings output = CurrentOutputSettings();
+  if (have[6]) output.language = value[6];
   if (have[7]) QwertySet = value[7];
-  if (have[8]) PCkeyboard = value[8] > 9 ? 2 : value[8];
-  if (have[9]) NativeLang = value[9];
+  if (have[8]) output.pcKeyboard = value[8] > 9 ? 2 : value[8];
+  if (have[9]) output.nativeLang = value[9];
   if (have[14]) gWinPosX = value[14] == 0 ? 100 : value[14];
   if (have[15]) gWinPosY = value[15] == 0 ? 100 : value[15];
-  if (have[21]) USmode = value[21] != 0;
+  if (have[21]) output.usMode = value[21] != 0;
+  SetOutputSettings(output);
   if (have[22]) SimpleMode = value[22] != 0;
   if (have[23]) ComMode = value[23] != 0;
   int32_t* keys[6] = {&gVK_A, &gVK_B, &gVK_C, &gVK_D, &gVK_E, &gVK_F};
@@ -150,9 +147,7 @@ void ApplyParams() {
     std::memcpy(pcCommPort, PortNum, n);
     pcCommPort[n] = '\0';
     OpenPort();
-    std::snprintf(tempstring, sizeof tempstring, "Input: %s%s", PortNum,
-                  SimpleMode ? " Simple" : " Full mode");
-    StatusText(2, tempstring);
+    ShowSerialInputStatus();
     return;
   }
   if (!SimpleMode && QwertySet == 1) SetInputCase(AutoRptDelayF, "Input: QWERTY Full");
@@ -212,16 +207,18 @@ void gSystemParams() {
   // The layout the system gives a new window: US/UK and FIN/SWE where the
   // tables were made for it, else the setting that follows any layout (the
   // German layout too, whose characters the FIN/SWE tables miss in places).
+  OutputSettings output = CurrentOutputSettings();
   const int32_t layout = PCkeyboardOfLayout(PlatSystemLayout());
-  PCkeyboard = layout == 4 ? kPCkeyboardFollow : layout;
+  output.pcKeyboard = layout == 4 ? kPCkeyboardFollow : layout;
   // The user's language (primary language id): Finnish, Swedish, German, or
   // else English.
   switch (PlatUserLanguage() & 0x3FF) {
-    case 0x0B: Language = 2; break;
-    case 0x1D: Language = 3; break;
-    case 0x07: Language = 4; break;
-    default: Language = 1; break;
+    case 0x0B: output.language = 2; break;
+    case 0x1D: output.language = 3; break;
+    case 0x07: output.language = 4; break;
+    default: output.language = 1; break;
   }
+  SetOutputSettings(output);
 }
 
 int32_t gReadParamsText(const char* text, size_t len) {
@@ -267,10 +264,4 @@ int32_t gSaveParams() {
   // it would throw away a file the user protected. Text mode: each line
   // gets the platform's line end.
   return PlatSaveFile(kFileName, true, WriteSettings) ? 0 : 1;
-}
-
-void ResetSettingsState() {
-  Language = 2;
-  NativeLang = 1;
-  PCkeyboard = 2;
 }

@@ -29,10 +29,6 @@ void gPictureFollow();
 int32_t PictureResource(int32_t select);
 
 // ---------------------------------------------------------- settings file
-extern int32_t Language;
-extern int32_t NativeLang;
-extern int32_t PCkeyboard;
-
 // gReadParams returns 1 when there is no readable file (the first-run box is
 // shown), else 0. gSaveParams returns 0, or 1 when the file could not be
 // written (the file written before then stays as it was).
@@ -52,21 +48,12 @@ int32_t gReadParamsText(const char* text, size_t len);
 size_t gFormatParams(char* out, size_t cap);
 
 // ------------------------------------------------------------ status line
-extern uint8_t USmode;
-// The PC keyboard setting "follow the layout", and its flag: 1 while every
-// character is typed as the focused window's layout has it.
-constexpr int32_t kPCkeyboardFollow = 5;
-extern uint8_t FollowMode;
-extern char tempstring[128];  // room for "Input: ", a port name and a mode text
 
 // Sets the text of status part 0, 1 or 2; a text the part already shows is
 // not sent again.
 void StatusText(int32_t part, const char* text);
 // Forgets what the parts show (a new status bar shows nothing yet).
 void ForgetStatusTexts();
-
-void SetLanguage(int32_t language);
-void SetPCkeyboard(int32_t layout);
 
 // Installs the shell's handlers of the core's notices (output/notices.h);
 // ResetAllState does it last.
@@ -76,6 +63,5 @@ void InstallShellNotices();  // notices.cpp
 // state: each file's Reset function, here and in the other subsystems'
 // headers, holds the start values of the globals that file defines (their
 // definitions hold none).
-void ResetShellState();     // window.cpp
-void ResetSettingsState();  // settings.cpp
-void ResetStatusState();    // status.cpp
+void ResetShellState();   // window.cpp
+void ResetStatusState();  // status.cpp

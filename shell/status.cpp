@@ -5,11 +5,6 @@
 #include "shell/desktop.h"
 #include "shell/shell.h"
 
-// Start values: ResetStatusState.
-uint8_t USmode;
-uint8_t FollowMode;
-char tempstring[128];
-
 namespace {
 
 constexpr int32_t kParts = 3;
@@ -39,47 +34,4 @@ void ForgetStatusTexts() {
   for (bool& k : shownKnown) k = false;
 }
 
-void SetLanguage(int32_t language) {
-  const char* text = " Lang: English";
-  switch (language) {
-    case 2: text = " Lang: Finnish"; break;
-    case 3: text = " Lang: Swedish"; break;
-    case 4: text = " Lang: German"; break;
-    default: break;
-  }
-  StatusText(1, text);
-}
-
-void SetPCkeyboard(int32_t layout) {
-  FollowMode = 0;
-  switch (layout) {
-    case 2:
-    case 3:
-      USmode = 0;
-      StatusText(0, " PC kbd: FIN/SWE");
-      break;
-    case 4:
-      USmode = 0;
-      StatusText(0, " PC kbd: GERMAN");
-      break;
-    case kPCkeyboardFollow:
-      // the keys that are no characters come from the tables that fit the
-      // focused window's layout; the saved flag says US/UK, which is what
-      // a program that does not know this setting reads the value as
-      USmode = 1;
-      FollowMode = 1;
-      StatusText(0, " PC kbd: AUTO");
-      break;
-    default:
-      USmode = 1;
-      StatusText(0, " PC kbd: US/UK");
-      break;
-  }
-}
-
-void ResetStatusState() {
-  USmode = 1;
-  FollowMode = 0;
-  tempstring[0] = 0;
-  ForgetStatusTexts();
-}
+void ResetStatusState() { ForgetStatusTexts(); }

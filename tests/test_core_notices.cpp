@@ -62,9 +62,9 @@ TEST_F(NoticeTest, TypedReferencesComeBeforeTheirKeystrokes) {
 TEST_F(NoticeTest, ModeChordsTellTheStatusTextAndTheChart) {
   Chord(61);  // 123: the number mode
   Chord(61);  // and back to the letters
-  EXPECT_EQ(gHeard,
-            (std::vector<std::string>{"ref 61 @0", "chart 4 @0", "status 0 \" Mode: 123  \" @0",
-                                      "ref 61 @0", "chart 2 @0"}));
+  EXPECT_EQ(gHeard, (std::vector<std::string>{"ref 61 @0", "chart 4 @0",
+                                              "status 0 \" Mode: 123  \" @0", "ref 61 @0",
+                                              "chart 2 @0", "status 0 \" PC kbd: FIN/SWE\" @0"}));
 }
 
 TEST_F(NoticeTest, OffSwitchAndEscTellTheChangedState) {
@@ -72,7 +72,8 @@ TEST_F(NoticeTest, OffSwitchAndEscTellTheChangedState) {
   ChordInputBackOn();
   EXPECT_EQ(gHeard, (std::vector<std::string>{"status 0 \"   VEXA is OFF   \" @0",
                                               "status 1 \"  Press Esc key! \" @0", "state @0",
-                                              "state @2"}));
+                                              "status 1 \" Lang: Finnish\" @0",
+                                              "status 0 \" PC kbd: FIN/SWE\" @0", "state @0"}));
 }
 
 TEST_F(NoticeTest, MouseModeOnAndOffTellTheChangedState) {
@@ -81,11 +82,15 @@ TEST_F(NoticeTest, MouseModeOnAndOffTellTheChangedState) {
   ASSERT_EQ(gMouseMode, 1);
   Chord(61);  // 123 ends it
   EXPECT_EQ(gMouseMode, 0);
-  // the SHIFT let go when the mouse mode starts is the one log line
+  // SHIFT ends as the mouse mode starts: part 0 shows the layout for a
+  // moment; the all-keys-up code after 123 puts it back once more
   EXPECT_EQ(gHeard,
             (std::vector<std::string>{"ref 188 @0", "status 0 \" Shift: SHIFT   \" @0", "ref 61 @0",
-                                      "chart 6 @1", "status 0 \"Mode: VEXA Mouse \" @1", "state @1",
-                                      "ref 61 @1", "chart 2 @1", "state @1"}));
+                                      "status 0 \" PC kbd: FIN/SWE\" @0", "chart 6 @0",
+                                      "status 0 \"Mode: VEXA Mouse \" @0", "state @0", "ref 61 @0",
+                                      "chart 2 @0", "status 0 \" PC kbd: FIN/SWE\" @0", "state @0",
+                                      "status 0 \" PC kbd: FIN/SWE\" @0"}));
+  EXPECT_EQ(SimLogSize(), 0u);  // every status text went to the handler
 }
 
 // The engine's two ways of making one stretch into other chords than the

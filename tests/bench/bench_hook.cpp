@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "output/output.h"
 #include "platform/platform.h"
 #include "platform/sim/sim.h"
 #include "shell/shell.h"

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "output/output.h"
 #include "platform/sim/sim.h"
 #include "shell/shell.h"
 #include "tests/fuzz/fuzz_checks.h"
