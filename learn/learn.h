@@ -178,6 +178,11 @@ struct LearnLesson {
   char title[48];  // "Letters g h i j"
   int32_t kind;
   char teach[48];  // the characters the lesson brings in (letters, digits, symbols lessons)
+  // The other chords its lines need that no lesson before it brought in:
+  // Space and Enter in the first, SHIFT with the capitals, 123 with the
+  // digits, SYMB with the symbols. `ref` names them (LearnRefLabel).
+  int32_t nNeeds;
+  LearnStep needs[6];
   int32_t nWords;  // word lessons: the words, display form
   char words[kLearnLessonWords][33];
   int32_t minAccuracy;    // percent
@@ -202,27 +207,50 @@ int32_t LearnLessonPcKeyboard();
 int32_t LearnLessonTarget(int32_t lesson, int32_t round, char* out, int32_t cap);
 
 // ---------------------------------------------------------------- practice
-enum LearnMark : uint8_t { kMarkNone = 0, kMarkRight = 1, kMarkWrong = 2, kMarkCorrected = 3 };
+// The marks of the practice line. A target character is right, wrong
+// (another character in its place, or swapped with its neighbour),
+// corrected (right now after a slip there was taken back), missing (left
+// out), or not typed yet; an extra character is one typed that the line
+// does not have.
+enum LearnMark : uint8_t {
+  kMarkNone = 0,
+  kMarkRight = 1,
+  kMarkWrong = 2,
+  kMarkCorrected = 3,
+  kMarkMissing = 4,
+  kMarkExtra = 5,
+};
+// One character of the line as the practice window shows it: the target's
+// characters with the extra ones typed among them.
+struct LearnCell {
+  char ch;
+  uint8_t mark;
+  int16_t target;  // the target character's index; -1 for an extra one
+};
+constexpr int32_t kLearnCellsMax = kLearnTargetMax * 2;
 constexpr int32_t kLearnTroubleMax = 5;
 struct LearnTrouble {
   char text[34];  // the character or word
   int32_t nChords;
   LearnStep chord[4];  // its chords (a Quickword: the rolled pair)
-  int32_t misses;      // times it was typed wrong at the first attempt
+  int32_t misses;      // slips at it
   int32_t avgMs;       // mean time it took, from the character or word before it
 };
 struct LearnScore {
   int32_t length;      // characters of the target
   int32_t typed;       // characters now in the box
-  int32_t tried;       // target positions typed at least once (extra characters included)
-  int32_t firstRight;  // positions right at their first attempt
+  int32_t tried;       // target characters reached so far
+  int32_t slips;       // slips made: those in the box now and those taken back
+  int32_t firstRight;  // tried less slips
   int32_t accuracy;    // percent: firstRight of tried
   int32_t cpm, wpm;    // right characters per minute from the first to the last one; wpm = cpm / 5
   int32_t quickwords;  // words the word sender typed during the lesson
   int32_t words;       // words of the target
-  uint8_t complete;    // every character of the target is there and right
+  uint8_t complete;    // the line is typed to its end: its last character typed right
   uint8_t passed;      // complete, and at the lesson's accuracy, speed and Quickwords
   uint8_t mark[kLearnTargetMax];  // per target character
+  int32_t nCells;
+  LearnCell cell[kLearnCellsMax];  // the line as shown, extra characters among it
   int32_t nTrouble;
   LearnTrouble trouble[kLearnTroubleMax];  // most missed first, then the slowest
 };

@@ -79,6 +79,33 @@ uint8_t LearnLower(uint8_t ch);
 uint8_t LearnUpper(uint8_t ch);
 bool LearnIsLetter(uint8_t ch);
 
+// ----------------------------------------------------------- alignment
+// A typed text aligned with its target (align.cpp): the steps in the order
+// of the text. `target` and `typed` are the indexes of the characters a
+// step covers (a swap covers two of each); an extra character stands
+// before target character `target`, a missing one before typed character
+// `typed`.
+enum LearnAlignOp : uint8_t {
+  kAlignMatch = 0,
+  kAlignWrong = 1,    // a wrong character in the place of the target's
+  kAlignExtra = 2,    // a character the target does not have
+  kAlignMissing = 3,  // a character of the target left out
+  kAlignSwapped = 4,  // two neighbours typed the other way round
+};
+struct LearnAlignStep {
+  uint8_t op;
+  uint8_t target;
+  uint8_t typed;
+};
+constexpr int32_t kLearnAlignTyped = kLearnTargetMax * 2;
+// Aligns typed[0..n) with target[0..m) (at most kLearnAlignTyped and
+// kLearnTargetMax characters), with the whole target or (`whole` false)
+// with the part of it the text has reached; *reached gets how many target
+// characters that is. Writes at most cap steps (n + m is always enough) and
+// returns how many.
+int32_t LearnAlign(const char* target, int32_t m, const char* typed, int32_t n, bool whole,
+                   LearnAlignStep* out, int32_t cap, int32_t* reached);
+
 // Words the word sender typed while the lesson runs.
 extern int32_t LearnPracticeQuickwords;
 

@@ -454,6 +454,56 @@ int32_t WordsTarget(const LearnLesson& l, Rng& rng, char* out, int32_t limit, bo
   return len;
 }
 
+// The chord of a sequence that types the character itself: after SHIFT or
+// SYMB, between the 123 chords, before a dead key's Space.
+int32_t OwnStep(const LearnResult& r) {
+  if (r.plane == kPlaneNumbers && r.seq.n >= 2) return 1;
+  if (r.dead && r.seq.n >= 2) return r.seq.n - 2;
+  return r.seq.n - 1;
+}
+
+// Every lesson's chords that no lesson before it brought in: what its
+// lines (a few rounds of them) need besides the characters it teaches, and
+// for the first lesson the Enter that the practice window takes for the
+// next round.
+void FindNeeds() {
+  static uint8_t seen[kLearnRefs];
+  std::memset(seen, 0, sizeof seen);
+  auto known = [&](int32_t ref) { return ref < 0 || ref >= kLearnRefs || seen[ref] != 0; };
+  auto see = [&](int32_t ref) {
+    if (ref >= 0 && ref < kLearnRefs) seen[ref] = 1;
+  };
+  static LearnResult r;
+  for (int32_t i = 0; i < LearnLessonCount; ++i) {
+    LearnLesson& l = LearnLessons[i];
+    l.nNeeds = 0;
+    for (const char* c = l.teach; *c; ++c)
+      if (LearnLookupChar(static_cast<uint8_t>(*c), lessonLanguage, lessonPcKeyboard, &r))
+        see(r.seq.step[OwnStep(r)].ref);
+    // a Quickword lesson shows the chords of its words
+    if (l.kind == kLessonQuickwords) continue;
+    char lines[4 * (kLearnTargetMax + 1) + 2] = "";
+    size_t len = 0;
+    for (int32_t round = 0; round < 4; ++round) {
+      len += static_cast<size_t>(
+          LearnLessonTarget(i, round, lines + len, static_cast<int32_t>(sizeof lines - len - 1)));
+      lines[len] = '\0';
+    }
+    if (i == 0) std::strcat(lines, "\n");
+    for (const char* c = lines; *c; ++c) {
+      if (!LearnLookupChar(static_cast<uint8_t>(*c), lessonLanguage, lessonPcKeyboard, &r))
+        continue;
+      for (int32_t k = 0; k < r.seq.n; ++k) {
+        const LearnStep& step = r.seq.step[k];
+        if (known(step.ref)) continue;
+        see(step.ref);
+        if (l.nNeeds < static_cast<int32_t>(sizeof l.needs / sizeof l.needs[0]))
+          l.needs[l.nNeeds++] = step;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void LearnBuildLessons(int32_t language, int32_t pcKeyboard) {
@@ -468,6 +518,7 @@ void LearnBuildLessons(int32_t language, int32_t pcKeyboard) {
   BuildSymbolLessons();
   BuildWordLessons();
   BuildQuickwordLessons();
+  FindNeeds();
 }
 
 int32_t LearnLessonTarget(int32_t lesson, int32_t round, char* out, int32_t cap) {

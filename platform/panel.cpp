@@ -35,12 +35,15 @@ char MarkOf(uint8_t style) {
     case kStyleRight: return '=';
     case kStyleWrong: return 'x';
     case kStyleCorrected: return '~';
+    case kStyleMissing: return '-';
+    case kStyleExtra: return '+';
     default: return ' ';
   }
 }
 
 bool Marked(uint8_t style) {
-  return style == kStyleRight || style == kStyleWrong || style == kStyleCorrected;
+  return style == kStyleRight || style == kStyleWrong || style == kStyleCorrected ||
+         style == kStyleMissing || style == kStyleExtra;
 }
 
 }  // namespace

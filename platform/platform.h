@@ -223,6 +223,8 @@ enum PlatPanelStyle : uint8_t {
   kStyleWrong = 5,      // typed wrong
   kStyleCorrected = 6,  // wrong at first, right now
   kStyleNext = 7,       // the character to type next
+  kStyleMissing = 8,    // a character of a practice line left out
+  kStyleExtra = 9,      // a character typed that the practice line does not have
 };
 constexpr int32_t kPanelTextMax = 60;
 constexpr int32_t kPanelKeysMax = 63;
@@ -245,7 +247,7 @@ struct PlatPanel {
 // "label (A+C+E)" or, with its PC keys, "label (A+C+E, keys F+S+K)";
 // " then " and " rolled into " between chords, two blanks for a column, a
 // line feed at each line end; under a line with marked practice characters
-// a line of their marks: = right, x wrong, ~ corrected.
+// a line of their marks: = right, x wrong, ~ corrected, - left out, + extra.
 // Returns the length; out is always ended.
 size_t PlatPanelText(const PlatPanel& panel, char* out, size_t cap);
 

@@ -92,19 +92,29 @@ void NewChords(const LearnLesson& lesson) {
     }
   } else {
     for (const char* c = lesson.teach; *c; ++c) {
-      if (*c == ' ') continue;
       if (!LearnLookupChar(static_cast<uint8_t>(*c), Language, PCkeyboard, &r)) continue;
       if (any) PanelText(&panel, "   ");
       if (!any) PanelText(&panel, "New: ", kStyleNote);
       any = true;
       const char one[2] = {*c, 0};
-      PanelText(&panel, one, kStyleHeading);
+      PanelText(&panel, *c == ' ' ? "Space" : one, kStyleHeading);
       PanelText(&panel, " ");
       // one chord needs no label: the character stands before it
       if (r.seq.n == 1)
         PanelChord(&panel, r.seq.step[0].chord, "");
       else
         PanelChords(&panel, r.seq, 4, r.kind, Language, PCkeyboard);
+    }
+    // the keys and modes its lines need besides (Space, Enter, SHIFT, 123)
+    for (int32_t i = 0; i < lesson.nNeeds; ++i) {
+      char name[16];
+      LearnRefLabel(lesson.needs[i].ref, Language, PCkeyboard, name);
+      if (any) PanelText(&panel, "   ");
+      if (!any) PanelText(&panel, "New: ", kStyleNote);
+      any = true;
+      PanelText(&panel, name, kStyleHeading);
+      PanelText(&panel, " ");
+      PanelChord(&panel, lesson.needs[i].chord, "");
     }
   }
   if (any) Line();
@@ -159,18 +169,24 @@ void Show() {
   Line();
   NewChords(lesson);
 
-  // The target line, each character marked as it was typed.
-  const int32_t len = static_cast<int32_t>(std::strlen(LearnPracticeTarget));
-  for (int32_t i = 0; i < len; ++i) {
+  // The target line, each character marked as it was typed, with the
+  // extra characters typed among it.
+  bool next = !finished;
+  for (int32_t i = 0; i < score.nCells; ++i) {
+    const LearnCell& c = score.cell[i];
     uint8_t style = kStyleTarget;
-    if (i < score.typed) {
-      style = score.mark[i] == kMarkRight   ? kStyleRight
-              : score.mark[i] == kMarkWrong ? kStyleWrong
-                                            : kStyleCorrected;
-    } else if (i == score.typed && !finished) {
-      style = kStyleNext;
+    switch (c.mark) {
+      case kMarkRight: style = kStyleRight; break;
+      case kMarkWrong: style = kStyleWrong; break;
+      case kMarkCorrected: style = kStyleCorrected; break;
+      case kMarkMissing: style = kStyleMissing; break;
+      case kMarkExtra: style = kStyleExtra; break;
+      default:
+        if (next) style = kStyleNext;
+        next = false;
+        break;
     }
-    const char one[2] = {LearnPracticeTarget[i], 0};
+    const char one[2] = {c.ch, 0};
     PanelText(&panel, one, style);
   }
   Line();

@@ -1,6 +1,7 @@
 // Practice: the lessons built from the tables for each language and layout,
 // target lines the user can type with chords, the score of what was typed,
 // and the thresholds that open the next lesson.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -192,51 +193,163 @@ TEST_F(Practice, EveryTargetLineTypedWithItsChordsArrivesAsItIs) {
   }
 }
 
+// Every chord a lesson's lines need is brought in by it or a lesson before
+// it: its own characters, and the keys and modes it shows as new the first
+// time they are needed.
+TEST_F(Practice, EveryChordALessonNeedsIsShownWhereItFirstAppears) {
+  struct Case {
+    int32_t language, pcKeyboard;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{4, 4}}) {
+    SCOPED_TRACE("language " + std::to_string(c.language));
+    LearnBuildLessons(c.language, c.pcKeyboard);
+    std::vector<int32_t> shown;  // references of the chords shown so far
+    std::vector<std::string> firstNeeds;
+    for (int32_t i = 0; i < LearnLessonCount; ++i) {
+      const LearnLesson& l = LearnLessons[i];
+      SCOPED_TRACE(l.id);
+      LearnResult r;
+      std::string needs;
+      for (int32_t k = 0; k < l.nNeeds; ++k) {
+        char name[16];
+        LearnRefLabel(l.needs[k].ref, c.language, c.pcKeyboard, name);
+        needs += std::string(needs.empty() ? "" : " ") + name;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), l.needs[k].ref), 0)
+            << name << " was shown before";
+        shown.push_back(l.needs[k].ref);
+      }
+      firstNeeds.push_back(needs);
+      for (const char* t = l.teach; *t; ++t) {
+        ASSERT_TRUE(LearnLookupChar(static_cast<uint8_t>(*t), c.language, c.pcKeyboard, &r));
+        for (int32_t k = 0; k < r.seq.n; ++k) shown.push_back(r.seq.step[k].ref);
+      }
+      if (l.kind == kLessonQuickwords) continue;  // their words' chords are shown
+      std::string lines = Target(i, 0) + Target(i, 1) + (i == 0 ? "\n" : "");
+      for (char ch : lines) {
+        ASSERT_TRUE(LearnLookupChar(static_cast<uint8_t>(ch), c.language, c.pcKeyboard, &r));
+        for (int32_t k = 0; k < r.seq.n; ++k)
+          EXPECT_NE(std::count(shown.begin(), shown.end(), r.seq.step[k].ref), 0)
+              << "'" << ch << "' needs chord " << int(r.seq.step[k].chord) << " not shown yet";
+      }
+    }
+    // the first lesson brings in Enter, for the next round; capitals SHIFT,
+    // the digits 123, the symbols SYMB
+    EXPECT_EQ(firstNeeds[0], "Enter");
+    EXPECT_EQ(firstNeeds[LessonIndex("punctuation")], "SHIFT");
+    EXPECT_EQ(firstNeeds[LessonIndex("digits")], "123");
+    EXPECT_EQ(firstNeeds[LessonIndex("symbols-1")].substr(0, 4), "SYMB");
+  }
+}
+
 // --------------------------------------------------------------- scoring
 struct Typing {
-  const char* text;
+  std::string text;
   uint32_t ms;
 };
 
 std::string Marks(const LearnScore& s) {
   std::string out;
-  for (int32_t i = 0; i < s.length; ++i) out += ".=xc"[s.mark[i]];
+  for (int32_t i = 0; i < s.length; ++i) out += ".=x~-"[s.mark[i]];
   return out;
 }
 
-TEST_F(Practice, WhatWasTypedIsScoredAgainstTheTarget) {
+// The line as the window shows it (extra characters among the target's)
+// and a mark under each: = right, x wrong, ~ corrected, - missing, + extra,
+// . not typed yet.
+std::string Shown(const LearnScore& s) {
+  std::string out;
+  for (int32_t i = 0; i < s.nCells; ++i) out += s.cell[i].ch;
+  return out;
+}
+std::string CellMarks(const LearnScore& s) {
+  std::string out;
+  for (int32_t i = 0; i < s.nCells; ++i) out += ".=x~-+"[s.cell[i].mark];
+  return out;
+}
+
+// Types a text into the box a character at a time, one a second.
+std::vector<Typing> Typed(const std::string& text) {
+  std::vector<Typing> out;
+  for (size_t i = 1; i <= text.size(); ++i)
+    out.push_back({text.substr(0, i), static_cast<uint32_t>(i * 1000)});
+  return out;
+}
+
+TEST_F(Practice, TheTypedLineIsAlignedWithTheTargetSoASlipMarksItsPlaceOnly) {
   LearnBuildLessons(1, 1);
   struct Case {
     const char* name;
     std::vector<Typing> typing;
+    const char* shown;  // the line with the extra characters among it
     const char* marks;
-    int32_t accuracy, cpm;
+    int32_t slips, accuracy;
     bool complete;
+  };
+  const std::string target = "abc abc";
+  // clang-format off
+  const Case cases[] = {
+      {"all right", Typed("abc abc"), "abc abc", "=======", 0, 100, true},
+      {"an extra character", Typed("abxc abc"), "abxc abc", "==+=====", 1, 85, true},
+      {"a character left out", Typed("ab abc"), "abc abc", "==-====", 1, 85, true},
+      {"two swapped", Typed("acb abc"), "abc abc", "=xx====", 1, 85, true},
+      {"a wrong one", Typed("axc abc"), "abc abc", "=x=====", 1, 85, true},
+      {"extra at the start", Typed("xabc abc"), "xabc abc", "+=======", 1, 85, true},
+      {"left out at the start", Typed("bc abc"), "abc abc", "-======", 1, 85, true},
+      {"swapped at the start", Typed("bac abc"), "abc abc", "xx=====", 1, 85, true},
+      {"extra at the end", Typed("abc abxc"), "abc abxc", "======+=", 1, 85, true},
+      {"left out at the end", Typed("abc ac"), "abc abc", "=====-=", 1, 85, true},
+      {"swapped at the end", Typed("abc acb"), "abc abc", "=====xx", 1, 85, false},
+      {"wrong at the end", Typed("abc abx"), "abc abc", "======x", 1, 85, false},
+      {"two slips apart", Typed("xabc acbc"), "xabc acbc", "+=====+==", 2, 71, true},
+      {"a slip put right", {{"a", 0}, {"ax", 500}, {"a", 700}, {"ab", 1000}}, "abc abc", "=~.....", 1, 50, false},
+      {"half of it", Typed("abc"), "abc abc", "===....", 0, 100, false},
+      {"a blank after the end", Typed("abc abc "), "abc abc", "=======", 0, 100, true},
+      {"deleted again", {{"a", 0}, {"ab", 1000}, {"a", 1500}, {"", 1600}}, "abc abc", ".......", 0, 100, false},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(LearnPracticeStartText(0, target.c_str()), 1);
+    for (const Typing& t : c.typing) LearnPracticeInput(t.text.c_str(), t.ms);
+    LearnScore s;
+    LearnPracticeScore(&s);
+    EXPECT_EQ(Shown(s), c.shown);
+    EXPECT_EQ(CellMarks(s), c.marks);
+    EXPECT_EQ(s.slips, c.slips);
+    EXPECT_EQ(s.accuracy, c.accuracy);
+    EXPECT_EQ(s.complete, c.complete);
+  }
+}
+
+TEST_F(Practice, SpeedCountsTheRightCharactersFromTheFirstToTheLast) {
+  LearnBuildLessons(1, 1);
+  struct Case {
+    const char* name;
+    std::vector<Typing> typing;
+    const char* marks;  // of the target's characters
+    int32_t accuracy, cpm;
   };
   // clang-format off
   const Case cases[] = {
-      {"all right", {{"c", 0}, {"ca", 1000}, {"cab", 2000}}, "===", 100, 60, true},
-      {"a slip put right", {{"c", 0}, {"cx", 500}, {"c", 700}, {"ca", 1000}, {"cab", 2000}}, "=c=", 66, 60, true},
-      {"a slip left", {{"c", 0}, {"cx", 1000}, {"cxb", 2000}}, "=x=", 66, 30, false},
-      {"half of it", {{"c", 0}, {"ca", 500}}, "==.", 100, 120, false},
-      {"a character too many", {{"c", 0}, {"ca", 1000}, {"cab", 2000}, {"cabb", 2100}}, "===", 75, 60, false},
-      {"a blank after the end", {{"c", 0}, {"ca", 1000}, {"cab", 2000}, {"cab ", 2100}}, "===", 100, 60, true},
-      {"pasted at once", {{"cab", 5000}}, "===", 100, 0, true},
-      {"across the clock's wrap", {{"c", 0xFFFFFC18u}, {"ca", 0u}, {"cab", 0x000003E8u}}, "===", 100, 60, true},
-      {"deleted again", {{"c", 0}, {"ca", 1000}, {"c", 1500}, {"", 1600}}, "...", 100, 0, false},
+      {"all right", {{"c", 0}, {"ca", 1000}, {"cab", 2000}}, "===", 100, 60},
+      {"a slip put right", {{"c", 0}, {"cx", 500}, {"c", 700}, {"ca", 1000}, {"cab", 2000}}, "=~=", 66, 60},
+      {"a slip left", {{"c", 0}, {"cx", 1000}, {"cxb", 2000}}, "=x=", 66, 30},
+      {"half of it", {{"c", 0}, {"ca", 500}}, "==.", 100, 120},
+      {"a character too many after the end", {{"c", 0}, {"ca", 1000}, {"cab", 2000}, {"cabb", 2100}}, "===", 66, 60},
+      {"pasted at once", {{"cab", 5000}}, "===", 100, 0},
+      {"across the clock's wrap", {{"c", 0xFFFFFC18u}, {"ca", 0u}, {"cab", 0x000003E8u}}, "===", 100, 60},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(LearnPracticeStartText(0, "cab"), 1);
-    for (const Typing& t : c.typing) LearnPracticeInput(t.text, t.ms);
+    for (const Typing& t : c.typing) LearnPracticeInput(t.text.c_str(), t.ms);
     LearnScore s;
     LearnPracticeScore(&s);
     EXPECT_EQ(Marks(s), c.marks);
     EXPECT_EQ(s.accuracy, c.accuracy);
     EXPECT_EQ(s.cpm, c.cpm);
     EXPECT_EQ(s.wpm, c.cpm / 5);
-    EXPECT_EQ(s.complete, c.complete);
   }
 }
 
@@ -247,7 +360,7 @@ TEST_F(Practice, TheMostMissedAndSlowestChordsAreNamedWithTheirKeys) {
   const Typing typing[] = {{"a", 0},        {"ax", 300},    {"a", 400},
                            {"ab", 500},     {"abc", 3500},  {"abca", 3800},
                            {"abcax", 4000}, {"abca", 4100}, {"abcab", 4300}};
-  for (const Typing& t : typing) LearnPracticeInput(t.text, t.ms);
+  for (const Typing& t : typing) LearnPracticeInput(t.text.c_str(), t.ms);
   LearnScore s;
   LearnPracticeScore(&s);
   ASSERT_EQ(s.nTrouble, 3);

@@ -42,14 +42,14 @@ constexpr int kFirstColumn = 100;
 constexpr int kColumnStep = 170;
 
 struct Fonts {
-  HFONT plain, bold, small, keys, target, targetUnder;
+  HFONT plain, bold, small, keys, target, targetUnder, targetStruck;
 };
 
-HFONT MakeFont(int height, int weight, bool mono, bool underline) {
-  return CreateFontW(-height, 0, 0, 0, weight, FALSE, underline ? TRUE : FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     (mono ? FIXED_PITCH : VARIABLE_PITCH) | FF_DONTCARE,
-                     mono ? L"Courier New" : L"Tahoma");
+HFONT MakeFont(int height, int weight, bool mono, bool underline, bool struck = false) {
+  return CreateFontW(
+      -height, 0, 0, 0, weight, FALSE, underline ? TRUE : FALSE, struck ? TRUE : FALSE,
+      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+      (mono ? FIXED_PITCH : VARIABLE_PITCH) | FF_DONTCARE, mono ? L"Courier New" : L"Tahoma");
 }
 
 const Fonts& TheFonts() {
@@ -61,17 +61,19 @@ const Fonts& TheFonts() {
     f.keys = MakeFont(11, FW_BOLD, false, false);
     f.target = MakeFont(18, FW_BOLD, true, false);
     f.targetUnder = MakeFont(18, FW_BOLD, true, true);
+    f.targetStruck = MakeFont(18, FW_BOLD, true, false, true);
   }
   return f;
 }
 
-bool IsTarget(uint8_t style) { return style >= kStyleTarget && style <= kStyleNext; }
+bool IsTarget(uint8_t style) { return style >= kStyleTarget && style <= kStyleExtra; }
 
 HFONT FontOf(uint8_t style) {
   const Fonts& f = TheFonts();
   switch (style) {
     case kStyleHeading: return f.bold;
     case kStyleNext: return f.targetUnder;
+    case kStyleExtra: return f.targetStruck;  // typed, but not in the line
     default: return IsTarget(style) ? f.target : f.plain;
   }
 }
@@ -81,7 +83,9 @@ COLORREF ColourOf(uint8_t style) {
     case kStyleHeading: return kWordInk;
     case kStyleNote: return kNote;
     case kStyleRight: return kRight;
-    case kStyleWrong: return kWrong;
+    case kStyleWrong:
+    case kStyleMissing:
+    case kStyleExtra: return kWrong;
     case kStyleCorrected: return kCorrected;
     default: return kInk;
   }
@@ -172,11 +176,17 @@ void DrawRun(HDC dc, uint8_t style, const char* text, int x, int y, int lineH) {
   HFONT font = FontOf(style);
   const SIZE s = TextSize(dc, font, wide);
   const int top = y + lineH / 2 - s.cy / 2;
-  if (style == kStyleWrong) {
+  if (style == kStyleWrong || style == kStyleMissing) {
     RECT back = {x, top, x + s.cx, top + s.cy};
     HBRUSH b = CreateSolidBrush(kWrongBack);
     FillRect(dc, &back, b);
     DeleteObject(b);
+    if (style == kStyleMissing) {
+      // left out: a frame round where it belongs
+      HBRUSH edge = CreateSolidBrush(kWrong);
+      FrameRect(dc, &back, edge);
+      DeleteObject(edge);
+    }
   }
   HGDIOBJ old = SelectObject(dc, font);
   SetTextColor(dc, ColourOf(style));

@@ -744,9 +744,35 @@ case_practice() {
     "letters-1 1 1 97"
 }
 
+# The practice line typed with one extra letter in it (a b after its third
+# character): the extra letter is marked where it was typed, every later
+# character stays right (green), and the round ends with one slip counted.
+case_practiceslip() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  open_learn 1063 "$PRACTICE_TITLE" || return
+  local target typed
+  target=$(learn_lines "$PRACTICE_TITLE" | sed -n 4p)
+  [ -n "$target" ] || { fail "no target line"; return; }
+  typed="${target:0:3}b${target:3}"
+  e2e_chars "$typed"
+  e2e_play "${E2E_CHARS[@]}"
+  expect "practice box" "$(probe_until 8 "$typed" learnedit "$PRACTICE_TITLE")" "$typed"
+  sleep 0.5
+  local lines
+  lines=$(learn_lines "$PRACTICE_TITLE")
+  expect "line shown" "$(printf '%s\n' "$lines" | sed -n 4p)" "$typed"
+  expect "marks" "$(printf '%s\n' "$lines" | sed -n 5p)" \
+    "===+$(printf '%s' "${target:3}" | sed 's/./=/g')"
+  printf '%s\n' "$lines" | grep -q '^Accuracy 97 %   Speed ' ||
+    fail "score line: \"$(printf '%s\n' "$lines" | grep '^Accuracy')\""
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/practiceslip.png"
+}
+
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart firststart
-  followedit follownotepad lookup hint practice)
+  followedit follownotepad lookup hint practice practiceslip)
 
 main() {
   e2e_session
