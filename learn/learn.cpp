@@ -16,5 +16,6 @@ void ResetLearnState() {
   ResetProgressState();
   ResetLessonState();
   ResetOptionsState();
+  ResetSaveTellingState();
   LearnIndexBuilt = 0;
 }

@@ -277,6 +277,14 @@ constexpr const char* kProgressBadName = "vexa-practice.bad";
 constexpr const char* kProgressDamagedText =
     "The practice progress in vexa-practice.txt could not be read, so the lessons start over. "
     "The damaged file is kept as vexa-practice.bad.";
+// The same when the damaged file could not be moved aside (a folder the
+// program may not write to): it is left as it was, and never written over.
+constexpr const char* kProgressDamagedLeftText =
+    "The practice progress in vexa-practice.txt could not be read, so the lessons start over. "
+    "The damaged file could not be moved aside and is left as it was.";
+// What a failed save of the progress tells after its reason.
+constexpr const char* kProgressKeptText =
+    "The practice progress could not be kept: it holds only until vexaw ends.";
 constexpr int32_t kLearnMaxProgress = 64;
 struct LearnProgress {
   char id[24];

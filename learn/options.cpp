@@ -21,6 +21,11 @@ OptionLine optionLines[kOptionLines];
 int32_t lineCount;
 bool dirty;     // a value changed since the file was read
 bool overflow;  // the file held more than the table: never rewritten
+// The first line of the file that the table could not keep (a zero byte,
+// too long, one line too many), from 1; 0 when the file was just too large
+// to read whole.
+int32_t badLine;
+bool full;  // an option could not be added: the table has no line left
 
 constexpr const char* kHeaderLine =
     "; vexaw options, one key=value a line (vexaw.ini keeps its 34 values)";
@@ -79,9 +84,17 @@ bool ValidValue(const char* value) {
   return n == 0 || (!IsBlank(value[0]) && !IsBlank(value[n - 1]));
 }
 
+// The line of the file being read (ReadOptionsText), from 1.
+int32_t readingLine;
+
+void CannotKeep() {
+  if (!overflow && readingLine > 0) badLine = readingLine;
+  overflow = true;
+}
+
 void AddLine(const char* text, size_t len) {
   if (lineCount >= kOptionLines || len > static_cast<size_t>(kOptionLineMax)) {
-    overflow = true;
+    CannotKeep();
     return;
   }
   OptionLine& l = optionLines[lineCount++];
@@ -112,15 +125,17 @@ void ReadOptionsText(const char* text, size_t len) {
   ResetOptionsState();
   size_t pos = 0;
   while (text && pos < len) {
+    ++readingLine;
     const void* nl = std::memchr(text + pos, '\n', len - pos);
     size_t end = nl ? static_cast<size_t>(static_cast<const char*>(nl) - text) : len;
     size_t n = end - pos;
     if (n > 0 && text[pos + n - 1] == '\r') --n;
     // A zero byte would end the line early when it is used as text.
-    if (std::memchr(text + pos, 0, n)) overflow = true;
+    if (std::memchr(text + pos, 0, n)) CannotKeep();
     AddLine(text + pos, n);
     pos = end + 1;
   }
+  readingLine = 0;
 }
 
 int32_t ReadOptions() {
@@ -184,7 +199,10 @@ bool SetOptionText(const char* key, const char* value) {
   }
   if (!replaced) {
     if (lineCount == 0) AddLine(kHeaderLine, std::strlen(kHeaderLine));
-    if (lineCount >= kOptionLines) return false;
+    if (lineCount >= kOptionLines) {
+      full = true;
+      return false;
+    }
     AddLine(line, static_cast<size_t>(n));
   }
   dirty = true;
@@ -213,12 +231,29 @@ size_t FormatOptions(char* out, size_t cap) {
 }
 
 int32_t SaveOptions() {
-  if (!dirty) return 0;
-  if (overflow) return 1;
+  if (!dirty && !full) return 0;
+  // A file the table cannot hold whole is never rewritten: the lines it
+  // could not keep would be lost.
+  char reason[96];
+  if (overflow) {
+    if (badLine > 0)
+      std::snprintf(reason, sizeof reason, "the file has a line vexaw cannot keep (line %d)",
+                    static_cast<int>(badLine));
+    else
+      std::snprintf(reason, sizeof reason, "the file is too large to read whole");
+    TellSaveFailed(kOptionsFileName, reason, kOptionsKeptText);
+    return 1;
+  }
+  if (full) {
+    std::snprintf(reason, sizeof reason, "the file has as many lines as vexaw can keep (%d)",
+                  static_cast<int>(kOptionLines));
+    TellSaveFailed(kOptionsFileName, reason, kOptionsKeptText);
+    return 1;
+  }
   static char text[kOptionLines * (kOptionLineMax + 2) + 1];
   size_t n = FormatOptions(text, sizeof text);
   if (n == 0 && lineCount > 0) return 1;
-  if (WriteFileSafely(kOptionsFileName, text, n) != 0) return 1;
+  if (SaveFileTelling(kOptionsFileName, false, text, n, kOptionsKeptText) != 0) return 1;
   dirty = false;
   return 0;
 }
@@ -227,4 +262,7 @@ void ResetOptionsState() {
   lineCount = 0;
   dirty = false;
   overflow = false;
+  badLine = 0;
+  full = false;
+  readingLine = 0;
 }

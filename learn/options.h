@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/platform.h"
+
 constexpr const char* kOptionsFileName = "vexaw-options.ini";
 constexpr int32_t kOptionLines = 64;
 constexpr int32_t kOptionKeyMax = 31;
@@ -23,8 +25,14 @@ int32_t ReadOptions();
 // Reads options from file text, exactly as ReadOptions does.
 void ReadOptionsText(const char* text, size_t len);
 // Writes the file if an option changed since it was read; 0 written or
-// nothing to write, 1 not written.
+// nothing to write, 1 not written. A file that cannot be written, or one
+// that the program could not read whole (a zero byte, a line over 255
+// bytes, over 64 lines, too large) and so never rewrites, is told once
+// (TellSaveFailed, naming the first line it could not keep); the options
+// set keep their values for the run.
 int32_t SaveOptions();
+constexpr const char* kOptionsKeptText =
+    "What you set holds until vexaw ends, but will not be there at the next start.";
 // The value of key, nullptr when it is not set. The text stays until the
 // next call.
 const char* OptionText(const char* key);
@@ -45,3 +53,19 @@ void ResetOptionsState();
 // in its place with PlatReplaceFile. An existing file that cannot be opened
 // for writing is left alone. 0 written, 1 not.
 int32_t WriteFileSafely(const char* path, const char* data, size_t len);
+
+// The same (`text`: the platform's line ends), and when the save fails the
+// user is told, as TellSaveFailed does, with the platform's reason in
+// words. 0 written, 1 not.
+int32_t SaveFileTelling(const char* path, bool text, const char* data, size_t len,
+                        const char* after);
+// Tells the user in a box that `path` could not be saved:
+//   "<path> could not be saved: <reason>.\n\n<after>"
+// once for each file: until the file is saved again (SaveFileTelling),
+// later failures of it are not told again.
+void TellSaveFailed(const char* path, const char* reason, const char* after);
+constexpr const char* kSaveFailedCaption = "File not saved";
+// The reason of a failed save in words ("the folder C:\\vexaw cannot be
+// written", "the file is read-only", ...), always ended.
+void SaveReasonWords(PlatSaveResult result, char* out, size_t cap);
+void ResetSaveTellingState();

@@ -25,8 +25,10 @@ namespace {
 
 constexpr const char* kHeader = "vexa-practice 1";
 constexpr size_t kFileCap = 8192;  // far more than 64 lines of at most 60 characters
-// After a damaged file could not be moved aside, nothing is written over it.
+// After a damaged file could not be moved aside, or where a folder has the
+// file's name, nothing is written over it; why, for the user.
 bool noSave;
+const char* noSaveReason;
 
 bool ValidId(const char* id, size_t n) {
   if (n == 0 || n >= sizeof LearnProgressList[0].id) return false;
@@ -129,17 +131,26 @@ int32_t LearnReadProgress() {
   if (unreadable) {
     // Not a file that can be read (a folder of that name): left alone.
     noSave = true;
+    noSaveReason = "a folder of that name is in its place";
     return 0;
   }
   if (!more && Parse(text, n)) return 0;
   ResetProgressState();
-  if (!PlatReplaceFile(kProgressFileName, kProgressBadName)) noSave = true;
-  PlatMessageBox(kProgressDamagedText, "Practice", kBoxOk | kBoxIconWarning);
+  const bool movedAside = PlatReplaceFile(kProgressFileName, kProgressBadName);
+  if (!movedAside) {
+    noSave = true;
+    noSaveReason = "the damaged file could not be moved aside";
+  }
+  PlatMessageBox(movedAside ? kProgressDamagedText : kProgressDamagedLeftText, "Practice",
+                 kBoxOk | kBoxIconWarning);
   return 1;
 }
 
 int32_t LearnSaveProgress() {
-  if (noSave) return 1;
+  if (noSave) {
+    TellSaveFailed(kProgressFileName, noSaveReason, kProgressKeptText);
+    return 1;
+  }
   static char text[kFileCap];
   int32_t len = std::snprintf(text, sizeof text, "%s\r\n", kHeader);
   for (int32_t i = 0; i < LearnProgressCount; ++i) {
@@ -150,7 +161,8 @@ int32_t LearnSaveProgress() {
   }
   len += std::snprintf(text + len, sizeof text - static_cast<size_t>(len), "end %d\r\n",
                        static_cast<int>(LearnProgressCount));
-  return WriteFileSafely(kProgressFileName, text, static_cast<size_t>(len));
+  return SaveFileTelling(kProgressFileName, false, text, static_cast<size_t>(len),
+                         kProgressKeptText);
 }
 
 const LearnProgress* LearnFindProgress(const char* id) {
@@ -184,4 +196,5 @@ void ResetProgressState() {
   LearnProgressCount = 0;
   std::memset(LearnProgressList, 0, sizeof LearnProgressList);
   noSave = false;
+  noSaveReason = "";
 }

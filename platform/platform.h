@@ -277,8 +277,29 @@ void PlatSetLearnChoices(int32_t window, const char* const* entries, int32_t n, 
 // file but PATH can be updated, PATH is rewritten in place instead, and put
 // back as it was when that fails. An existing PATH that cannot be updated
 // (read-only, a directory) is left alone. `text`: the platform's line ends.
-// False when nothing was saved; PATH is then as it was.
-bool PlatSaveFile(const char* path, bool text, bool (*write)(std::FILE* f));
+// Anything but kSaved: nothing was saved, PATH is as it was, and the answer
+// says why.
+enum class PlatSaveResult : int32_t {
+  kSaved = 0,
+  kFolderNotWritable,  // the folder takes no new file, and PATH is not there to rewrite
+  kFileReadOnly,       // PATH is there but cannot be written
+  kNotAFile,           // a folder (or anything but a file) has the name PATH
+  kWriteFailed,        // writing, flushing or closing failed: the disk is full or failing
+  kReplaceFailed,      // the new file could not take PATH's place (another program has it)
+};
+PlatSaveResult PlatSaveFile(const char* path, bool text, bool (*write)(std::FILE* f));
+
+// What is there under a name, as far as a save is concerned.
+enum class PlatFileState : int32_t {
+  kNoFile = 0,  // nothing of that name
+  kWritable,    // a file that can be opened for update
+  kReadOnly,    // a file that cannot be written (read-only, or refused to this user)
+  kNotAFile,    // a folder, a device, anything but a file
+};
+PlatFileState PlatProbeFile(const char* path);
+// The full name of the working folder, where the program keeps its files,
+// for the user's eyes (always ended; "" when it cannot be told).
+void PlatWorkingFolder(char* out, size_t cap);
 
 // The file services PlatSaveFile is built on.
 // Creates a new file for writing; fails when anything of that name exists

@@ -1,6 +1,5 @@
 // Saving a file without ever losing the old one, on the file services of
 // either platform (platform.h).
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -42,32 +41,36 @@ bool RewriteInPlace(const char* path, bool text, bool (*write)(std::FILE* f)) {
 
 }  // namespace
 
-bool PlatSaveFile(const char* path, bool text, bool (*write)(std::FILE* f)) {
-  if (!path || !write) return false;
+PlatSaveResult PlatSaveFile(const char* path, bool text, bool (*write)(std::FILE* f)) {
+  if (!path || !write) return PlatSaveResult::kWriteFailed;
   // The one test of whether the file may be replaced: it can be opened for
   // update, or it does not exist at all.
-  errno = 0;
-  std::FILE* probe = std::fopen(path, "r+b");
-  const bool updatable = probe != nullptr;
-  if (probe) std::fclose(probe);
-  if (!updatable && errno != ENOENT) return false;
+  const PlatFileState state = PlatProbeFile(path);
+  if (state == PlatFileState::kReadOnly) return PlatSaveResult::kFileReadOnly;
+  if (state == PlatFileState::kNotAFile) return PlatSaveResult::kNotAFile;
+  const bool updatable = state == PlatFileState::kWritable;
 
   char tmp[512];
   const int n = std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
-  if (n < 0 || static_cast<size_t>(n) >= sizeof tmp) return false;
+  if (n < 0 || static_cast<size_t>(n) >= sizeof tmp) return PlatSaveResult::kWriteFailed;
   // A leftover of an earlier save goes first; a link of that name goes
   // itself, never what it points to, and creating the file anew never
   // writes through one.
   PlatRemoveFileNoLink(tmp);
   std::FILE* f = PlatCreateNewFile(tmp, text);
-  if (!f) return updatable && RewriteInPlace(path, text, write);
+  if (!f) {
+    if (!updatable) return PlatSaveResult::kFolderNotWritable;
+    return RewriteInPlace(path, text, write) ? PlatSaveResult::kSaved
+                                             : PlatSaveResult::kWriteFailed;
+  }
   // The data are on the disk before the new file takes the old one's
   // place: otherwise a power cut soon after could leave the name pointing
   // at a file the disk never received.
   bool ok = write(f);
   ok = ok && !std::ferror(f) && PlatFlushFile(f);
   ok = std::fclose(f) == 0 && ok;
-  if (ok && PlatReplaceFile(tmp, path)) return true;
+  const bool replaced = ok && PlatReplaceFile(tmp, path);
+  if (replaced) return PlatSaveResult::kSaved;
   std::remove(tmp);
-  return false;
+  return ok ? PlatSaveResult::kReplaceFailed : PlatSaveResult::kWriteFailed;
 }

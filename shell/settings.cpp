@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "learn/options.h"
 #include "output/output.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -172,27 +173,22 @@ const char* PortWord() {
   return port[0] ? port : "COM1";
 }
 
-// The text gSaveParams writes, for WriteSettings.
-char saveText[kFileTextCap];
-size_t saveLength = 0;
-
-bool WriteSettings(std::FILE* f) { return std::fwrite(saveText, 1, saveLength, f) == saveLength; }
+// What a failed save at exit tells after its reason: the program ends
+// all the same.
+constexpr const char* kSettingsLostText = "The settings of this run are lost.";
 
 }  // namespace
 
 int32_t gReadParams() {
-  // Opened for update: a file that cannot be written counts as no file.
-  FILE* f = std::fopen(kFileName, "r+");
+  // A file that cannot be updated counts as no file.
+  const PlatFileState state = PlatProbeFile(kFileName);
+  FILE* f = state == PlatFileState::kWritable ? std::fopen(kFileName, "r") : nullptr;
   if (!f) {
     PlatMessageBox("File vexaw.ini for parameters will be created at exit.",
                    "Running this program first time...", kBoxIconInfo);
     // A first start: the settings that fit the system. A file that is
     // there but cannot be updated leaves the built-in values, as always.
-    FILE* there = std::fopen(kFileName, "rb");
-    if (there)
-      std::fclose(there);
-    else
-      gSystemParams();
+    if (state == PlatFileState::kNoFile) gSystemParams();
     return 1;
   }
   sourceFile = f;
@@ -256,12 +252,13 @@ size_t gFormatParams(char* out, size_t cap) {
 }
 
 int32_t gSaveParams() {
-  saveLength = gFormatParams(saveText, sizeof saveText);
-  if (saveLength == 0) return 1;
+  static char text[kFileTextCap];
+  const size_t length = gFormatParams(text, sizeof text);
+  if (length == 0) return 1;
   // A file that exists but cannot be opened for update (read-only, a
   // directory) is left as it is (PlatSaveFile does so): the reader took it
   // as missing, so the values now held are not the user's, and replacing
-  // it would throw away a file the user protected. Text mode: each line
-  // gets the platform's line end.
-  return PlatSaveFile(kFileName, true, WriteSettings) ? 0 : 1;
+  // it would throw away a file the user protected. The user is told once,
+  // with the reason. Text mode: each line gets the platform's line end.
+  return SaveFileTelling(kFileName, true, text, length, kSettingsLostText);
 }

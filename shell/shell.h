@@ -16,6 +16,7 @@ extern int32_t gWinPosX, gWinPosY;
 extern int32_t nTimerDelay;
 extern uint8_t PicturesLoaded;  // every chart picture is loaded
 extern uint8_t StartComplete;   // window creation ran to its end
+extern uint8_t ExitSaving;      // the shut-down steps are saving the settings
 
 // Start-up, the main loop and the window messages (ShellStart,
 // ShellLoopPass, ShellMainLoop, ShellCreate, ShellCommand, ShellOnClose,

@@ -7,6 +7,9 @@
 #include "shell/shell.h"
 
 void ShellTick() {
+  // A box of the settings' save at exit is up: nothing is shown or typed
+  // behind it.
+  if (ExitSaving) return;
   gPictureFollow();
   ShowDesktopState();
   ShowLearnHints();

@@ -18,10 +18,14 @@ int32_t gWinPosX, gWinPosY;
 int32_t nTimerDelay;
 uint8_t PicturesLoaded;
 uint8_t StartComplete;
+uint8_t ExitSaving;
 
 namespace {
 
 constexpr const char* kErrorCaption = "Error";
+// The settings were saved by the shut-down steps (the close and the
+// destroy both run them): once is enough, and a failure is told once.
+bool savedAtExit;
 
 // The chart pictures in load order, with the warning shown when one of them
 // cannot be loaded.
@@ -102,8 +106,15 @@ void ShellShutdown() {
   CloseLearnWindows();
   // After a start that stopped early the globals still hold the built-in
   // values, never the stored ones: saving them would throw the user's
-  // settings away.
-  if (StartComplete) gSaveParams();
+  // settings away. A failed save tells the user in a box before the
+  // program ends, and the program ends all the same; while that box is up
+  // its message loop runs the timer, and the ticks wait (ShellTick).
+  if (StartComplete && !savedAtExit) {
+    savedAtExit = true;
+    ExitSaving = 1;
+    gSaveParams();
+    ExitSaving = 0;
+  }
   ClearShifts();
   PlatSetHighPriority(false);
 }
@@ -140,4 +151,6 @@ void ResetShellState() {
   nTimerDelay = 10;
   PicturesLoaded = 0;
   StartComplete = 0;
+  ExitSaving = 0;
+  savedAtExit = false;
 }

@@ -276,7 +276,7 @@ int32_t WriteShortcutsFile(const char* path) {
   // An existing file that cannot be opened for writing (read-only, a
   // directory, locked) is left alone rather than replaced behind its back;
   // a failed write never leaves a half-written file under the real name.
-  return PlatSaveFile(path, false, WriteAll) ? 1 : 0;
+  return PlatSaveFile(path, false, WriteAll) == PlatSaveResult::kSaved ? 1 : 0;
 }
 
 void SetWordTables() {

@@ -5,8 +5,15 @@
 
 #include <sys/stat.h>
 
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/engine.h"
 #include "input/input.h"
+#include "learn/learn.h"
+#include "learn/options.h"
 #include "output/output.h"
 #include "platform/platform.h"
 #include "tables/tables.h"
@@ -25,6 +32,13 @@ void ChordA() {
 }
 
 std::string Text() { return SimTypedText(SimLayout::FIN); }
+
+std::string ReadAll(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 using FileFaults = ShellTest;
 
@@ -104,6 +118,128 @@ TEST_F(FileFaults, FullDiskLeavesBothOldFilesIntactUntilThereIsRoomAgain) {
   // With room again, the next save writes the file.
   EXPECT_EQ(gSaveParams(), 0);
   EXPECT_EQ(ReadFile("vexaw.ini").substr(0, 7), "Params:");
+}
+
+// A save that fails for a reason of the file system: the files the program
+// saves, each where it cannot be written, as the user "nobody" in a child
+// process (whom the modes root sets do stop). Each is told in one box that
+// names the file and the reason, the second failure of it is not told
+// again, and nothing is written anywhere in the folder.
+struct FailedSave {
+  const char* name;
+  const char* folderMode;  // "ro": the folder takes no new file
+  const char* readOnlyFile;
+  const char* folderNamed;  // a folder in place of the file
+  bool fullDisk;
+  int32_t (*save)();
+  const char* box;
+};
+
+int32_t SaveSettings() { return gSaveParams(); }
+int32_t SaveHints() {
+  SetOptionInt("hints", 1);
+  return SaveOptions();
+}
+int32_t SaveProgress() {
+  LearnScore score{};
+  score.passed = 1;
+  LearnRecordProgress("letters-1", score);
+  return LearnSaveProgress();
+}
+
+std::vector<std::string> FolderEntries() {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(".")) {
+    while (dirent* e = readdir(d)) names.emplace_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void FailedSaveChild(const FailedSave& c) {
+  // A folder of its own: the cases' children share the working folder.
+  char folder[] = "case-XXXXXX";
+  if (!mkdtemp(folder) || chdir(folder) != 0) std::exit(2);
+  chmod("..", 0777);
+  chmod(".", 0777);
+  if (c.readOnlyFile) {
+    std::ofstream(c.readOnlyFile, std::ios::binary) << "kept\r\n";
+    chmod(c.readOnlyFile, 0444);
+  }
+  if (c.folderNamed && mkdir(c.folderNamed, 0755) != 0) std::exit(2);
+  if (c.folderMode) chmod(".", 0555);
+  const std::vector<std::string> before = FolderEntries();
+  if (getuid() == 0 && setuid(65534) != 0) std::exit(3);
+  if (c.fullDisk) {
+    struct rlimit none = {0, RLIM_INFINITY};
+    signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0) std::exit(4);
+  }
+  const int32_t first = c.save(), second = c.save();
+  if (c.fullDisk) {
+    struct rlimit room = {RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &room);
+  }
+  const std::vector<std::string> boxes = LogLines("box ");
+  const bool told = boxes.size() == 1 && boxes[0] == c.box;
+  const bool untouched =
+      FolderEntries() == before && (!c.readOnlyFile || ReadAll(c.readOnlyFile) == "kept\r\n");
+  if (first == 1 && second == 1 && told && untouched) std::exit(0);
+  for (const auto& b : boxes) std::fprintf(stderr, "%s\n", b.c_str());
+  std::fprintf(stderr, "results %d %d, folder %s\n", first, second,
+               untouched ? "as it was" : "changed");
+  std::exit(1);
+}
+
+TEST_F(FileFaults, EveryFailedSaveIsToldOnceWithTheFileAndTheReason) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  constexpr const char* kSettingsLost = "\\n\\nThe settings of this run are lost.\"";
+  constexpr const char* kOptionsKept =
+      "\\n\\nWhat you set holds until vexaw ends, but will not be there at the next start.\"";
+  constexpr const char* kProgressKept =
+      "\\n\\nThe practice progress could not be kept: it holds only until vexaw ends.\"";
+  const std::string folder = "the folder C:\\\\vexaw cannot be written.";
+  const std::string settingsFolder =
+      "box \"File not saved\" \"vexaw.ini could not be saved: " + folder + kSettingsLost;
+  const std::string optionsFolder =
+      "box \"File not saved\" \"vexaw-options.ini could not be saved: " + folder + kOptionsKept;
+  const std::string progressFolder =
+      "box \"File not saved\" \"vexa-practice.txt could not be saved: " + folder + kProgressKept;
+  const std::string settingsReadOnly =
+      std::string("box \"File not saved\" \"vexaw.ini could not be saved: the file is read-only.") +
+      kSettingsLost;
+  const std::string optionsReadOnly =
+      std::string(
+          "box \"File not saved\" \"vexaw-options.ini could not be saved: the file is read-only.") +
+      kOptionsKept;
+  const std::string progressNamed =
+      std::string(
+          "box \"File not saved\" \"vexa-practice.txt could not be saved: a folder of that "
+          "name is in its place.") +
+      kProgressKept;
+  const std::string settingsFull =
+      std::string(
+          "box \"File not saved\" \"vexaw.ini could not be saved: the disk is full or "
+          "cannot be written.") +
+      kSettingsLost;
+  const FailedSave cases[] = {
+      {"settings, folder", "ro", nullptr, nullptr, false, SaveSettings, settingsFolder.c_str()},
+      {"options, folder", "ro", nullptr, nullptr, false, SaveHints, optionsFolder.c_str()},
+      {"progress, folder", "ro", nullptr, nullptr, false, SaveProgress, progressFolder.c_str()},
+      {"settings, read-only file", nullptr, "vexaw.ini", nullptr, false, SaveSettings,
+       settingsReadOnly.c_str()},
+      {"options, read-only file", nullptr, "vexaw-options.ini", nullptr, false, SaveHints,
+       optionsReadOnly.c_str()},
+      {"progress, a folder in its place", nullptr, nullptr, "vexa-practice.txt", false,
+       SaveProgress, progressNamed.c_str()},
+      {"settings, full disk", nullptr, nullptr, nullptr, true, SaveSettings, settingsFull.c_str()},
+  };
+  for (const FailedSave& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProgram();
+    EXPECT_EXIT(FailedSaveChild(c), ::testing::ExitedWithCode(0), "");
+  }
 }
 
 // A settings file with every value wrong, as the reader's rules then take

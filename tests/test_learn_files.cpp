@@ -117,6 +117,28 @@ TEST_F(LearnFiles, ADamagedProgressFileIsKeptAsideAndTheLessonsStartOver) {
   }
 }
 
+TEST_F(LearnFiles, ADamagedProgressFileThatCannotBeMovedAsideIsLeftAndNeverWrittenOver) {
+  const std::string damaged = "vexa-practice 9\n";
+  WriteFile(kProgressFileName, damaged);
+  SimFolderReadOnly(true);
+  LearnBuildLessons(1, 1);
+  EXPECT_EQ(LearnReadProgress(), 1);
+  LearnRecordProgress("letters-1", Passed(45, 91));
+  EXPECT_EQ(LearnSaveProgress(), 1);
+  EXPECT_EQ(LearnSaveProgress(), 1);
+  EXPECT_EQ(Boxes(),
+            (std::vector<std::string>{
+                std::string("box \"Practice\" \"") + kProgressDamagedLeftText + "\"",
+                std::string("box \"File not saved\" \"vexa-practice.txt could not be saved: the "
+                            "damaged file could not be moved aside.\\n\\n") +
+                    kProgressKeptText + "\""}));
+  EXPECT_EQ(ReadFile(kProgressFileName), damaged);
+  EXPECT_FALSE(Exists(kProgressBadName));
+  // The progress of the run is there all the same.
+  ASSERT_NE(LearnFindProgress("letters-1"), nullptr);
+  EXPECT_EQ(LearnFindProgress("letters-1")->bestCpm, 45);
+}
+
 TEST_F(LearnFiles, NoProgressFileIsNoProgressAndNoMessage) {
   EXPECT_EQ(LearnReadProgress(), 0);
   EXPECT_EQ(LearnProgressCount, 0);
@@ -252,6 +274,46 @@ TEST_F(LearnFiles, AnOptionsFileTooBigToHoldIsNeverRewritten) {
   EXPECT_EQ(OptionInt("key5", -1), 6);
   EXPECT_EQ(SaveOptions(), 1);
   EXPECT_EQ(ReadFile(kOptionsFileName), big);
+}
+
+TEST_F(LearnFiles, AnOptionsFileItCannotKeepIsToldOnceNamingTheLine) {
+  std::string lines64, lines100;
+  for (int i = 0; i < 64; ++i) lines64 += "key" + std::to_string(i) + "=1\r\n";
+  for (int i = 0; i < 100; ++i) lines100 += "key" + std::to_string(i) + "=1\r\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a zero byte", std::string("a=1\r\nb=\0\r\nc=3\r\n", 15),
+       "the file has a line vexaw cannot keep (line 2)"},
+      {"a line over 255 bytes", "a=1\r\n\r\nnote=" + std::string(300, 'x') + "\r\nhints=0\r\n",
+       "the file has a line vexaw cannot keep (line 3)"},
+      {"over 64 lines", lines100, "the file has a line vexaw cannot keep (line 65)"},
+      {"64 lines and no room for one more", lines64,
+       "the file has as many lines as vexaw can keep (64)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLearnState();
+    SimClearLog();
+    WriteFile(kOptionsFileName, c.text);
+    ASSERT_EQ(ReadOptions(), 0);
+    LearnSetHints(1);
+    EXPECT_EQ(LearnHintsOn, 1);  // on for the run all the same
+    LearnSetHints(0);
+    LearnSetHints(1);
+    EXPECT_EQ(SaveOptions(), 1);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                           std::string("box \"File not saved\" \"vexaw-options.ini could not be "
+                                       "saved: ") +
+                           c.reason +
+                           ".\\n\\nWhat you set holds until vexaw ends, but will not be there "
+                           "at the next start.\""}));
+    EXPECT_EQ(ReadFile(kOptionsFileName), c.text);
+    EXPECT_FALSE(Exists(std::string(kOptionsFileName) + ".tmp"));
+  }
 }
 
 }  // namespace

@@ -114,6 +114,14 @@ void SimSerialVanish(bool gone);
 // Names of the devices that exist; "COM1".."COM7" by default. A name not in
 // the list cannot be opened.
 void SimSetSerialDevices(const std::vector<std::string>& names);
+// File faults: the working folder takes no new file, no rename and no
+// removal (its files can still be rewritten in place); the file `name` in
+// it cannot be written (it reads as ever).
+void SimFolderReadOnly(bool on);
+void SimFileReadOnly(const std::string& name, bool on);
+// The working folder's name as the simulated system gives it to the
+// program (PlatWorkingFolder), whatever the host's folder is.
+constexpr const char* kSimWorkingFolder = "C:\\vexaw";
 // Window parts that cannot be created: "smalledit", "largeedit",
 // "statusbar", "toolbar", or a picture resource number as text ("912").
 void SimFailCreate(const std::string& what, bool fail);

@@ -95,3 +95,29 @@ bool PlatReplaceFile(const char* from, const char* to) {
   if (!from || !to) return false;
   return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
+
+PlatFileState PlatProbeFile(const char* path) {
+  if (!path) return PlatFileState::kNoFile;
+  const DWORD attributes = GetFileAttributesA(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+               ? PlatFileState::kNoFile
+               : PlatFileState::kReadOnly;
+  }
+  if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
+    return PlatFileState::kNotAFile;
+  if (attributes & FILE_ATTRIBUTE_READONLY) return PlatFileState::kReadOnly;
+  // Refused to this user, or held by another program without sharing.
+  HANDLE h = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return PlatFileState::kReadOnly;
+  CloseHandle(h);
+  return PlatFileState::kWritable;
+}
+
+void PlatWorkingFolder(char* out, size_t cap) {
+  if (!out || cap == 0) return;
+  const DWORD n = GetCurrentDirectoryA(static_cast<DWORD>(cap), out);
+  if (n == 0 || n >= cap) out[0] = '\0';
+}

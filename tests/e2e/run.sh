@@ -770,9 +770,91 @@ case_practiceslip() {
   [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/practiceslip.png"
 }
 
+# Makes folder $1 one that takes no new file, as for a user without write
+# access: its modes, and for root (whom the modes do not stop) the
+# immutable attribute. Fails when the folder still takes a file.
+readonly_folder() {
+  chmod a-w "$1"
+  if touch "$1/.writable" 2>/dev/null; then
+    rm -f "$1/.writable"
+    chattr +i "$1" 2>/dev/null
+  fi
+  if touch "$1/.writable" 2>/dev/null; then
+    rm -f "$1/.writable"
+    return 1
+  fi
+}
+writable_folder() {
+  chattr -i "$1" 2>/dev/null
+  chmod u+w "$1"
+}
+
+# A box captioned "File not saved" within 5 s, its text checked, then
+# pressed OK.
+expect_not_saved() {
+  local box
+  box=$(probe box "File not saved" 5) || { fail "no box \"File not saved\" for $1"; return; }
+  expect "box for $1" "$box" "$2"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/not-saved-$1.png"
+  probe dismiss "File not saved"
+}
+
+# No settings file, in a folder that takes no new file (the first start
+# promises that vexaw.ini will be created at exit). Hints on: the options
+# file cannot be saved, told once, the hints on all the same; a practice
+# round: its progress cannot be kept; a key set and hints off later tell
+# nothing more; Exit: the box for vexaw.ini, then the program ends. Nothing
+# is written in the folder or anywhere in the Wine prefix.
+case_readonlyfolder() {
+  local d
+  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
+  touch "$E2E_TMP/readonly.mark"
+  if ! readonly_folder "$d"; then
+    writable_folder "$d"
+    fail "cannot make a folder that takes no new file here"
+    return
+  fi
+  readonlyfolder_steps "$d"
+  writable_folder "$d"
+  expect "files in the folder" "$(ls -A "$d")" ""
+  expect "files written in the Wine prefix" \
+    "$(find "$WINEPREFIX/drive_c" -newer "$E2E_TMP/readonly.mark" -type f -iname 'vexa*' 2>/dev/null)" ""
+}
+readonlyfolder_steps() {
+  local d=$1 folder
+  folder=$(winepath -w "$d" 2>/dev/null | sed 's/\\/\\\\/g')
+  e2e_spawn "$d"
+  probe box "Running this program first time..." 5 >/dev/null || { fail "no first-run box"; return; }
+  probe dismiss "Running this program first time..."
+  probe wait 20 || { fail "no window after the first-run box"; return; }
+  e2e_focus_edit || { fail "vexaw is not ready"; return; }
+  probe command 1064
+  expect_not_saved vexaw-options.ini "vexaw-options.ini could not be saved: the folder $folder cannot be written.\\n\\nWhat you set holds until vexaw ends, but will not be there at the next start."
+  open_learn 1063 "$PRACTICE_TITLE" || return
+  local target
+  target=$(learn_lines "$PRACTICE_TITLE" | sed -n 4p)
+  [ -n "$target" ] || { fail "no target line"; return; }
+  e2e_chars "$target"
+  e2e_play "${E2E_CHARS[@]}"
+  expect_not_saved vexa-practice.txt "vexa-practice.txt could not be saved: the folder $folder cannot be written.\\n\\nThe practice progress could not be kept: it holds only until vexaw ends."
+  learn_lines "$PRACTICE_TITLE" | grep -q '^Passed! ' || fail "the round was not passed"
+  probe command 1063
+  probe command 1039
+  probe box "QWERTY Full Mode" 5 >/dev/null && probe dismiss "QWERTY Full Mode"
+  probe command 1064
+  sleep 1
+  expect "boxes after the later saves" "$(probe boxes)" ""
+  probe command 1000
+  expect_not_saved vexaw.ini "vexaw.ini could not be saved: the folder $folder cannot be written.\\n\\nThe settings of this run are lost."
+  probe gone 10 || fail "the window stays after Exit"
+  local i
+  for i in $(seq 50); do kill -0 "$E2E_VEXAW_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$E2E_VEXAW_PID" 2>/dev/null && fail "the process stays after Exit"
+}
+
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
-  keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart firststart
-  followedit follownotepad lookup hint practice practiceslip)
+  keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
+  firststart followedit follownotepad lookup hint practice practiceslip readonlyfolder)
 
 main() {
   e2e_session

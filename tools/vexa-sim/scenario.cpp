@@ -268,12 +268,19 @@ bool ApplyFault(const std::vector<std::string>& words, std::string* error) {
   if (words.size() < 3) return Fail(error, "usage: fault NAME on|off");
   std::string name = Lower(words[1]);
   size_t onIndex = 2;
-  std::string picture;
+  std::string picture, file;
   if (name == "picture") {
     uint32_t n = 0;
     if (words.size() < 4 || !ScenarioParseNumber(words[2], 0x7FFFFFFFu, &n))
       return Fail(error, "usage: fault picture N on|off");
     picture = std::to_string(n);
+    onIndex = 3;
+  } else if (name == "readonly") {
+    // a file name of the working folder, as the program names it
+    if (words.size() < 4 || words[2].empty() || words[2][0] == '"' ||
+        words[2].find('/') != std::string::npos)
+      return Fail(error, "usage: fault readonly FILE on|off");
+    file = words[2];
     onIndex = 3;
   }
   if (words.size() != onIndex + 1) return Fail(error, "usage: fault NAME on|off");
@@ -284,6 +291,10 @@ bool ApplyFault(const std::vector<std::string>& words, std::string* error) {
   std::string part;
   if (!picture.empty()) {
     SimFailCreate(picture, on);
+  } else if (!file.empty()) {
+    SimFileReadOnly(file, on);
+  } else if (name == "folder-readonly") {
+    SimFolderReadOnly(on);
   } else if (name == "hook") {
     SimFailHookInstall(on);
   } else if (name == "serial-open") {
