@@ -73,6 +73,8 @@ void ClearTimers() {
   for (int32_t k = 0; k < 6; ++k) *kTimer[k] = 0;
 }
 
+void ForgetChord() { ChordValue = 0; }
+
 int32_t gChordNow() {
   int32_t chord = 0;
   for (int32_t k = 0; k < 6; ++k)
@@ -148,6 +150,33 @@ void gKeyReleaseStep(int32_t key) {
   AutoRpt = 0;
   KeyUpCode = gCharRef[ChordValue & 63];
   gSK1();
+}
+
+bool gKeyStateStep(int32_t keys, int32_t before) {
+  for (int32_t k = 0; k < 6; ++k) *kDown[k] = static_cast<uint8_t>((keys >> k) & 1);
+  ChordValue = keys & 0x3F;
+  // The all-up report cancels a release that no tick has evaluated yet.
+  // When it only repeats an all-up state, the hold times of that cancelled
+  // release are dropped too: left standing they would join the next chord's
+  // evaluation and turn it into another chord.
+  if (keys == 0) {
+    AnyUp = 0;
+    if ((before & 0x3F) == 0) ClearTimers();
+  }
+  bool released = false;
+  for (int32_t k = 0; k < 6; ++k) {
+    if (*kDown[k] == ((before >> k) & 1)) continue;
+    if (*kDown[k]) {
+      *kTimer[k] = 0;
+      AutoRpt = 0;
+    } else {
+      AnyUp = 1;
+      KeyUpCode = gCharRef[ChordValue];
+      AutoRpt = 0;
+      released = true;
+    }
+  }
+  return released;
 }
 
 void ResetChordState() {

@@ -7,11 +7,6 @@
 #include "platform/program.h"
 
 // ------------------------------------------------------------ tick driver
-extern uint8_t Done;        // ends the message loop
-extern uint8_t ComMode;     // input comes from the serial port
-extern uint8_t SimpleMode;  // Simple recognition mode (keyboard hook only)
-extern uint8_t TestMode;    // Simple TEST mode filter
-
 constexpr int32_t AutoRptDelayF = 60;  // repeat delay in the Full modes
 constexpr int32_t AutoRptDelayS = 50;  // repeat delay in Simple mode
 
@@ -24,6 +19,16 @@ extern int32_t RptCharRef;
 
 extern int32_t KeymimeA, KeymimeB, KeymimeC, KeymimeD, KeymimeE, KeymimeF;
 extern int32_t KeymimeCnt;
+
+// The auto-repeat delay (ticks from a chord's first output to its first
+// repeat): the input mode's, or the mouse mode's while it runs.
+void SetRepeatDelay(int32_t ticks);
+
+// Every chord key held is let go without typing anything: key flags, hold
+// times, the Simple mode's chord and any auto-repeat go, the repeat count
+// starts afresh, and shifts armed by a repeating chord end. An input source
+// that loses its keys calls it (DropHeldKeys, the serial port's loss).
+void DropChordKeys();
 
 void gKeymime();
 void gKeymimeSub();
@@ -58,6 +63,9 @@ int32_t gChord();
 int32_t gCheckFastHit();
 void gCheckBack();
 void ClearTimers();
+// The keys pressed so far make no chord (ChordValue 0): a new input mode
+// starts afresh.
+void ForgetChord();
 int32_t gChordNow();
 // The tick's steps: timing T, evaluation E, all-keys-up U, snapshot S.
 void gTimingStep();
@@ -68,6 +76,14 @@ void gSnapshot();
 // source reports them.
 void gKeyPressStep(int32_t key);
 void gKeyReleaseStep(int32_t key);
+// A report of all six keys at once (the infrared keyboard's key-state
+// mode): `keys` as the keyboard sent it (bits A = 1 ... F = 32, the other
+// bits of the byte kept), `before` the keys of the report before. Sets the
+// key flags and the chord value, starts the hold of each key pressed,
+// marks a release; an all-up report cancels a release not yet evaluated.
+// True when a key was let go (the caller then runs gSK1, after it has
+// settled the mode).
+bool gKeyStateStep(int32_t keys, int32_t before);
 void ResetChordState();
 
 // ------------------------------------------------------------ interpreter
@@ -82,4 +98,12 @@ void gSK1();
 int32_t gSetRef(int32_t ref);
 void gSK2(int32_t ref);
 int32_t gCheckInput(int32_t code);
+// A mouse packet from the infrared keyboard: its start byte 128, then every
+// byte up to the 255 that ends it (the packet is taken through the
+// interpreter; a 255 too early abandons it).
+void gPortMouseStart();
+void gPortMouseByte(int32_t b);
+// The packet the mouse mode's chords make, for gSendMouse: button flags,
+// the two moves (sign and magnitude) and the wheel.
+void gSetMousePacket(int32_t flags, int32_t horizontal, int32_t vertical, int32_t wheel);
 void ResetInterpState();

@@ -61,7 +61,7 @@ void gSK2(int32_t ref) {
   if (r == 0) return;
   if (!SendsOutput(QwertySet)) return;
   KeyCode = r;
-  pcKeyCode = (r >= 0 && r < 260) ? iChar[r] : 0;
+  gSetKeyCode(r);
   ChordValue = 0;
   gCheckInput(r);
 }
@@ -115,6 +115,30 @@ int32_t gCheckInput(int32_t code) {
   if (MouseData != 0) ++MouseData;
   OutputEnd();
   return 0;
+}
+
+void gPortMouseStart() {
+  gCheckInput(kMouseStart);
+  MouseIRdata = 1;
+}
+
+void gPortMouseByte(int32_t b) {
+  gCheckInput(b);
+  if (b == kMouseEnd) {
+    MouseIRdata = 0;
+    // A 255 among the data bytes ends the packet here while the
+    // interpreter still waits for the rest of it. Nothing would ever
+    // complete it (the bytes below are dropped while it waits), so every
+    // later code would be lost: the packet is abandoned instead.
+    MouseData = 0;
+  }
+}
+
+void gSetMousePacket(int32_t flags, int32_t horizontal, int32_t vertical, int32_t wheel) {
+  MouseByte[1] = flags;
+  MouseByte[2] = horizontal;
+  MouseByte[3] = vertical;
+  MouseByte[4] = wheel;
 }
 
 void ResetInterpState() {

@@ -8,11 +8,6 @@
 #include "tables/tables.h"
 
 // Start values: ResetTickState.
-uint8_t Done;
-uint8_t ComMode;
-uint8_t SimpleMode;
-uint8_t TestMode;
-
 int32_t AutoRptCnt;
 int32_t AutoRptDelay;
 uint8_t AutoRpt;
@@ -114,6 +109,34 @@ void gTick() {
   gSnapshot();
 }
 
+void SetRepeatDelay(int32_t ticks) { AutoRptDelay = ticks; }
+
+void DropChordKeys() {
+  // The dropped keys never send their releases, so do here what the tick
+  // does after a release. The repeat count starts afresh; otherwise the
+  // first chord after Esc would count out early and type nothing. A chord
+  // held past the repeat delay leaves the armed Ctrl (and, with the FIN/SWE
+  // tables, Alt) down between its repeats: end the shifts (they read the
+  // repeat flag, so before it is cleared).
+  AutoRptCnt = AutoRptDelay;
+  if (AutoShiftsCleared == 0) {
+    AutoShiftsCleared = 1;
+    OutputBegin();
+    gShiftsOFF();
+    OutputEnd();
+  }
+  AutoRpt = 0;
+  AllUp = 1;
+  Adown = Bdown = Cdown = Ddown = Edown = Fdown = 0;
+  // The keys gathered for the Simple mode's chord go with them.
+  ChordValue = 0;
+  // The hold times of the dropped keys go with them. A released key's timer
+  // keeps its hold until the next evaluation; left standing, the first chord
+  // after Esc would be judged together with the keys dropped here (and in
+  // key sets 2 to 4 the dropped key's own release would type it after all).
+  ClearTimers();
+}
+
 int32_t MainLoopSerialPass() {
   const int32_t r = CheckCom();
   if (r == 0) PlatSleep(10);
@@ -121,10 +144,6 @@ int32_t MainLoopSerialPass() {
 }
 
 void ResetTickState() {
-  Done = 0;
-  ComMode = 0;
-  SimpleMode = 0;
-  TestMode = 0;
   AutoRptCnt = 50;
   AutoRptDelay = 70;
   AutoRpt = 0;

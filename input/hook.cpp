@@ -201,17 +201,8 @@ void ChordInputBackOn() {
 }
 
 void DropHeldKeys() {
-  // The dropped keys never send their releases, so do here what the tick
-  // does after a release. The repeat count starts afresh; otherwise the
-  // first chord after Esc would count out early and type nothing. A chord
-  // held past the repeat delay leaves the armed Ctrl (and, with the FIN/SWE
-  // tables, Alt) down between its repeats: end the shifts.
-  AutoRptCnt = AutoRptDelay;
   OutputBegin();
-  if (AutoShiftsCleared == 0) {
-    AutoShiftsCleared = 1;
-    gShiftsOFF();
-  }
+  DropChordKeys();
   gMouseShiftOFF();
   gMouseCtrlOFF();
   gMouseAltOFF();
@@ -219,16 +210,6 @@ void DropHeldKeys() {
   // now passes to the application and never reaches the click code.
   ReleaseHookButtons();
   OutputEnd();
-  AutoRpt = 0;
-  AllUp = 1;
-  Adown = Bdown = Cdown = Ddown = Edown = Fdown = 0;
-  // The keys gathered for the Simple mode's chord go with them.
-  ChordValue = 0;
-  // The hold times of the dropped keys go with them. A released key's timer
-  // keeps its hold until the next evaluation; left standing, the first chord
-  // after Esc would be judged together with the keys dropped here (and in
-  // key sets 2 to 4 the dropped key's own release would type it after all).
-  ClearTimers();
 }
 
 void ReleaseHookButtons() {

@@ -8,6 +8,34 @@
 #include "input/keysets.h"
 #include "platform/program.h"
 
+// ------------------------------------------------------------ input mode
+extern uint8_t ComMode;     // input comes from the serial port
+extern uint8_t SimpleMode;  // Simple recognition mode (keyboard hook only)
+extern uint8_t TestMode;    // Simple TEST mode filter
+
+// The input mode of the PC keys as the Input commands choose it: key set
+// `set` (QwertySet), Simple mode, chord-enhanced QWERTY (QwertyMode) and
+// Simple TEST, with their repeat delay: the Simple mode's on a fixed key
+// set, the Full modes' on every other key set the menu offers (a key set
+// that only a settings file gives keeps the delay it has).
+void SetInputMode(int32_t set, uint8_t simple, uint8_t qwerty, uint8_t test);
+// The same flags and the serial flag as a settings file holds them, taken
+// as they stand (the settings reader then opens the port or applies the
+// mode with SetInputMode).
+void SetSavedInputMode(int32_t set, uint8_t simple, uint8_t qwerty, uint8_t test, uint8_t com);
+// Chord key `key` (0 = A ... 5 = F) of the user-defined key set is virtual
+// key `vk`.
+void SetUserKey(int32_t key, int32_t vk);
+// The port a settings file names (PortNum until it is opened); an empty
+// name leaves it as it is.
+void SetSavedPort(const char* name);
+// Opens the port PortNum names (serial input from a settings file).
+void OpenSavedPort();
+// Whether the last Esc switched chord input back on; that Esc is then
+// taken (a window that closes on Esc leaves it to the chords).
+bool TakeEscResumedChords();
+void ResetInputModeState();  // mode.cpp
+
 // ----------------------------------------------------------- keyboard hook
 extern int32_t QwertySet;
 extern int32_t gVK_A, gVK_B, gVK_C, gVK_D, gVK_E, gVK_F;

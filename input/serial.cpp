@@ -68,13 +68,7 @@ int32_t OpenPort() {
   // The mouse mode ends here. Shift and Ctrl it holds for the pointer (and
   // an Alt it armed) are let go with it: nothing would release them later,
   // and every code from the port would be typed with them.
-  if (gMouseMode) {
-    gMouseShiftOFF();
-    gMouseCtrlOFF();
-    gMouseAltOFF();
-    gMouseMode = 0;
-    NoticeStateChanged();
-  }
+  EndMouseMode();
   if (!ComMode) return 0;
 
   char port[sizeof pcCommPort];
@@ -150,20 +144,11 @@ int32_t CheckCom() {
 void gCheckComInput(int32_t b) {
   b &= 0xFF;
   if (b == 128) {
-    gCheckInput(128);
-    MouseIRdata = 1;
+    gPortMouseStart();
     return;
   }
   if (MouseIRdata) {
-    gCheckInput(b);
-    if (b == 255) {
-      MouseIRdata = 0;
-      // A 255 among the data bytes ends the packet here while the
-      // interpreter still waits for the rest of it. Nothing would ever
-      // complete it (the bytes below are dropped while it waits), so every
-      // later code would be lost: the packet is abandoned instead.
-      MouseData = 0;
-    }
+    gPortMouseByte(b);
     return;
   }
   // The interpreter is still counting a packet: its bytes are not codes.
@@ -183,34 +168,10 @@ void gCheckComInput(int32_t b) {
 }
 
 int32_t gUpdateVEXAstatus(int32_t keys) {
-  uint8_t* down[6] = {&Adown, &Bdown, &Cdown, &Ddown, &Edown, &Fdown};
   uint8_t* prev[6] = {&AdownPrev, &BdownPrev, &CdownPrev, &DdownPrev, &EdownPrev, &FdownPrev};
-  int32_t* timer[6] = {&TimerA, &TimerB, &TimerC, &TimerD, &TimerE, &TimerF};
-
-  for (int i = 0; i < 6; ++i) *down[i] = static_cast<uint8_t>((keys >> i) & 1);
-  ChordValue = keys & 0x3F;
-  // The all-up report 64 cancels a release that no tick has evaluated yet.
-  // When it only repeats an all-up state, the hold times of that cancelled
-  // release are dropped too: left standing they would join the next chord's
-  // evaluation and turn it into another chord.
-  if (keys == 0) {
-    AnyUp = 0;
-    if (!(AdownPrev | BdownPrev | CdownPrev | DdownPrev | EdownPrev | FdownPrev)) ClearTimers();
-  }
-
-  bool released = false;
-  for (int i = 0; i < 6; ++i) {
-    if (*down[i] == *prev[i]) continue;
-    if (*down[i]) {
-      *timer[i] = 0;
-      AutoRpt = 0;
-    } else {
-      AnyUp = 1;
-      KeyUpCode = gCharRef[ChordValue];
-      AutoRpt = 0;
-      released = true;
-    }
-  }
+  int32_t before = 0;
+  for (int i = 0; i < 6; ++i) before |= *prev[i] << i;
+  const bool released = gKeyStateStep(keys, before);
 
   // Key-state input always runs in the Full mode.
   if (SimpleMode) {
@@ -219,7 +180,7 @@ int32_t gUpdateVEXAstatus(int32_t keys) {
   }
   if (released) gSK1();
 
-  for (int i = 0; i < 6; ++i) *prev[i] = *down[i];
+  for (int i = 0; i < 6; ++i) *prev[i] = static_cast<uint8_t>((keys >> i) & 1);
   return 0;
 }
 

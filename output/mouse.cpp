@@ -45,10 +45,7 @@ void SendButtonOrWheel(uint32_t flags, int32_t data) {
 
 // One pointer step made by a chord: sign-and-magnitude packet, wheel 0.
 void Step(int32_t flags, int32_t horizontal, int32_t vertical) {
-  MouseByte[1] = flags;
-  MouseByte[2] = horizontal;
-  MouseByte[3] = vertical;
-  MouseByte[4] = 0;
+  gSetMousePacket(flags, horizontal, vertical, 0);
   gSendMouse();
 }
 
@@ -162,6 +159,15 @@ void ReleasePacketButtons() {
 
 // ------------------------------------------------------ modifier switches
 
+void EndMouseMode() {
+  if (!gMouseMode) return;
+  gMouseShiftOFF();
+  gMouseCtrlOFF();
+  gMouseAltOFF();
+  gMouseMode = 0;
+  NoticeStateChanged();
+}
+
 void gMouseShiftON() {
   if (gMouseSHIFT == 1) return;
   gMouseSHIFT = 1;
@@ -243,7 +249,7 @@ void gMouseDisplay() {
 // ------------------------------------------------------------ the chords
 
 void VEXAmouse(int32_t ref) {
-  AutoRptDelay = 26;
+  SetRepeatDelay(26);
   // One line a chord.
   // clang-format off
   switch (ref) {
@@ -328,19 +334,19 @@ void VEXAmouse(int32_t ref) {
 
     // Clicks, drag and drop.
     case 27:
-      AutoRptDelay = AutoRptDelayF;
+      SetRepeatDelay(AutoRptDelayF);
       LeftClickDown();
       LeftClickUp();
       gMouseScrollOFF();
       break;
     case 23:
-      AutoRptDelay = AutoRptDelayF;
+      SetRepeatDelay(AutoRptDelayF);
       RightClickDown();
       RightClickUp();
       gMouseScrollOFF();
       break;
     case 40:
-      AutoRptDelay = AutoRptDelayF;
+      SetRepeatDelay(AutoRptDelayF);
       MiddleClickDown();
       MiddleClickUp();
       gMouseScrollOFF();
@@ -374,7 +380,7 @@ void VEXAmouse(int32_t ref) {
       gMouseShiftOFF();
       gMouseCtrlOFF();
       gMouseAltOFF();
-      AutoRptDelay = AutoRptDelayF;
+      SetRepeatDelay(AutoRptDelayF);
       SetPCkeyboard(PCkeyboard);
       break;
 

@@ -83,6 +83,9 @@ extern uint8_t AccentedVovelsTEMP, AccentedVovels, AccentedVovelsSPACE;
 void gSK(int32_t ref);
 void gPressKey(int32_t vk);
 void gPressKey1();
+// pcKeyCode: the key of reference `ref` in the FIN/SWE table, 0 for a code
+// outside the tables.
+void gSetKeyCode(int32_t ref);
 void pcKeyDown(int32_t vk);
 void pcKeyUp(int32_t vk);
 // Per physical key, the code of a press the program sent and has not
@@ -219,6 +222,9 @@ void gMouseAltOFF();
 void gMouseScrollON();
 void gMouseScrollOFF();
 void gMouseDisplay();
+// Ends the mouse mode, letting go of the Shift and Ctrl it holds for the
+// pointer and of an Alt it armed (nothing for the mouse mode off).
+void EndMouseMode();
 void ResetMouseState();
 // 1 while the left button is held by the mouse mode's drag chord.
 extern uint8_t MouseDragHeld;

@@ -297,8 +297,7 @@ int32_t Handle(int32_t ref) {
 }  // namespace
 
 int32_t gCheckShifts(int32_t ref) {
-  // A code outside the tables has no key.
-  pcKeyCode = (ref >= 0 && ref < kTableSize) ? iChar[ref] : 0;
+  gSetKeyCode(ref);
 
   if (gShift && XShifts == 0 && !gAltGr && IsShiftlessSymbol(ref)) return 1;
   if (gCtrl && IsShiftlessSymbol(ref)) return 1;

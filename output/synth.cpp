@@ -188,6 +188,11 @@ void gPressKey(int32_t vk) {
 
 void gPressKey1() { gPressKey(pcKeyCode); }
 
+void gSetKeyCode(int32_t ref) {
+  // A code outside the tables has no key.
+  pcKeyCode = (ref >= 0 && ref < 260) ? iChar[ref] : 0;
+}
+
 void pcKeyDown(int32_t vk) { KeyEvent(vk, 0, 0); }
 
 void pcKeyUp(int32_t vk) { KeyEvent(vk, 0, kKeyEventUp); }

@@ -33,51 +33,50 @@ constexpr ViewCommand kViews[] = {
 struct KeyboardCommand {
   int32_t id;
   int32_t qwertySet;
-  uint8_t simple, qwerty, test;
-  int32_t delay;
+  uint8_t simple, qwerty, test;  // its repeat delay comes with them (SetInputMode)
   const char* caption;
   const char* text;
   const char* status;
 };
 
 constexpr KeyboardCommand kKeyboardModes[] = {
-    {1039, 1, 0, 0, 0, AutoRptDelayF, "QWERTY Full Mode",
+    {1039, 1, 0, 0, 0, "QWERTY Full Mode",
      "Type on QWERTY SDF/JKL keys. This mode supports character\n\n  overlap, Quickwords and "
      "Quickword Shotcuts (781 words).\n\n    You can use keys G and H as Mouse Buttons!\n\n    "
      "    --- Note: Num Lock must be OFF ---",
      "Input: QWERTY Full mode"},
-    {1040, 1, 1, 0, 0, AutoRptDelayS, "QWERTY Simple Mode",
+    {1040, 1, 1, 0, 0, "QWERTY Simple Mode",
      "Type on QWERTY SDF/JKL keys. This mode supports\n\nfast entering of single characters "
      "without overlap.\n\n You can use keys G and H as Mouse Buttons!",
      "Input: QWERTY Simple"},
-    {1041, 5, 0, 0, 0, AutoRptDelayF, "NumPad Full Mode",
+    {1041, 5, 0, 0, 0, "NumPad Full Mode",
      "Type on NumPad 789 123 keys. This mode supports character\n\n  overlap, Quickwords and "
      "Quickword Shotcuts (781 "
      "words).\n\n *** NOTE that you must have NumLock ON! ***",
      "Input: NumPad 789 123"},
-    {1042, 6, 0, 0, 0, AutoRptDelayF, "NumPad Full Mode",
+    {1042, 6, 0, 0, 0, "NumPad Full Mode",
      "Type on special modified NumPad -+ENTER  741 keys. This mode supports character\n\n  "
      "overlap, Quickwords and Quickword Shotcuts (781 "
      "words).\n\n *** NOTE that you must have NumLock ON! ***",
      "Input: Special NumPad"},
-    {1043, 7, 0, 0, 0, AutoRptDelayF, "NumPad Full Mode",
+    {1043, 7, 0, 0, 0, "NumPad Full Mode",
      "Type on NumPad 014 -91 keys. This mode supports character\n\n  overlap, Quickwords and "
      "Quickword Shotcuts (781 "
      "words).\n\n *** NOTE that you must have NumLock ON! ***",
      "Input: NumPad 014 -9/"},
-    {1044, 9, 0, 0, 0, AutoRptDelayF, "User-defined Full Mode",
+    {1044, 9, 0, 0, 0, "User-defined Full Mode",
      "Type on six user-defined keys (virtual key codes in vexaw.ini). This mode\n\n supports "
      "character overlap, Quickwords and Quickword Shotcuts (781 words).\n",
      "Input: 6 user-def keys"},
-    {1045, 1, 0, 1, 0, AutoRptDelayF, "QWERTY KEYBOARD",
+    {1045, 1, 0, 1, 0, "QWERTY KEYBOARD",
      "Any SINGLE keys are QWERTY. This mode supports all\n\n Chords, Quickwords and Quickword "
      "Shotcuts (781 words).\n",
      "Enhanced QWERTY Kbd!"},
-    {1046, 9, 1, 1, 0, AutoRptDelayF, "User-defined Simple Mode",
+    {1046, 9, 1, 1, 0, "User-defined Simple Mode",
      "Type on six user-defined keys (virtual key codes in vexaw.ini).\n\n This mode supports "
      "simple typing.\n",
      "Input: 6 user-def keys"},
-    {1047, 9, 1, 1, 1, AutoRptDelayF, "User-defined Simple TEST Mode",
+    {1047, 9, 1, 1, 1, "User-defined Simple TEST Mode",
      "Type on six user-defined keys (virtual key codes in vexaw.ini).\n\n Very limited set of "
      "characters.\n",
      "Input: Simple TEST Mode"},
@@ -109,14 +108,10 @@ void SerialInput(int32_t port) {
 
 void KeyboardInput(const KeyboardCommand& k) {
   SwitchInputSource(nullptr);
-  QwertySet = k.qwertySet;
+  SetInputMode(k.qwertySet, k.simple, k.qwerty, k.test);
   PlatMessageBox(k.text, k.caption, kBoxIconInfo);
   StatusText(2, k.status);
-  AutoRptDelay = k.delay;
-  SimpleMode = k.simple;
-  QwertyMode = k.qwerty;
-  TestMode = k.test;
-  if (k.id == 1039 || k.id == 1040) ChordValue = 0;
+  if (k.id == 1039 || k.id == 1040) ForgetChord();
 }
 
 // A PC kbd layout command: the setting, its status text and its box.

@@ -25,10 +25,7 @@ void ShellLearnKey(int32_t window, uint32_t vk, bool chorded) {
   if (vk == kVkEscape) {
     // An Esc of the PC keyboard that switched chord input back on (after
     // typing there on the PC keys) is for the chords; the next one closes.
-    if (!chorded && EscResumedChords) {
-      EscResumedChords = 0;
-      return;
-    }
+    if (!chorded && TakeEscResumedChords()) return;
     ShellLearnClose(window);
     return;
   }

@@ -11,6 +11,7 @@ void ResetAllState() {
   ResetTickState();
   ResetChordState();
   ResetInterpState();
+  ResetInputModeState();
   ResetHookState();
   ResetWatchdogState();
   ResetSerialState();

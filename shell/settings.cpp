@@ -104,13 +104,8 @@ void ParseParams() {
     if (!NextToken(token, &length)) break;
     if (line == 2) {
       // Whatever the word is, it is the user's port: a name that is no port
-      // must not quietly become the built-in COM1. Longer words keep their
-      // first kPortNameRoom - 1 bytes.
-      const size_t n = strnlen(token, kPortNameRoom - 1);
-      if (n > 0) {
-        std::memcpy(PortNum, token, n);
-        PortNum[n] = '\0';
-      }
+      // must not quietly become the built-in COM1.
+      SetSavedPort(token);
     } else if (line > kWordCount) {
       have[line] = ParseInt(token, length, &value[line]);
     }
@@ -118,50 +113,45 @@ void ParseParams() {
 
   OutputSettings output = CurrentOutputSettings();
   if (have[6]) output.language = value[6];
-  if (have[7]) QwertySet = value[7];
   if (have[8]) output.pcKeyboard = value[8] > 9 ? 2 : value[8];
   if (have[9]) output.nativeLang = value[9];
-  if (have[14]) gWinPosX = value[14] == 0 ? 100 : value[14];
-  if (have[15]) gWinPosY = value[15] == 0 ? 100 : value[15];
   if (have[21]) output.usMode = value[21] != 0;
   SetOutputSettings(output);
-  if (have[22]) SimpleMode = value[22] != 0;
-  if (have[23]) ComMode = value[23] != 0;
-  int32_t* keys[6] = {&gVK_A, &gVK_B, &gVK_C, &gVK_D, &gVK_E, &gVK_F};
+  if (have[14]) gWinPosX = value[14] == 0 ? 100 : value[14];
+  if (have[15]) gWinPosY = value[15] == 0 ? 100 : value[15];
+  int32_t set = QwertySet;
+  uint8_t simple = SimpleMode, com = ComMode, qwerty = QwertyMode, test = TestMode;
+  if (have[7]) set = value[7];
+  if (have[22]) simple = value[22] != 0;
+  if (have[23]) com = value[23] != 0;
+  if (have[30]) qwerty = value[30] != 0;
+  if (have[31]) test = value[31] != 0;
+  if (set == 0) set = 1;
+  SetSavedInputMode(set, simple, qwerty, test, com);
   for (int32_t k = 0; k < 6; ++k)
-    if (have[24 + k]) *keys[k] = value[24 + k];
-  if (have[30]) QwertyMode = value[30] != 0;
-  if (have[31]) TestMode = value[31] != 0;
-  if (QwertySet == 0) QwertySet = 1;
-}
-
-void SetInputCase(int32_t delay, const char* text) {
-  AutoRptDelay = delay;
-  StatusText(2, text);
+    if (have[24 + k]) SetUserKey(k, value[24 + k]);
 }
 
 // Opens the saved serial port or takes the saved key set, and shows it.
 void ApplyParams() {
   ClosePort();
   if (ComMode) {
-    const size_t n = strnlen(PortNum, sizeof pcCommPort - 1);
-    std::memcpy(pcCommPort, PortNum, n);
-    pcCommPort[n] = '\0';
-    OpenPort();
+    OpenSavedPort();
     ShowSerialInputStatus();
     return;
   }
-  if (!SimpleMode && QwertySet == 1) SetInputCase(AutoRptDelayF, "Input: QWERTY Full");
-  if (!SimpleMode && QwertySet == 5) SetInputCase(AutoRptDelayF, "Input: NumPad 789123");
-  if (!SimpleMode && QwertySet == 6) SetInputCase(AutoRptDelayF, "Input:Modified NumPad");
-  if (!SimpleMode && QwertySet == 7) SetInputCase(AutoRptDelayF, "Input: NumPad 014-9/");
-  if (!SimpleMode && QwertySet == 9) SetInputCase(AutoRptDelayF, "Input: User keys Full");
-  if (SimpleMode && QwertySet == 9) SetInputCase(AutoRptDelayF, "Input: User keys Simple");
+  SetInputMode(QwertySet, SimpleMode, QwertyMode, TestMode);
+  if (!SimpleMode && QwertySet == 1) StatusText(2, "Input: QWERTY Full");
+  if (!SimpleMode && QwertySet == 5) StatusText(2, "Input: NumPad 789123");
+  if (!SimpleMode && QwertySet == 6) StatusText(2, "Input:Modified NumPad");
+  if (!SimpleMode && QwertySet == 7) StatusText(2, "Input: NumPad 014-9/");
+  if (!SimpleMode && QwertySet == 9) StatusText(2, "Input: User keys Full");
+  if (SimpleMode && QwertySet == 9) StatusText(2, "Input: User keys Simple");
   if (TestMode && QwertySet == 9) {
-    SetInputCase(AutoRptDelayF, "Input: Simple TEST Mode");
+    StatusText(2, "Input: Simple TEST Mode");
     return;
   }
-  if (SimpleMode && QwertySet != 9) SetInputCase(AutoRptDelayS, "Input: QWERTY Simple");
+  if (SimpleMode && QwertySet != 9) StatusText(2, "Input: QWERTY Simple");
 }
 
 // The port name for line 2. After a failed open PortNum holds a sentence;

@@ -2,6 +2,7 @@
 // simulator's scenario runner both run them, and a second start of the
 // program while it runs.
 #include "engine/engine.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "platform/program.h"
 #include "shell/shell.h"

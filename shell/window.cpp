@@ -19,6 +19,7 @@ int32_t nTimerDelay;
 uint8_t PicturesLoaded;
 uint8_t StartComplete;
 uint8_t ExitSaving;
+uint8_t Done;
 
 namespace {
 
@@ -81,7 +82,7 @@ int32_t ShellCreate() {
   }
   PicturesLoaded = 1;
 
-  TimerA = TimerB = TimerC = TimerD = TimerE = TimerF = 0;
+  ClearTimers();
   PlatStartTimer(static_cast<uint32_t>(nTimerDelay));
   gReadParams();
   SetTables();
@@ -153,4 +154,5 @@ void ResetShellState() {
   StartComplete = 0;
   ExitSaving = 0;
   savedAtExit = false;
+  Done = 0;
 }
