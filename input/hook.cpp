@@ -253,6 +253,8 @@ void InstallHook() {
   // Marked before the box: the box pumps messages, and a command or a tick's
   // watchdog handled meanwhile would otherwise try again.
   HookFailed = 1;
+  // The PC keys are no chord source any more.
+  NoticeStateChanged();
   PlatMessageBox("Failed to install QWERTY Keyboard Hook.\nOnly COM port input can be used.",
                  "Windows XP preferred.", kBoxOk);
 }

@@ -120,4 +120,7 @@ void ClosePort();
 // holds after a failed open) and the mode, built in tempstring.
 extern char tempstring[128];
 void ShowSerialInputStatus();
+// The open port stopped answering (a receiver pulled out); false again once
+// it answers, or when a port is closed.
+bool SerialPortLost();
 void ResetSerialState();

@@ -128,7 +128,11 @@ int32_t CheckCom() {
     }
     return 0;
   }
-  portLost = false;
+  if (portLost) {
+    // It answers again: a receiver plugged back in.
+    portLost = false;
+    NoticeStateChanged();
+  }
   if (waiting == 0) return 0;
   uint8_t byte = 0;
   if (!PlatSerialReadByte(&byte)) {
@@ -196,6 +200,8 @@ void ShowSerialInputStatus() {
                 SimpleMode ? " Simple" : " Full mode");
   NoticeStatusText(2, tempstring);
 }
+
+bool SerialPortLost() { return portLost; }
 
 void ResetSerialState() {
   std::strcpy(pcCommPort, "COM1");

@@ -136,13 +136,29 @@ bool PlatMainWindowOnScreen();
 // The menu bar's item `id` gets or loses its check mark.
 void PlatCheckMenuItem(int32_t id, bool checked);
 
-// The notification-area icon: the program's icon with the tooltip `tip`
-// (Windows Western code page). Add is false when the shell has no
-// notification area now; it says so when it has one again
-// (ShellTaskbarCreated).
-bool PlatTrayAdd(const char* tip);
+// The notification-area icon: a picture of the state the user must see
+// before typing, with the tooltip `tip` (Windows Western code page). Add is
+// false when the shell has no notification area now; it says so when it
+// has one again (ShellTaskbarCreated). A change of the picture or the
+// tooltip may come from inside the keyboard hook: it never waits for the
+// shell.
+enum PlatTrayPicture : int32_t {
+  kTrayChordsOn = 0,   // chord input on
+  kTrayChordsOff = 1,  // chord input off (the off switch, HQ mode)
+  kTrayMouseMode = 2,  // the mouse mode
+  kTrayNoInput = 3,    // no chord source: serial input with no port open, or no hook
+};
+bool PlatTrayAdd(const char* tip, int32_t picture);
 void PlatTraySetTip(const char* tip);
+void PlatTraySetPicture(int32_t picture);
 void PlatTrayRemove();
+// A short sound, played without waiting for it to end: chord input went
+// off, or on.
+enum PlatSound : int32_t {
+  kSoundChordsOff = 0,
+  kSoundChordsOn = 1,
+};
+void PlatPlaySound(int32_t sound);
 // One entry of a pop-up menu: an item (its command `id`, its text with an
 // & before the access key, a check mark, grayed, the default item drawn
 // bold), a separator, or a submenu: the entries up to its kMenuSubmenuEnd.

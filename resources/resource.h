@@ -5,6 +5,16 @@
 #define IDI_VEXAW 101     // icon group: the program's icon, large and small
 #define IDR_MAINMENU 102  // the menu bar
 
+// The notification-area icon's pictures, by PlatTrayPicture from
+// IDI_TRAY_ON on (drawn by tools/trayicons), and the sounds of chord input
+// going off and on, by PlatSound from IDW_CHORD_OFF on.
+#define IDI_TRAY_ON 110
+#define IDI_TRAY_OFF 111
+#define IDI_TRAY_MOUSE 112
+#define IDI_TRAY_NOINPUT 113
+#define IDW_CHORD_OFF 120
+#define IDW_CHORD_ON 121
+
 // Chart pictures, 347 x 134, 24-bit.
 #define IDB_VEXA 905        // the device, front and back
 #define IDB_VEXA_A 906      // letters chart
@@ -25,6 +35,7 @@
 #define IDM_MINIMISE_TO_ICON 1001  // option: minimising hides the window to the icon
 #define IDM_SHOW_WINDOW 1002       // the icon's menu only
 #define IDM_CHORD_INPUT 1003       // the icon's menu only
+#define IDM_SWITCH_SOUND 1005      // option: a sound when chord input goes off and on
 #define IDM_DRIVER 1010
 #define IDM_MONITOR 1011
 #define IDM_PICTURE 1020

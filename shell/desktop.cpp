@@ -83,4 +83,5 @@ void ResetDesktopState() {
   largeHideSent = false;
   ForgetDesktopState();
   ResetStatusParts();
+  ResetSwitchSound();
 }

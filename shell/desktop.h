@@ -13,8 +13,9 @@
 
 // Commands of the desktop, beside the menu bar's.
 constexpr int32_t kCmdMinimiseToIcon = IDM_MINIMISE_TO_ICON;  // option: minimise to the icon
-constexpr int32_t kCmdShowWindow = IDM_SHOW_WINDOW;  // the icon's menu: the window back, in front
-constexpr int32_t kCmdChordInput = IDM_CHORD_INPUT;  // the icon's menu: chord input on or off
+constexpr int32_t kCmdShowWindow = IDM_SHOW_WINDOW;    // the icon's menu: the window back, in front
+constexpr int32_t kCmdChordInput = IDM_CHORD_INPUT;    // the icon's menu: chord input on or off
+constexpr int32_t kCmdSwitchSound = IDM_SWITCH_SOUND;  // option: a sound when chord input switches
 
 // Runs a command of the desktop; false for any other id.
 bool DesktopCommand(int32_t id);
@@ -47,6 +48,13 @@ extern uint8_t TrayIconShown;   // the icon is in the notification area now
 // Reads the option (the options file must have been read) and puts the
 // icon into the notification area: the end of window creation.
 void DesktopStart();
+// The icon's picture for the state now (PlatTrayPicture): no chord source
+// (serial input with no port open or a port that stopped answering, or the
+// PC keys without a hook), chord input off (the off switch, HQ mode), the
+// mouse mode, or chord input on.
+int32_t TrayPictureNow();
+// Sends the picture when it differs from the one shown.
+void ShowTrayPicture();
 // The icon's tooltip for the state now, in the Windows Western code page:
 // "vexaw \x97 QWERTY Full mode, chord input on". Returns its length.
 size_t TrayTipText(char* out, size_t cap);
@@ -54,6 +62,22 @@ size_t TrayTipText(char* out, size_t cap);
 constexpr size_t kTrayMenuMax = 32;
 // The icon's menu for the state now; returns the number of entries.
 size_t TrayMenuEntries(PlatMenuEntry* out, size_t cap);
+
+// ------------------------------------------------------------- the sound
+extern uint8_t SwitchSoundOn;  // the option: a sound when chord input goes off and on
+// Reads the option (the options file must have been read) and notes the
+// state of chord input now.
+void SwitchSoundStart();
+// Sets the option and saves it in the options file.
+void SetSwitchSoundOption(bool on);
+// Plays the sound when chord input from the PC keys went off or on since
+// the last call, and the option is on.
+void SwitchSoundFollows();
+void ResetSwitchSound();
+
+// What the user sees and hears of a state the core told of (its notice
+// stateChanged): the icon's picture and tooltip, and the sound.
+void DesktopStateChanged();
 
 // ---------------------------------------------------------------- edit boxes
 // The edit box prompts, by input.

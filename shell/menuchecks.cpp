@@ -27,6 +27,7 @@ const int32_t kCheckableItems[] = {
     IDM_ENHANCED,      IDM_FINSWE,         IDM_USUK,
     IDM_FOLLOW_LAYOUT, IDM_ENGLISH,        IDM_FINNISH,
     IDM_SWEDISH,       IDM_GERMAN,         IDM_HINTS,
+    IDM_SWITCH_SOUND,
 };
 const size_t kCheckableItemCount = sizeof kCheckableItems / sizeof kCheckableItems[0];
 
@@ -98,6 +99,7 @@ int32_t InputMenuItem() {
 bool MenuItemChecked(int32_t id) {
   if (id == 0) return false;
   if (id == IDM_MINIMISE_TO_ICON) return MinimiseToIcon != 0;
+  if (id == IDM_SWITCH_SOUND) return SwitchSoundOn != 0;
   if (id == IDM_HINTS) return LearnHintsOn != 0;
   if (id == IDM_DRIVER) return gDriver == 1;
   if (id == IDM_MONITOR) return gDriver != 1;

@@ -1,8 +1,10 @@
 // The shell's handlers of the core's notices (output/notices.h): status
 // texts go to the status line, a wanted chart to the picture follow of the
-// next tick, typed references and Quickwords to the hint line.
+// next tick, typed references and Quickwords to the hint line, a state the
+// user must see to the icon's picture and tooltip and to the sound.
 #include "output/notices.h"
 #include "learn/learn.h"
+#include "shell/desktop.h"
 #include "shell/shell.h"
 
 namespace {
@@ -18,5 +20,6 @@ void InstallShellNotices() {
   n.chartWanted = WantChart;
   n.typedRef = TypedRef;
   n.typedQuickword = LearnTypedQuickword;
+  n.stateChanged = DesktopStateChanged;
   InstallNotices(n);
 }

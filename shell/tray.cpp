@@ -1,5 +1,7 @@
-// The notification-area icon: its tooltip names the input and its mode and
-// whether chord input is on; a click shows or hides the window; its menu
+// The notification-area icon: its picture shows whether chord input is on
+// or off, the mouse mode, and a chord source that is missing; its tooltip
+// names the input and its mode and whether chord input is on; a click shows
+// or hides the window; its menu
 // brings the window back, switches chord input off and on (as the off
 // switch and Esc do), chooses the input, sets the option of minimising to
 // the icon, and exits. The icon goes with every exit, and comes back when
@@ -10,6 +12,7 @@
 #include "engine/engine.h"
 #include "input/input.h"
 #include "learn/options.h"
+#include "output/output.h"
 #include "platform/platform.h"
 #include "platform/program.h"
 #include "resources/resource.h"
@@ -24,8 +27,9 @@ namespace {
 
 constexpr const char* kMinimiseKey = "minimise-to-icon";
 
-// The tooltip as last sent.
+// The tooltip and the picture as last sent.
 char shownTip[128];
+int32_t shownPicture = kTrayChordsOn;
 
 // The inputs as the Input menu names them, with the commands that choose
 // them (the same items, in the same order).
@@ -67,11 +71,31 @@ void SaveMinimiseOption() {
 void AddIcon() {
   char tip[sizeof shownTip];
   TrayTipText(tip, sizeof tip);
-  TrayIconShown = PlatTrayAdd(tip) ? 1 : 0;
+  const int32_t picture = TrayPictureNow();
+  TrayIconShown = PlatTrayAdd(tip, picture) ? 1 : 0;
   std::memcpy(shownTip, tip, sizeof tip);
+  shownPicture = picture;
 }
 
 }  // namespace
+
+int32_t TrayPictureNow() {
+  if (ComMode) {
+    if (!PlatSerialIsOpen() || SerialPortLost()) return kTrayNoInput;
+  } else {
+    if (!PcKeysRead()) return kTrayNoInput;
+    if (!ChordInputOn()) return kTrayChordsOff;
+  }
+  return gMouseMode ? kTrayMouseMode : kTrayChordsOn;
+}
+
+void ShowTrayPicture() {
+  if (!TrayIconShown) return;
+  const int32_t picture = TrayPictureNow();
+  if (picture == shownPicture) return;
+  shownPicture = picture;
+  PlatTraySetPicture(picture);
+}
 
 size_t TrayTipText(char* out, size_t cap) {
   if (!out || cap == 0) return 0;
@@ -127,7 +151,14 @@ size_t TrayMenuEntries(PlatMenuEntry* out, size_t cap) {
 
 void DesktopStart() {
   MinimiseToIcon = OptionInt(kMinimiseKey, 0) != 0 ? 1 : 0;
+  SwitchSoundStart();
   AddIcon();
+}
+
+void DesktopStateChanged() {
+  ShowTrayPicture();
+  ShowTrayTip();
+  SwitchSoundFollows();
 }
 
 void ShowTrayTip() {
@@ -151,6 +182,7 @@ bool DesktopCommand(int32_t id) {
       MinimiseToIcon = MinimiseToIcon ? 0 : 1;
       SaveMinimiseOption();
       return true;
+    case kCmdSwitchSound: SetSwitchSoundOption(!SwitchSoundOn); return true;
     case kCmdShowWindow: PlatRestoreMainWindow(); return true;
     case kCmdChordInput:
       if (!PcKeysRead()) return true;

@@ -1,6 +1,8 @@
 // The window on the desktop: the widths of the status-bar parts, the icon's
-// menu against the menu bar's Input menu, the option of minimising to the
-// icon in the options file, and a second start of the program.
+// menu against the menu bar's Input menu, its picture of each state, the
+// options of minimising to the icon and of the sound in the options file,
+// and a second start of the program.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -8,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "output/output.h"
 #include "shell/desktop.h"
 #include "shell_fixture.h"
 
@@ -172,6 +175,94 @@ TEST_F(ShellTest, AStartWhileTheUsersProgramRunsEndsWithoutAWindowAHookAnIconOrA
   EXPECT_FALSE(SimTrayShown());
   EXPECT_EQ(SimBoxCount(), 0u);
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+// The icon's picture for each state a user must know, and the states that
+// leave the PC keys without a hook or the serial input without a port.
+TEST_F(ShellTest, IconShowsThePictureOfEachState) {
+  struct Case {
+    const char* name;
+    void (*setUp)();
+    int32_t picture;
+  };
+  const Case cases[] = {
+      {"started", [] {}, kTrayChordsOn},
+      {"another key: the off switch", [] { SimUserKey(kWmKeyDown, 'X'); }, kTrayChordsOff},
+      {"off, then Esc",
+       [] {
+         SimUserKey(kWmKeyDown, 'X');
+         SimUserKey(kWmKeyDown, kVkEscape);
+       },
+       kTrayChordsOn},
+      {"HQ mode",
+       [] {
+         SimUserKey(kWmKeyDown, 'S');
+         SimUserKey(kWmKeyDown, 'Q');
+         SimUserKey(kWmKeyUp, 'Q');
+       },
+       kTrayChordsOff},
+      {"the mouse mode", [] { gMouseMode = 1, NoticeStateChanged(); }, kTrayMouseMode},
+      {"a port that is not there",
+       [] {
+         SimSetSerialDevices({});
+         ShellCommand(IDM_COM3);
+       },
+       kTrayNoInput},
+      {"a port open", [] { ShellCommand(IDM_COM3); }, kTrayChordsOn},
+      {"the hook refused at its reinstall",
+       [] {
+         SimFailHookInstall(true);
+         UnInstallHook();
+         InstallHook();
+       },
+       kTrayNoInput},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProgram();
+    ASSERT_EQ(ShellCreate(), 0);
+    c.setUp();
+    EXPECT_EQ(SimTrayPicture(), c.picture);
+    EXPECT_EQ(TrayPictureNow(), c.picture);
+  }
+}
+
+// The sound option as an options file gives it: a number, 0 is off; what
+// is not a number counts as unset (off); of a key given twice the last.
+TEST_F(ShellTest, SoundOptionIsReadLenientlyFromTheOptionsFile) {
+  struct Case {
+    const char* text;
+    bool on;
+  };
+  const Case cases[] = {
+      {"", false},
+      {"switch-sound=1\r\n", true},
+      {"  Switch-Sound = 1 \n", true},
+      {"switch-sound=7\n", true},
+      {"switch-sound=0\n", false},
+      {"switch-sound=yes\n", false},
+      {"switch-sound=1\nswitch-sound=0\n", false},
+      {"; switch-sound=1\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ResetProgram();
+    WriteFile("vexaw-options.ini", c.text);
+    ASSERT_EQ(ShellCreate(), 0);
+    EXPECT_EQ(SwitchSoundOn != 0, c.on);
+    const auto checked = SimCheckedItems();
+    EXPECT_EQ(std::count(checked.begin(), checked.end(), IDM_SWITCH_SOUND), c.on ? 1 : 0);
+  }
+}
+
+// Setting the option rewrites only its own line: the user's comment and an
+// option of another version stay as they were.
+TEST_F(ShellTest, SoundOptionIsSavedBesideTheLinesTheProgramDoesNotOwn) {
+  WriteFile("vexaw-options.ini", "; mine\r\nfuture-option=abc\r\nswitch-sound=0\r\n");
+  ASSERT_EQ(ShellCreate(), 0);
+  ShellCommand(kCmdSwitchSound);
+  EXPECT_EQ(ReadFile("vexaw-options.ini"), "; mine\r\nfuture-option=abc\r\nswitch-sound=1\r\n");
+  EXPECT_FALSE(Exists("vexaw-options.ini.tmp"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-# Runs generator GEN into a temporary file and checks that it equals the
-# committed FILE.
+# Runs generator GEN (with the arguments ARGS before the file, if given)
+# into a temporary file and checks that it equals the committed FILE.
 get_filename_component(name ${FILE} NAME)
 set(out ${CMAKE_CURRENT_BINARY_DIR}/generated-${name})
-execute_process(COMMAND ${GEN} ${out} RESULT_VARIABLE rc)
+execute_process(COMMAND ${GEN} ${ARGS} ${out} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${GEN} failed (${rc})")
 endif()

@@ -1,9 +1,10 @@
 // The main window on the desktop of the simulated system: whether it is
 // shown, minimised or hidden, the check marks of its menu bar, its
-// notification-area icon with tooltip and menu, the places of its edit
-// boxes and the parts of its status bar. Each call is logged with one of
-// the kinds check, tray and desktop, which the event log shows only when
-// they are asked for (vexa-sim --log).
+// notification-area icon with its picture, tooltip and menu, the places of
+// its edit boxes and the parts of its status bar, and the sounds. Each call
+// but the sounds is logged with one of the kinds check, tray, icon and
+// desktop, which the event log shows only when they are asked for (vexa-sim
+// --log).
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -23,6 +24,7 @@ bool checked[0x10000];
 bool trayShown = false;
 char trayTip[256];  // as the program gave it (Windows Western code page)
 std::vector<std::string> trayMenu;
+int32_t trayPicture = kTrayChordsOn;
 int32_t smallPlace = 0;
 bool largeShown = false;
 size_t largeBoxes = 0;
@@ -49,6 +51,7 @@ void SimResetDesktop() {
   trayShown = false;
   trayTip[0] = 0;
   trayMenu.clear();
+  trayPicture = kTrayChordsOn;
   smallPlace = 0;
   largeShown = false;
   largeBoxes = 0;
@@ -67,6 +70,16 @@ std::vector<int32_t> SimCheckedItems() {
 bool SimTrayShown() { return trayShown; }
 std::string SimTrayTip() { return trayShown ? SimUtf8(trayTip) : std::string(); }
 std::vector<std::string> SimTrayMenu() { return trayMenu; }
+int32_t SimTrayPicture() { return trayPicture; }
+const char* SimTrayPictureName(int32_t picture) {
+  switch (picture) {
+    case kTrayChordsOn: return "on";
+    case kTrayChordsOff: return "off";
+    case kTrayMouseMode: return "mouse";
+    case kTrayNoInput: return "no-input";
+    default: return "unknown";
+  }
+}
 int32_t SimSmallEditPlace() { return smallPlace; }
 bool SimLargeEditShown() { return largeShown; }
 size_t SimLargeEditBoxes() { return largeBoxes; }
@@ -115,7 +128,7 @@ void PlatCheckMenuItem(int32_t id, bool on) {
   if (SimRecordingDesktop()) SimRecord("check " + std::to_string(id) + (on ? " on" : " off"));
 }
 
-bool PlatTrayAdd(const char* tip) {
+bool PlatTrayAdd(const char* tip, int32_t picture) {
   if (SimFailing("tray")) {
     if (SimRecordingDesktop()) SimRecord("tray add failed");
     return false;
@@ -123,7 +136,18 @@ bool PlatTrayAdd(const char* tip) {
   trayShown = true;
   SetTip(tip);
   if (SimRecordingDesktop()) SimRecord("tray add " + SimQuote(SimUtf8(trayTip).c_str()));
+  trayPicture = picture;
+  if (SimRecordingDesktop()) SimRecord(std::string("icon ") + SimTrayPictureName(picture));
   return true;
+}
+
+void PlatTraySetPicture(int32_t picture) {
+  trayPicture = picture;
+  if (SimRecordingDesktop()) SimRecord(std::string("icon ") + SimTrayPictureName(picture));
+}
+
+void PlatPlaySound(int32_t sound) {
+  if (SimRecording()) SimRecord(sound == kSoundChordsOn ? "sound on" : "sound off");
 }
 
 void PlatTraySetTip(const char* tip) {

@@ -188,6 +188,10 @@ std::vector<int32_t> SimCheckedItems();
 bool SimTrayShown();
 std::string SimTrayTip();
 std::vector<std::string> SimTrayMenu();
+// The icon's picture (PlatTrayPicture) as last given, and its name as the
+// log gives it: "on", "off", "mouse", "no-input".
+int32_t SimTrayPicture();
+const char* SimTrayPictureName(int32_t picture);
 // The small edit box's place (0 over the device's display, 1 under the
 // picture, 2 hidden), whether the large edit box is in front, and how many
 // large edit boxes were made.

@@ -1,11 +1,13 @@
 // The main window on the desktop, on Windows: hiding and restoring it, the
-// check marks of its menu bar, and its notification-area icon with the
-// icon's tooltip and pop-up menu. Texts come in the Windows Western code
-// page and go to the shell as Unicode.
+// check marks of its menu bar, its notification-area icon with the icon's
+// pictures, tooltip and pop-up menu, and the sounds of chord input going
+// off and on. Texts come in the Windows Western code page and go to the
+// shell as Unicode.
 #include "platform/platform.h"
 #include "platform/win32/win32.h"
 
-// after windows.h, which it builds on
+// after windows.h, which they build on
+#include <mmsystem.h>
 #include <shellapi.h>
 
 namespace {
@@ -22,10 +24,62 @@ NOTIFYICONDATAW IconData(UINT flags) {
   return d;
 }
 
-// The small icon the window class was registered with.
-HICON SmallIcon() { return reinterpret_cast<HICON>(GetClassLongPtrA(hWndMain, GCLP_HICONSM)); }
+// The icon's pictures, loaded at the small icon size the first time each
+// is shown (the size Windows asks of notification-area icons).
+constexpr int kPictures = 4;
+HICON pictures[kPictures] = {};
+
+HICON Picture(int32_t picture) {
+  if (picture < 0 || picture >= kPictures) picture = kTrayChordsOn;
+  HICON& icon = pictures[picture];
+  if (!icon)
+    icon = static_cast<HICON>(LoadImageA(hInstBmp, MAKEINTRESOURCEA(IDI_TRAY_ON + picture),
+                                         IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  // without it, the program's own icon
+  return icon ? icon : reinterpret_cast<HICON>(GetClassLongPtrA(hWndMain, GCLP_HICONSM));
+}
+
+// What the icon is to show. A change may come from inside the keyboard
+// hook, which must not wait for the shell (a hook that answers late is
+// taken out): it is sent when the window takes the message posted for it.
+int32_t wantedPicture = kTrayChordsOn;
+wchar_t wantedTip[128] = L"";
+bool updatePosted = false;
+
+void UpdateIcon() {
+  NOTIFYICONDATAW d = IconData(NIF_ICON | NIF_TIP);
+  d.hIcon = Picture(wantedPicture);
+  lstrcpynW(d.szTip, wantedTip, static_cast<int>(sizeof d.szTip / sizeof d.szTip[0]));
+  Shell_NotifyIconW(NIM_MODIFY, &d);
+}
+
+void PostUpdate() {
+  if (!hWndMain || updatePosted) return;
+  if (PostMessageA(hWndMain, kTrayUpdateMessage, 0, 0))
+    updatePosted = true;
+  else
+    UpdateIcon();  // a full queue: at once, rather than never
+}
 
 }  // namespace
+
+void Win32TrayUpdate() {
+  updatePosted = false;
+  if (hWndMain) UpdateIcon();
+}
+
+void Win32PlaySound(int32_t sound) {
+  if (sound != kSoundChordsOff && sound != kSoundChordsOn) return;
+  PlaySoundA(MAKEINTRESOURCEA(IDW_CHORD_OFF + sound), hInstBmp,
+             SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
+}
+
+void PlatPlaySound(int32_t sound) {
+  // Played by the window procedure: opening the sound device may take a
+  // while the first time, too long for the keyboard hook.
+  if (hWndMain) PostMessageA(hWndMain, kSoundMessage, static_cast<WPARAM>(sound), 0);
+}
 
 void PlatHideMainWindow() {
   if (hWndMain) ShowWindow(hWndMain, SW_HIDE);
@@ -48,21 +102,26 @@ void PlatCheckMenuItem(int32_t id, bool checked) {
                 static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED)));
 }
 
-bool PlatTrayAdd(const char* tip) {
+bool PlatTrayAdd(const char* tip, int32_t picture) {
   if (!hWndMain) return false;
   NOTIFYICONDATAW d = IconData(NIF_MESSAGE | NIF_ICON | NIF_TIP);
-  d.hIcon = SmallIcon();
-  Win32Wide(tip, d.szTip, static_cast<int>(sizeof d.szTip / sizeof d.szTip[0]));
+  wantedPicture = picture;
+  Win32Wide(tip, wantedTip, static_cast<int>(sizeof wantedTip / sizeof wantedTip[0]));
+  d.hIcon = Picture(picture);
+  lstrcpynW(d.szTip, wantedTip, static_cast<int>(sizeof d.szTip / sizeof d.szTip[0]));
   // A shell that restarted may still know the icon: then it is modified.
   if (Shell_NotifyIconW(NIM_ADD, &d)) return true;
   return Shell_NotifyIconW(NIM_MODIFY, &d) != FALSE;
 }
 
 void PlatTraySetTip(const char* tip) {
-  if (!hWndMain) return;
-  NOTIFYICONDATAW d = IconData(NIF_TIP);
-  Win32Wide(tip, d.szTip, static_cast<int>(sizeof d.szTip / sizeof d.szTip[0]));
-  Shell_NotifyIconW(NIM_MODIFY, &d);
+  Win32Wide(tip, wantedTip, static_cast<int>(sizeof wantedTip / sizeof wantedTip[0]));
+  PostUpdate();
+}
+
+void PlatTraySetPicture(int32_t picture) {
+  wantedPicture = picture;
+  PostUpdate();
 }
 
 void PlatTrayRemove() {

@@ -24,6 +24,13 @@ extern HWND hWndLargeEdit;  // the large edit box, once made
 
 // The message the notification-area icon sends the main window.
 constexpr UINT kTrayMessage = WM_APP + 1;
+// Messages the program posts itself: the icon's picture or tooltip to be
+// sent to the shell (Win32TrayUpdate), a sound (wParam: PlatSound) to be
+// played (Win32PlaySound).
+constexpr UINT kTrayUpdateMessage = WM_APP + 2;
+constexpr UINT kSoundMessage = WM_APP + 3;
+void Win32TrayUpdate();
+void Win32PlaySound(int32_t sound);
 
 // The class name of the main window.
 const char* Win32MainWindowClass();

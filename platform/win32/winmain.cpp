@@ -65,6 +65,8 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       ShellOnSize(false);
       return 0;
     case WM_INITMENUPOPUP: ShellMenuOpening(); break;
+    case kTrayUpdateMessage: Win32TrayUpdate(); return 0;
+    case kSoundMessage: Win32PlaySound(static_cast<int32_t>(wParam)); return 0;
     case kTrayMessage:
       if (LOWORD(lParam) == WM_LBUTTONUP) ShellTrayClick();
       if (LOWORD(lParam) == WM_RBUTTONUP) ShellTrayMenu();

@@ -193,6 +193,7 @@ case_noport() {
   expect "error box" "$box" 'THIS PORT CANNOT BE OPENED !\n\nIt may be used by an other application.'
   probe dismiss COM7
   expect_status 2 "Input: No input selected! Full mode"
+  expect "icon's picture" "$(tray_picture_until 3 no-input)" no-input
 }
 
 # Exit writes vexaw.ini; the next start reads it back. The first start has
@@ -457,6 +458,28 @@ tray_icon_point() {
   printf '%s %s\n' $((X + 12)) $((Y + HEIGHT - 15))
 }
 
+# The picture of the program's icon, as the notification area shows it:
+# "on", "off", "mouse", "no-input" (from the mean colour of its middle: a
+# green, grey, violet or red key cap), or "unknown".
+tray_picture() {
+  local w x y
+  w=$(xdotool search --name "^Wine System Tray\$" 2>/dev/null | head -1)
+  [ -n "$w" ] || { echo unknown; return; }
+  read -r x y < <(tray_icon_point) || { echo unknown; return; }
+  import -display "$DISPLAY" -window root png:- 2>/dev/null |
+    convert - -crop "10x10+$((x - 5))+$((y - 5))" +repage -scale '1x1!' -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -1 |
+    awk '{ r = $1; g = $2; b = $3;
+      if (g > r + 40 && g > b + 30) print "on";
+      else if (r > g + 80 && r > b + 80) print "no-input";
+      else if (b > g + 50 && r > g + 20) print "mouse";
+      else if (r - g < 20 && g - r < 20 && g - b < 20 && b - g < 20) print "off";
+      else print "unknown" }'
+}
+
+# tray_picture_until SECS WANT: the icon's picture until it is WANT.
+tray_picture_until() { until_equal "$1" "$2" tray_picture; }
+
 # The program's tooltip texts in the notification area.
 vexaw_tips() { probe tips | grep '^vexaw'; }
 
@@ -472,13 +495,21 @@ case_trayicon() {
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   expect "tooltip" "$(tip_until 5 "vexaw — QWERTY Full mode, chord input on")" \
     "vexaw — QWERTY Full mode, chord input on"
+  expect "picture" "$(tray_picture_until 3 on)" on
   # Another key switches chord input off, Esc back on.
   xdotool key x
   expect "tooltip with chord input off" "$(tip_until 3 "vexaw — QWERTY Full mode, chord input off")" \
     "vexaw — QWERTY Full mode, chord input off"
+  expect "picture with chord input off" "$(tray_picture_until 3 off)" off
   xdotool key Escape
   expect "tooltip with chord input on again" "$(tip_until 3 "vexaw — QWERTY Full mode, chord input on")" \
     "vexaw — QWERTY Full mode, chord input on"
+  expect "picture with chord input on again" "$(tray_picture_until 3 on)" on
+  # The mouse mode has a picture of its own.
+  e2e_play SHIFT 123
+  expect "picture in the mouse mode" "$(tray_picture_until 3 mouse)" mouse
+  e2e_play 123
+  expect "picture after the mouse mode" "$(tray_picture_until 3 on)" on
   local x y
   read -r x y < <(tray_icon_point) || { fail "no notification area"; return; }
   xdotool mousemove "$x" "$y" sleep 0.05 click 1

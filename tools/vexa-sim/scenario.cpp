@@ -377,12 +377,12 @@ bool ParseKeyGroup(const std::string& word, std::vector<uint32_t>* group) {
 // The kinds of log line (the first word of the line) that the printed log
 // and expect-log show; empty: every line.
 std::vector<std::string> logKinds;
-const char* const kLogKinds[] = {"keybd",  "mouse",    "status",    "box",      "hook",
-                                 "pass",   "editbox",  "statusbar", "toolbar",  "picture",
-                                 "timer",  "priority", "close",     "window",   "quit",
-                                 "serial", "unicode",  "lookup",    "practice", "hint"};
+const char* const kLogKinds[] = {
+    "keybd",     "mouse",   "status",  "box",    "hook",     "pass",  "editbox",
+    "statusbar", "toolbar", "picture", "timer",  "priority", "close", "window",
+    "quit",      "serial",  "unicode", "lookup", "practice", "hint",  "sound"};
 // The desktop's kinds and the file services' kind: shown only when named.
-const char* const kDesktopKinds[] = {"check", "tray", "desktop", "instance"};
+const char* const kDesktopKinds[] = {"check", "tray", "icon", "desktop", "instance"};
 constexpr const char* kFileKind = "file";
 
 bool IsDesktopKind(const std::string& kind) {
@@ -876,6 +876,17 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line,
       ExpectFailed("the icon's tooltip is " + QuoteText(SimTrayTip()) + ", expected " +
                    QuoteText(words[1].substr(1)));
     }
+    return true;
+  }
+  if (cmd == "expect-icon") {
+    const std::string want = words.size() == 2 ? Lower(words[1]) : "";
+    if (want != "on" && want != "off" && want != "mouse" && want != "no-input")
+      return Fail(error, "usage: expect-icon on|off|mouse|no-input");
+    if (!SimTrayShown())
+      ExpectFailed("no icon in the notification area, expected its picture " + want);
+    else if (SimTrayPictureName(SimTrayPicture()) != want)
+      ExpectFailed(std::string("the icon's picture is ") + SimTrayPictureName(SimTrayPicture()) +
+                   ", expected " + want);
     return true;
   }
   if (cmd == "expect-window") {
