@@ -159,6 +159,10 @@ int32_t UserKeys(uint32_t vk, uint32_t message) {
 // What the hook does with an event of the user's (or of the typing
 // demonstration): 1 swallows it, 0 lets it go on.
 int32_t HookDecide(uint32_t message, uint32_t vk) {
+  // Serial input is selected but no port is open (it could not be): no
+  // input is selected, and every PC key is an ordinary key, Esc too. A
+  // key-set command or a port that opens brings chords back.
+  if (ComMode) return 0;
   // Esc switches chord input back on in every key set and mode, and
   // reaches the application too.
   if (vk == kVkEscape) {

@@ -31,6 +31,10 @@ void SetUserKey(int32_t key, int32_t vk);
 void SetSavedPort(const char* name);
 // Opens the port PortNum names (serial input from a settings file).
 void OpenSavedPort();
+// Whether the hook is in and reads the PC keys as chord keys: not while
+// serial input is selected, where the hook is in only because no port
+// could be opened ("No input selected!"), and passes every key untouched.
+bool PcKeysAsChords();
 // Whether the last Esc switched chord input back on; that Esc is then
 // taken (a window that closes on Esc leaves it to the chords).
 bool TakeEscResumedChords();

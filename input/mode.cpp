@@ -62,6 +62,8 @@ void OpenSavedPort() {
   OpenPort();
 }
 
+bool PcKeysAsChords() { return MouseHook != 0 && ComMode == 0; }
+
 bool TakeEscResumedChords() {
   if (!EscResumedChords) return false;
   EscResumedChords = 0;

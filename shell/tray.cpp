@@ -58,9 +58,9 @@ constexpr InputChoice kInputChoices[] = {
     {IDM_ENHANCED, "Chord-enhanced QWERTY Kbd!", "Chord-enhanced QWERTY"},
 };
 
-// Chord input from the PC keys: read while the hook is in, on until the
-// off switch or HQ mode.
-bool PcKeysRead() { return MouseHook != 0; }
+// Chord input from the PC keys: read while the hook is in (unless no input
+// is selected), on until the off switch or HQ mode.
+bool PcKeysRead() { return PcKeysAsChords(); }
 bool ChordInputOn() { return VexaON != 0 && HQ == 0; }
 
 void SaveMinimiseOption() {

@@ -249,6 +249,48 @@ TEST_F(HookTest, UndefinedKeySetPassesEverythingAndSeesNoKeys) {
   EXPECT_EQ(SimStatus(0), kLayoutText);
 }
 
+// Serial input selected and its port not opened: no input is selected. The
+// hook is in, and every key of every key set passes untouched, chord keys,
+// the off switch, G and H, Esc and the keypad's swallowed keys included;
+// nothing is read as a chord key and nothing switches. Selecting a key set
+// brings the chords back.
+TEST_F(HookTest, NoInputSelectedPassesEveryKeyOfEveryKeySet) {
+  for (int32_t set : {1, 2, 3, 4, 5, 6, 7, 9}) {
+    SCOPED_TRACE(set);
+    Start(false);
+    QwertySet = set;
+    SimFailSerialOpen(true);
+    SwitchInputSource("COM3");
+    SimFailSerialOpen(false);
+    ASSERT_TRUE(SimHookInstalled());
+    SimClearLog();
+    std::vector<uint32_t> keys = {'G', 'H', 'X', 'Q', 0x12, 27, 0x68, 0x6B};
+    if (set == 9)
+      for (int32_t vk : {gVK_A, gVK_B, gVK_C, gVK_D, gVK_E, gVK_F})
+        keys.push_back(static_cast<uint32_t>(vk));
+    else
+      for (uint8_t vk : kKeySets[set - 1].vk) keys.push_back(vk);
+    for (uint32_t vk : keys) Down(vk);
+    Ticks(20);
+    for (uint32_t vk : keys) Up(vk);
+    Ticks(3);
+    EXPECT_EQ(LogLines("pass").size(), 2 * keys.size());
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_TRUE(LogLines("mouse").empty());
+    EXPECT_EQ(LogLines("status"), std::vector<std::string>{});
+    EXPECT_EQ(VexaON, 1);
+    EXPECT_EQ(HQ, 0);
+    EXPECT_EQ(Adown + Bdown + Cdown + Ddown + Edown + Fdown, 0);
+    EXPECT_FALSE(PcKeysAsChords());
+  }
+  ShellCommand(1039);
+  EXPECT_TRUE(PcKeysAsChords());
+  SimClearLog();
+  Chord(1);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"keybd 0x41 0x00 0", "keybd 0x41 0x00 2"}));
+  EXPECT_TRUE(LogLines("pass").empty());
+}
+
 // ---------------------------------------------------------------- key sets
 
 struct KeySetCase {

@@ -131,6 +131,32 @@ TEST_F(ShellTest, IconMenuOffersTheInputMenuOfTheMenuBar) {
   EXPECT_EQ(inTray, inBar);
 }
 
+// The icon says what the status bar says and the keys do: with no input
+// selected (a port that could not be opened) its tooltip names no chord
+// input and its menu grays "Chord input on"; a key set brings both back.
+TEST_F(ShellTest, TheIconAgreesWithTheKeysWhenNoInputIsSelected) {
+  ASSERT_EQ(ShellCreate(), 0);
+  auto chordItem = [] {
+    PlatMenuEntry entries[kTrayMenuMax];
+    const size_t n = TrayMenuEntries(entries, kTrayMenuMax);
+    for (size_t i = 0; i < n; ++i)
+      if (entries[i].id == 1003)
+        return std::string(entries[i].checked ? "checked" : "") +
+               (entries[i].grayed ? "grayed" : "");
+    return std::string("none");
+  };
+  SimSetSerialDevices({});
+  ShellCommand(1037);
+  ASSERT_EQ(SimStatus(2), "Input: No input selected! Full mode");
+  ShellTick();
+  EXPECT_EQ(SimTrayTip(), "vexaw \u2014 No input selected!");
+  EXPECT_EQ(chordItem(), "grayed");
+  ShellCommand(1039);
+  ShellTick();
+  EXPECT_EQ(SimTrayTip(), "vexaw \u2014 QWERTY Full mode, chord input on");
+  EXPECT_EQ(chordItem(), "checked");
+}
+
 TEST_F(ShellTest, MinimiseOptionIsSavedInTheOptionsFileAndVexawIniKeepsItsLines) {
   ASSERT_EQ(ShellCreate(), 0);
   ShellCommand(kCmdMinimiseToIcon);

@@ -194,6 +194,18 @@ case_noport() {
   probe dismiss COM7
   expect_status 2 "Input: No input selected! Full mode"
   expect "icon's picture" "$(tray_picture_until 3 no-input)" no-input
+  # No input is selected: the chord keys type as ordinary keys, and the
+  # icon says so too; a key set brings the chords back.
+  expect "tooltip" "$(tip_until 5 "vexaw — No input selected!")" "vexaw — No input selected!"
+  e2e_focus_edit || { fail "the edit box cannot be focused"; return; }
+  xdotool key --delay 80 s d f j k l
+  expect "edit box" "$(probe_until 5 sdfjkl text)" "sdfjkl"
+  probe command 1039
+  probe box "QWERTY Full Mode" 5 >/dev/null && probe dismiss "QWERTY Full Mode"
+  expect_status 2 "Input: QWERTY Full mode"
+  e2e_focus_edit || { fail "the edit box cannot be focused"; return; }
+  e2e_play a
+  expect "edit box after the key set" "$(probe_until 5 a text)" "a"
 }
 
 # Exit writes vexaw.ini; the next start reads it back. The first start has
