@@ -235,6 +235,15 @@ int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk, uint32
   // program injected: read as chord keys, they would let a program of
   // lower privilege type at this program's level. The typing
   // demonstration's keys are read as the user's.
+  //
+  // A key of the user's that goes on, goes on at once, also while an output
+  // batch of the program's is still on its way: Windows never puts other
+  // input among the events of one SendInput call, so it arrives after the
+  // batch. Wine does not keep that rule and may put the key among the
+  // batch's events; holding it back here would mean typing it again as an
+  // injected event, which other programs treat differently, and a key left
+  // held whenever the end of a batch never came by. Left as Wine's
+  // (docs/reliability.md).
   const bool own = extra == kOwnInputMark;
   const bool foreign = (flags & kHookEventInjected) != 0 && extra != kReadBackMark;
   if (code != 0 || own || foreign || HookDecide(message, vk) == 0)
