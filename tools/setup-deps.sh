@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       xkb-data libx11-data libxkbcommon-dev
-      clang libclang-rt-14-dev clang-tidy clang-format shellcheck
+      clang libclang-rt-14-dev clang-tidy clang-tools clang-format shellcheck
       mingw-w64 wine wine64 xvfb xdotool socat imagemagick x11-utils locales
       nsis cmark-gfm zip unzip)
 missing=()

@@ -6,13 +6,19 @@
 #   tidy-fuzz     the same on the fuzzers (the clang build that has them)
 #   tidy-windows  the same on the Windows files, parsed for the mingw target
 #   (shellcheck)  ShellCheck on the scripts of tools/ and tests/ (.shellcheckrc)
+#   layers        no object of the core (engine, input, output), of tables/
+#                 or of learn/ needs a symbol of a layer above it
+#                 (tools/checks/layers.sh, docs/architecture.md)
+#   owners        no exported global is written by program code outside
+#                 the folder that defines it (tools/checks/owners.sh)
 # The compiler warnings (-Wall -Wextra -Wshadow -Wconversion) are checked by
 # the builds of tools/test-all.sh, which treat them as errors.
 #
 #   tools/static-checks.sh [CHECK...]
 #
 # Configures its own build folders (build-tidy, build-tidy-fuzz,
-# build-tidy-win; nothing is compiled).
+# build-tidy-win; nothing is compiled there) and build-layers, where the
+# program's two object libraries are compiled without optimisation.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 jobs=$(nproc)
@@ -84,8 +90,27 @@ check_shellcheck() {
   shellcheck -x -f gcc "${scripts[@]}" >"$log/shellcheck" 2>&1
 }
 
+# The object libraries vexa_core and vexa_app, and the compile database,
+# for the layers and owners checks.
+layers_build() {
+  [ -f build-layers/compile_commands.json ] ||
+    cmake -S . -B build-layers -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+      -DVEXA_BENCH=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null 2>&1 || return 1
+  cmake build-layers >/dev/null 2>&1 && make -C build-layers -j"$jobs" vexa_core vexa_app >/dev/null 2>&1
+}
+
+check_layers() {
+  layers_build || { echo "layers: error: build-layers does not build" >"$log/layers"; return 1; }
+  tools/checks/layers.sh build-layers >"$log/layers" 2>&1
+}
+
+check_owners() {
+  layers_build || { echo "owners: error: build-layers does not build" >"$log/owners"; return 1; }
+  tools/checks/owners.sh build-layers >"$log/owners" 2>&1
+}
+
 checks=("$@")
-[ ${#checks[@]} -gt 0 ] || checks=(format tidy tidy-fuzz tidy-windows shellcheck)
+[ ${#checks[@]} -gt 0 ] || checks=(format tidy tidy-fuzz tidy-windows shellcheck layers owners)
 for c in "${checks[@]}"; do
   case $c in
     format) check_format; result format $? ;;
@@ -93,6 +118,8 @@ for c in "${checks[@]}"; do
     tidy-fuzz) check_tidy_fuzz; result tidy-fuzz $? ;;
     tidy-windows) check_tidy_windows; result tidy-windows $? ;;
     shellcheck) check_shellcheck; result shellcheck $? ;;
+    layers) check_layers; result layers $? ;;
+    owners) check_owners; result owners $? ;;
     *) echo "unknown check: $c"; failed=$((failed + 1)) ;;
   esac
 done
