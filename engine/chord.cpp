@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 #include "output/notices.h"
+#include "tables/refs.h"
 #include "tables/tables.h"
 
 // Start values: ResetChordState.
@@ -125,7 +126,7 @@ void gEvaluate() {
 void gAllKeysUpStep() {
   if (AllUp == 1 && AKUsent == 0) {
     AKUsent = 1;
-    gCheckInput(253);
+    gCheckInput(ref::kAllKeysUp);
     AutoStop = 0;
   }
   if (AllUp == 1) gMaximumTimer = 0;

@@ -4,6 +4,7 @@
 
 #include "input/input.h"
 #include "output/output.h"
+#include "tables/refs.h"
 #include "tables/tables.h"
 
 // Start values: ResetInterpState.
@@ -16,9 +17,9 @@ int32_t QuickwordByte[4];
 
 namespace {
 
-constexpr int32_t kAllKeysUp = 253;
-constexpr int32_t kMouseStart = 128;
-constexpr int32_t kMouseEnd = 255;
+using ref::kAllKeysUp;
+using ref::kMouseEnd;
+using ref::kMouseStart;
 
 // Chord-enhanced QWERTY: a single chord key typed alone gives the letter of
 // its PC key in key set 1 (F D S / J K L) instead of a to f.
@@ -36,7 +37,8 @@ void gSK1() {
   // and let the codes pass straight through, as after a start in Simple mode.
   if (QuickwordData == 2) QuickwordData = 0;
   gRef = KeyUpCode;
-  if (TestMode && gRef > 30 && gRef != 46 && gRef != 50) {
+  // Simple TEST types the letters, Backspace and Space only.
+  if (TestMode && gRef > ref::kLastLetter && gRef != ref::kBackspace && gRef != ref::kSpace) {
     ChordValue = 0;
     return;
   }

@@ -5,6 +5,7 @@
 #include "input/input.h"
 #include "output/output.h"
 #include "platform/platform.h"
+#include "tables/refs.h"
 #include "tables/tables.h"
 
 // Start values: ResetTickState.
@@ -25,8 +26,8 @@ int32_t* const kKeymimeFlag[6] = {&KeymimeA, &KeymimeB, &KeymimeC, &KeymimeD, &K
 
 // Interval of the repeated output once a held chord repeats.
 constexpr int32_t kRepeatInterval = 5;
-// References above this one are never repeated.
-constexpr int32_t kLastRepeatable = 52;
+// References above this one (Ctrl + Right) are never repeated.
+constexpr int32_t kLastRepeatable = ref::kWordRight;
 
 // The demonstration's keys carry the read-back mark: the program's own hook
 // reads them as chord keys, as it would a user's.

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "output/output.h"
 #include "platform/platform.h"
+#include "tables/refs.h"
 #include "tables/tables.h"
 
 // Start values: ResetSerialState.
@@ -147,7 +148,7 @@ int32_t CheckCom() {
 
 void gCheckComInput(int32_t b) {
   b &= 0xFF;
-  if (b == 128) {
+  if (b == ref::kMouseStart) {
     gPortMouseStart();
     return;
   }

@@ -11,6 +11,7 @@
 #include "learn/learn_internal.h"
 #include "platform/vkeys.h"
 #include "tables/refchars.h"
+#include "tables/refs.h"
 #include "tables/tables.h"
 
 namespace {
@@ -182,14 +183,16 @@ namespace {
 // clang-format off
 uint8_t RefClass(int32_t english, int32_t layout, int32_t ref) {
   switch (ref) {
-    case 46: return kRefBackspace;
-    case 54:  // Enter, Tab
-    case 55: return kRefEnd;
-    case 59: case 188: case 60: case 61: return kRefNothing;  // SHIFT, SYMB, 123
-    case 56: return kRefFresh;  // Esc: closes a window or a menu, moves nothing
-    case 62: case 63: case 118:  // Ctrl, Alt, AltGr: a shortcut follows
-    case 42: case 43: case 44: case 45: case 47: case 48: case 49:
-    case 51: case 52: case 53: case 57: case 58:  // the cursor moves
+    case ref::kBackspace: return kRefBackspace;
+    case ref::kEnter:
+    case ref::kTab: return kRefEnd;
+    case ref::kShiftOn: case ref::kShift: case ref::kSymb: case ref::kNumbers: return kRefNothing;
+    case ref::kEsc: return kRefFresh;  // closes a window or a menu, moves nothing
+    case ref::kCtrl: case ref::kAlt: case ref::kAltGr:  // a shortcut follows
+    // the cursor moves
+    case ref::kUp: case ref::kDown: case ref::kPageUp: case ref::kPageDown: case ref::kLeft:
+    case ref::kWordLeft: case ref::kHome: case ref::kRight: case ref::kWordRight: case ref::kEnd:
+    case ref::kDelete: case ref::kInsert:
       return kRefBreak;
     default: break;
   }
@@ -322,7 +325,7 @@ bool LearnSeqAdd(LearnSeq* seq, int32_t chord, int32_t ref, uint8_t flags) {
 bool LearnSeqEnd(LearnSeq* seq, bool* numbers) {
   if (!*numbers) return true;
   *numbers = false;
-  return LearnSeqAdd(seq, kChord123, 61, 0);
+  return LearnSeqAdd(seq, kChord123, ref::kNumbers, 0);
 }
 
 namespace {
@@ -334,19 +337,19 @@ bool AddWay(LearnSeq* seq, const CharWay& w, bool* numbers) {
   if (ref <= 63) {
     // Letters plane: leave the numbers plane, whose chords of 1..30 are others.
     if (*numbers && ref <= 30 && !LearnSeqEnd(seq, numbers)) return false;
-    if (w.capital && !LearnSeqAdd(seq, kChordShift, 188, 0)) return false;
+    if (w.capital && !LearnSeqAdd(seq, kChordShift, ref::kShift, 0)) return false;
     return LearnSeqAdd(seq, chord, ref, 0);
   }
   if (ref <= 93) {
     if (*numbers) return LearnSeqAdd(seq, chord, ref, 0);
     if (ref <= 73) {  // digits: the numbers plane, which stays on for the next
       *numbers = true;
-      return LearnSeqAdd(seq, kChord123, 61, 0) && LearnSeqAdd(seq, chord, ref, 0);
+      return LearnSeqAdd(seq, kChord123, ref::kNumbers, 0) && LearnSeqAdd(seq, chord, ref, 0);
     }
   }
   // SYMB: the next chord from the symbols plane (also with the numbers plane
   // on, for the chords of references 31 to 41).
-  return LearnSeqAdd(seq, kChordSymb, 60, 0) && LearnSeqAdd(seq, chord, ref, 0);
+  return LearnSeqAdd(seq, kChordSymb, ref::kSymb, 0) && LearnSeqAdd(seq, chord, ref, 0);
 }
 
 }  // namespace
@@ -356,13 +359,13 @@ bool LearnSeqAddChar(LearnSeq* seq, uint8_t ch, int32_t language, int32_t layout
   const bool savedNumbers = *numbers;
   bool ok = false;
   if (ch == ' ') {
-    ok = LearnSeqAdd(seq, kChordSpace, 50, 0);
+    ok = LearnSeqAdd(seq, kChordSpace, ref::kSpace, 0);
   } else if (ch == '\n' || ch == '\r') {
-    ok = LearnSeqAdd(seq, 59, 54, 0);  // Enter
+    ok = LearnSeqAdd(seq, 59, ref::kEnter, 0);
   } else if (ch == '\t') {
-    ok = LearnSeqAdd(seq, 61, 55, 0);  // Tab
+    ok = LearnSeqAdd(seq, 61, ref::kTab, 0);
   } else if (ch == 8) {
-    ok = LearnSeqAdd(seq, 7, 46, 0);  // Backspace
+    ok = LearnSeqAdd(seq, 7, ref::kBackspace, 0);
   } else {
     const CharWay(&ways)[256] = charWays[layout][LearnEnglish(language) ? 1 : 0];
     const CharWay& w = ways[ch];
@@ -389,7 +392,7 @@ int32_t LearnLookupChar(uint8_t ch, int32_t language, int32_t pcKeyboard, LearnR
   const CharWay& w = charWays[layout][LearnEnglish(language) ? 1 : 0][ch];
   if (w.dead) {
     out->dead = 1;
-    LearnSeqAdd(&out->seq, kChordSpace, 50, 0);  // the mark alone
+    LearnSeqAdd(&out->seq, kChordSpace, ref::kSpace, 0);  // the mark alone
   }
   LearnSeqEnd(&out->seq, &numbers);
   const int32_t ref = w.ref;
@@ -431,29 +434,29 @@ void LearnRefLabel(int32_t ref, int32_t language, int32_t pcKeyboard, char* out)
   out[0] = '\0';
   const char* name = nullptr;
   switch (ref) {
-    case 42: name = "Up"; break;
-    case 43: name = "Down"; break;
-    case 44: name = "Page Up"; break;
-    case 45: name = "Page Down"; break;
-    case 46: name = "Backspace"; break;
-    case 47: name = "Left"; break;
-    case 48: name = "Word left"; break;
-    case 49: name = "Home"; break;
-    case 50: name = "Space"; break;
-    case 51: name = "Right"; break;
-    case 52: name = "Word right"; break;
-    case 53: name = "End"; break;
-    case 54: name = "Enter"; break;
-    case 55: name = "Tab"; break;
-    case 56: name = "Esc"; break;
-    case 57: name = "Delete"; break;
-    case 58: name = "Insert"; break;
-    case 59:
-    case 188: name = "SHIFT"; break;
-    case 60: name = "SYMB"; break;
-    case 61: name = "123"; break;
-    case 62: name = "Ctrl"; break;
-    case 63: name = "Alt"; break;
+    case ref::kUp: name = "Up"; break;
+    case ref::kDown: name = "Down"; break;
+    case ref::kPageUp: name = "Page Up"; break;
+    case ref::kPageDown: name = "Page Down"; break;
+    case ref::kBackspace: name = "Backspace"; break;
+    case ref::kLeft: name = "Left"; break;
+    case ref::kWordLeft: name = "Word left"; break;
+    case ref::kHome: name = "Home"; break;
+    case ref::kSpace: name = "Space"; break;
+    case ref::kRight: name = "Right"; break;
+    case ref::kWordRight: name = "Word right"; break;
+    case ref::kEnd: name = "End"; break;
+    case ref::kEnter: name = "Enter"; break;
+    case ref::kTab: name = "Tab"; break;
+    case ref::kEsc: name = "Esc"; break;
+    case ref::kDelete: name = "Delete"; break;
+    case ref::kInsert: name = "Insert"; break;
+    case ref::kShiftOn:
+    case ref::kShift: name = "SHIFT"; break;
+    case ref::kSymb: name = "SYMB"; break;
+    case ref::kNumbers: name = "123"; break;
+    case ref::kCtrl: name = "Ctrl"; break;
+    case ref::kAlt: name = "Alt"; break;
     default: break;
   }
   if (!name && LearnEnglish(language) && LearnIsWordChordRef(ref)) name = LearnWordChordText(ref);
@@ -461,8 +464,8 @@ void LearnRefLabel(int32_t ref, int32_t language, int32_t pcKeyboard, char* out)
     std::strcpy(out, name);
     return;
   }
-  if (ref >= 106 && ref <= 117) {  // the function keys of the F1-F12 mode
-    std::snprintf(out, 16, "F%d", static_cast<int>(ref - 105));
+  if (ref >= ref::kF1 && ref <= ref::kF12) {  // the function keys of the F1-F12 mode
+    std::snprintf(out, 16, "F%d", static_cast<int>(ref - ref::kF1 + 1));
     return;
   }
   if (!LearnIndexBuilt) LearnBuildIndex();

@@ -13,6 +13,7 @@
 
 #include "learn/learn_internal.h"
 #include "output/output.h"
+#include "tables/refs.h"
 #include "tables/tables.h"
 
 uint8_t LearnIndexBuilt;  // start value: ResetLearnState
@@ -393,7 +394,7 @@ int32_t Shortcut(const char* key, LearnResult* out) {
   if (digit) LearnSeqAdd(&out->seq, kChord123, 61, 0);
   if (ctrl) LearnSeqAdd(&out->seq, kChordCtrl, 62, 0);
   if (alt) LearnSeqAdd(&out->seq, kChordAlt, 63, 0);
-  if (shift) LearnSeqAdd(&out->seq, kChordShift, 188, 0);
+  if (shift) LearnSeqAdd(&out->seq, kChordShift, ref::kShift, 0);
   LearnSeqAdd(&out->seq, keyChord, keyRef, 0);
   if (digit) LearnSeqAdd(&out->seq, kChord123, 61, 0);
   return 1;

@@ -11,6 +11,7 @@
 #include "input/input.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
+#include "tables/refs.h"
 
 // Start values: ResetMouseState.
 uint32_t dwMFlags;
@@ -319,16 +320,16 @@ void VEXAmouse(int32_t ref) {
     case 57: Step(0x08, 0, 132); break;
 
     // Mode and modifier toggles.
-    case 60:
+    case ref::kSymb:
       if (gMouseScroll) gMouseScrollOFF(); else gMouseScrollON();
       break;
-    case 188:
+    case ref::kShift:
       if (gMouseSHIFT == 1) gMouseShiftOFF(); else gMouseShiftON();
       break;
-    case 62:
+    case ref::kCtrl:
       if (gMouseCtrl == 1) gMouseCtrlOFF(); else gMouseCtrlON();
       break;
-    case 63:
+    case ref::kAlt:
       if (gMouseAlt == 1) gMouseAltOFF(); else gMouseAltON();
       break;
 
@@ -375,8 +376,8 @@ void VEXAmouse(int32_t ref) {
       break;
 
     // The 123 chord leaves the mouse mode.
-    case 61:
-      gCheckShifts(61);
+    case ref::kNumbers:
+      gCheckShifts(ref::kNumbers);
       gMouseShiftOFF();
       gMouseCtrlOFF();
       gMouseAltOFF();

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "output/output.h"
 #include "platform/platform.h"
+#include "tables/refs.h"
 #include "tables/tables.h"
 
 // Start values: ResetQuickwordState.
@@ -75,45 +76,45 @@ const int32_t kFirstSpecial[7][11][3] = {
 bool FirstCommand(int32_t k, int32_t second) {
   constexpr int32_t kUp = 6, kDown = 7, kExcl = 2, kQuest = 3, kSpace = 9, kShift = 10;
   switch (second) {
-    case 48:  // Ctrl + Left
+    case ref::kWordLeft:
       if (k != kShift) return false;
       SelectCommand(788);
       SpaceShift = 0;
       return true;
-    case 52:  // Ctrl + Right
+    case ref::kWordRight:
       if (k != kSpace && k != kShift) return false;
       SelectCommand(k == kSpace ? 786 : 782);
       SpaceShift = 1;
       Space123 = 0;
       return true;
-    case 57:  // Delete
+    case ref::kDelete:
       if (k != kShift) return false;
       SelectCommand(789);
       SpaceShift = 4;
       return true;
-    case 60:  // SYMB
+    case ref::kSymb:
       if (k == kExcl) {
         SelectCommand(792);
       } else if (k == kQuest) {
         SelectCommand(791);
       } else if (k == kUp) {
         SelectSilent();
-        gSK(242);
+        gSK(ref::kFunctionMode);
       } else if (k == kDown) {
         SelectSilent();
-        gSK(243);
+        gSK(ref::kSpecialMode);
       } else {
         return false;
       }
       return true;
-    case 61:  // 123
+    case ref::kNumbers:
       if (k == kSpace) {
         SelectCommand(787);
         Space123 = 1;
       } else if (k == kShift) {
         SelectSilent();
         gShift = 1;
-        gSK(61);
+        gSK(ref::kNumbers);
       } else {
         return false;
       }
@@ -131,11 +132,11 @@ void SendFirst(int32_t k) {
     return;
   }
   switch (second) {
-    case 42: sc2 = 37; return;
-    case 43: sc2 = 38; return;
-    case 46: sc2 = 39; return;
-    case 50: sc2 = 40; return;
-    case 188: sc2 = 41; return;
+    case ref::kUp: sc2 = 37; return;
+    case ref::kDown: sc2 = 38; return;
+    case ref::kBackspace: sc2 = 39; return;
+    case ref::kSpace: sc2 = 40; return;
+    case ref::kShift: sc2 = 41; return;
     default: break;
   }
   if (FirstCommand(k, second)) return;
@@ -164,15 +165,15 @@ void SendSecond(int32_t k) {
   SelectSilent();
   bool shiftBlock = k == 10;
   switch (first) {
-    case 37:
-    case 38:
+    case ref::kBackslash:
+    case ref::kSlash:
       if (shiftBlock) break;
       gSK(101);
       return;
     case 39:
     case 40:
     case 41:
-    case 58:
+    case ref::kInsert:
     case 102:
     case 103:
     case 104: gSK(24); return;
@@ -239,14 +240,14 @@ void RunPageCommand(const PageCommand& c) {
 // selects the word before the cursor (Right the word after it, once
 // SpaceShift is 4), and Delete removes the selection.
 void DeleteWord() {
-  gSK(188);
+  gSK(ref::kShift);
   gSK(62);
   if (SpaceShift == 0)
     gSK(47);
   else if (SpaceShift == 4)
     gSK(51);
   SpaceShift = 0;
-  gSK(57);
+  gSK(ref::kDelete);
   Painting = 0;
 }
 
@@ -280,9 +281,9 @@ void gSendSC_Shift2() { SendSecond(10); }
 void gSendSC_WordLeft() {
   SelectSilent();
   switch (Second()) {
-    case 60: SelectCommand(783); break;
-    case 61: SelectCommand(784); break;
-    case 188: SelectCommand(782); break;
+    case ref::kSymb: SelectCommand(783); break;
+    case ref::kNumbers: SelectCommand(784); break;
+    case ref::kShift: SelectCommand(782); break;
     default:
       SpaceShift = 0;
       Space123 = 0;
@@ -294,19 +295,19 @@ void gSendSC_WordLeft() {
 void gSendSC_WordRight() {
   SelectSilent();
   switch (Second()) {
-    case 57:
+    case ref::kDelete:
       SelectCommand(785);
       SpaceShift = 4;
       break;
-    case 60:
+    case ref::kSymb:
       SelectCommand(783);
       SpaceShift = 2;
       break;
-    case 61:
+    case ref::kNumbers:
       SelectCommand(784);
       Space123 = 1;
       break;
-    case 188:
+    case ref::kShift:
       SelectCommand(782);
       SpaceShift = 1;
       Space123 = 0;
@@ -395,8 +396,8 @@ void gSendSC_PgDn2() {
     return;
   }
   RunPageCommand(*c);
-  if (c->first == 3) gSK(gScroll == 0 ? 124 : 252);
-  if (c->first == 14) gSK(gNumLock == 0 ? 120 : 248);
+  if (c->first == 3) gSK(gScroll == 0 ? ref::kScrollLockOn : ref::kScrollLockOff);
+  if (c->first == 14) gSK(gNumLock == 0 ? ref::kNumLockOn : ref::kNumLockOff);
   if (c->status) NoticeStatusText(0, c->status);
 }
 
@@ -410,41 +411,41 @@ void gSendShortcut() {
   }
   void (*pair)() = nullptr;
   switch (First()) {
-    case 31: pair = gSendSC_Period; break;
-    case 32: pair = gSendSC_Comma; break;
-    case 33: pair = gSendSC_Exclamation; break;
-    case 34: pair = gSendSC_Question; break;
-    case 35: pair = gSendSC_Hyphen; break;
-    case 36: pair = gSendSC_Apostrophe; break;
-    case 42: pair = gSendSC_UpArrow; break;
-    case 43: pair = gSendSC_DownArrow; break;
-    case 46: pair = gSendSC_BackSpace; break;
-    case 50: pair = gSendSC_Space; break;
-    case 188: pair = gSendSC_Shift; break;
-    case 48: pair = gSendSC_WordLeft; break;
-    case 52: pair = gSendSC_WordRight; break;
-    case 60: pair = gSendSC_Symb; break;
+    case ref::kPeriod: pair = gSendSC_Period; break;
+    case ref::kComma: pair = gSendSC_Comma; break;
+    case ref::kExclamation: pair = gSendSC_Exclamation; break;
+    case ref::kQuestion: pair = gSendSC_Question; break;
+    case ref::kHyphen: pair = gSendSC_Hyphen; break;
+    case ref::kApostrophe: pair = gSendSC_Apostrophe; break;
+    case ref::kUp: pair = gSendSC_UpArrow; break;
+    case ref::kDown: pair = gSendSC_DownArrow; break;
+    case ref::kBackspace: pair = gSendSC_BackSpace; break;
+    case ref::kSpace: pair = gSendSC_Space; break;
+    case ref::kShift: pair = gSendSC_Shift; break;
+    case ref::kWordLeft: pair = gSendSC_WordLeft; break;
+    case ref::kWordRight: pair = gSendSC_WordRight; break;
+    case ref::kSymb: pair = gSendSC_Symb; break;
     default: break;
   }
   if (!pair) {
     switch (Second()) {
-      case 31: pair = gSendSC_Period2; break;
-      case 32: pair = gSendSC_Comma2; break;
-      case 33: pair = gSendSC_Exclamation2; break;
-      case 34: pair = gSendSC_Question2; break;
-      case 35: pair = gSendSC_Hyphen2; break;
-      case 36: pair = gSendSC_Apostrophe2; break;
-      case 42: pair = gSendSC_UpArrow2; break;
-      case 43: pair = gSendSC_DownArrow2; break;
-      case 46: pair = gSendSC_BackSpace2; break;
-      case 50: pair = gSendSC_Space2; break;
-      case 188: pair = gSendSC_Shift2; break;
-      case 37: pair = gSendSC_BackSlash2; break;
-      case 38: pair = gSendSC_Slash2; break;
-      case 44: pair = gSendSC_PgUp2; break;
-      case 45: pair = gSendSC_PgDn2; break;
-      case 60: pair = gSendSC_Symb2; break;
-      case 61: pair = gSendSC_123abc2; break;
+      case ref::kPeriod: pair = gSendSC_Period2; break;
+      case ref::kComma: pair = gSendSC_Comma2; break;
+      case ref::kExclamation: pair = gSendSC_Exclamation2; break;
+      case ref::kQuestion: pair = gSendSC_Question2; break;
+      case ref::kHyphen: pair = gSendSC_Hyphen2; break;
+      case ref::kApostrophe: pair = gSendSC_Apostrophe2; break;
+      case ref::kUp: pair = gSendSC_UpArrow2; break;
+      case ref::kDown: pair = gSendSC_DownArrow2; break;
+      case ref::kBackspace: pair = gSendSC_BackSpace2; break;
+      case ref::kSpace: pair = gSendSC_Space2; break;
+      case ref::kShift: pair = gSendSC_Shift2; break;
+      case ref::kBackslash: pair = gSendSC_BackSlash2; break;
+      case ref::kSlash: pair = gSendSC_Slash2; break;
+      case ref::kPageUp: pair = gSendSC_PgUp2; break;
+      case ref::kPageDown: pair = gSendSC_PgDn2; break;
+      case ref::kSymb: pair = gSendSC_Symb2; break;
+      case ref::kNumbers: pair = gSendSC_123abc2; break;
       default: break;
     }
   }
@@ -518,43 +519,43 @@ void SENDSTR(const char* text) {
 }
 
 void SENDCHAR(const char* ch) {
-  int32_t ref = AscToVEXA[static_cast<uint8_t>(ch[0])];
+  int32_t r = AscToVEXA[static_cast<uint8_t>(ch[0])];
   // clang-format off
-  switch (ref) {
-    case 38:  // /
+  switch (r) {
+    case 38:                             // /
       g123abc = 1;
       NoticeStatusText(0, " Mode: 123>Space  ");
       break;
-    case 74: gSK(188); break;  // # SHIFT
-    case 76: gSK(62); break;   // & Ctrl
-    case 80: break;            // = nothing
-    case 82: gSK(57); break;   // * Delete
+    case 74: gSK(ref::kShift); break;    // # SHIFT
+    case 76: gSK(ref::kCtrl); break;     // & Ctrl
+    case 80: break;                      // = nothing
+    case 82: gSK(ref::kDelete); break;   // * Delete
     case 86: ScrollUp(); break;
     case 90: ScrollDown(); break;
-    case 88: gSK(47); break;   // < Left
-    case 92: gSK(51); break;   // > Right
-    case 87:                   // [ o or o-umlaut after an o-umlaut
+    case 88: gSK(ref::kLeft); break;     // < Left
+    case 92: gSK(ref::kRight); break;    // > Right
+    case 87:                             // [ o or o-umlaut after an o-umlaut
       gSK(30);
       gSK(AccentedVovels == 0 ? 15 : 30);
       break;
     case 91: gSK(AccentedVovels == 0 ? 1 : 29); break;  // ] a or a-umlaut
-    case 94:                   // : AltGr for the next key
+    case 94:                             // : AltGr for the next key
       XShifts = 2;
       NoticeStatusText(0, " Shift: AltGr  ");
       break;
-    case 95:                   // ; SHIFT and AltGr for the next key
+    case 95:                             // ; SHIFT and AltGr for the next key
       NoticeStatusText(0, " Shift: SHIFT+AltGr ");
       gShift = 1;
       XShifts = 2;
       break;
-    case 98: gSK(46); break;   // _ Backspace
-    case 127:  // % and +
+    case 98: gSK(ref::kBackspace); break;               // _ Backspace
+    case 127:                            // % and +
       if (typePlus && ch[0] == '+')
-        gSK(78);
+        gSK(ref::kPlus);
       else
         DeleteWord();
       break;
-    default: gSK(ref); break;
+    default: gSK(r); break;
   }
   // clang-format on
 }

@@ -11,6 +11,7 @@
 #include "input/input.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
+#include "tables/refs.h"
 #include "tables/tables.h"
 
 // Start values: ResetShiftState.
@@ -155,7 +156,7 @@ int32_t Space() {
 
 int32_t Handle(int32_t ref) {
   switch (ref) {
-    case 242:  // F1-F12
+    case ref::kFunctionMode:
       if (!gFUNC) {
         gFUNC = 1;
         Show(" Shift: F1-F12");
@@ -164,7 +165,7 @@ int32_t Handle(int32_t ref) {
         Restore();
       }
       return 1;
-    case 243:  // SPECIAL
+    case ref::kSpecialMode:
       if (!gSPE) {
         gSPE = 1;
         Show(" Shift: SPECIAL");
@@ -173,8 +174,8 @@ int32_t Handle(int32_t ref) {
         Restore();
       }
       return 1;
-    case 245:    // Menu key
-    case 244: {  // Windows key
+    case ref::kMenuKey:
+    case ref::kWindowsKey: {
       const int32_t vk = (ref == 245) ? kVkApps : kVkLWin;
       if (!gWIN) {
         gWIN = 1;
@@ -186,7 +187,7 @@ int32_t Handle(int32_t ref) {
       }
       return 1;
     }
-    case 60:  // SYMB chord
+    case ref::kSymb:
       if (!gSYMB) {
         gSYMB = 1;
         NoticeChartWanted(kChartSymbols);
@@ -195,16 +196,14 @@ int32_t Handle(int32_t ref) {
         SymbolModeOff();
       }
       return 1;
-    case 61: return Chord123();
-    case 188: return ChordShift();
-    case 59: gShiftON(); return 1;
-    case 187: gShiftOFF(); return 1;
-    case 50: return Space();
-    case 48:  // Ctrl + Left
-    case 52:  // Ctrl + Right
-      gCtrl = 1;
-      return 0;
-    case 62:  // Ctrl chord
+    case ref::kNumbers: return Chord123();
+    case ref::kShift: return ChordShift();
+    case ref::kShiftOn: gShiftON(); return 1;
+    case ref::kShiftOff: gShiftOFF(); return 1;
+    case ref::kSpace: return Space();
+    case ref::kWordLeft:
+    case ref::kWordRight: gCtrl = 1; return 0;
+    case ref::kCtrl:
       if (!gCtrl) {
         gCtrl = 1;
         if (!Painting) Show(" Shift:  Ctrl  ");
@@ -213,12 +212,12 @@ int32_t Handle(int32_t ref) {
         if (!Painting) Restore();
       }
       return 1;
-    case 190:  // Ctrl off
+    case ref::kCtrlOff:
       gCtrl = 0;
       pcKeyUp(kVkLControl);
       if (!Painting) Restore();
       return 1;
-    case 63:  // Alt chord
+    case ref::kAlt:
       if (!gAlt) {
         gAlt = 1;
         Tap(kVkMenu);
@@ -229,12 +228,12 @@ int32_t Handle(int32_t ref) {
         Restore();
       }
       return 1;
-    case 191:  // Alt off
+    case ref::kAltOff:
       gAlt = 0;
       Tap(kVkMenu);
       Restore();
       return 1;
-    case 118:  // AltGr
+    case ref::kAltGr:
       if (!gAltGr) {
         gAltGr = 1;
         Show(" Shift:  AltGr  ");
@@ -243,41 +242,41 @@ int32_t Handle(int32_t ref) {
         Restore();
       }
       return 1;
-    case 246:  // AltGr off
+    case ref::kAltGrOff:
       gAltGr = 0;
       pcKeyUp(kVkAltGrRef);
       Restore();
       return 1;
-    case 119:  // CAPS on
+    case ref::kCapsOn:
       gCAPS = 1;
       SetCapsLock(1);
       Show(" Shift:  CAPS  ");
       return 1;
-    case 247:  // CAPS off
+    case ref::kCapsOff:
       CapsOff();
       Restore();
       return 1;
-    case 120:  // Num Lock on
+    case ref::kNumLockOn:
       gNumLock = 1;
       SetNumLock(1);
       Show(" Num Lock ON ");
       return 1;
-    case 248:  // Num Lock off
+    case ref::kNumLockOff:
       gNumLock = 0;
       SetNumLock(0);
       Restore();
       return 1;
-    case 124:  // Scroll Lock on
+    case ref::kScrollLockOn:
       gScroll = 1;
       SetScroll(1);
       Show(" Scroll Lock ON");
       return 1;
-    case 252:  // Scroll Lock off
+    case ref::kScrollLockOff:
       gScroll = 0;
       SetScroll(0);
       Restore();
       return 1;
-    case 56:  // Esc
+    case ref::kEsc:
       if (gESC) {
         gESC = 0;
         return 1;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/refs.h"
 #include "tables/tables.h"
 #include "tools/chartgen/font.h"
 
@@ -312,15 +313,6 @@ Cell Word(const std::string& w, std::vector<int32_t> refs, int width = 0) {
 }
 Cell Dir(int dx, int dy, int32_t ref) { return Cell{A(dx, dy), {ref}, 0}; }
 
-// References of the letters plane and the commands, as the chord table
-// names them.
-constexpr int32_t kRefShift = 188, kRef123 = 61, kRefSymb = 60, kRefCtrl = 62, kRefAlt = 63;
-constexpr int32_t kRefSpace = 50, kRefBack = 46, kRefEnter = 54, kRefTab = 55, kRefEsc = 56;
-constexpr int32_t kRefDelete = 57, kRefInsert = 58;
-constexpr int32_t kRefUp = 42, kRefDown = 43, kRefLeft = 47, kRefRight = 51;
-constexpr int32_t kRefHome = 49, kRefEnd = 53, kRefPgUp = 44, kRefPgDn = 45;
-constexpr int32_t kPlane = 63;  // the numbers and symbols planes add this
-
 // The charts of single signs: four rows of 33 pixels.
 constexpr int kRowH = 33;
 int RowY(int row) { return 1 + row * kRowH; }
@@ -336,9 +328,9 @@ Canvas LettersChart() {
   const int32_t punctRef[] = {31, 32, 34, 33, 36, 35};
   for (int k = 0; k < 6; ++k) rows[2].push_back(Char(punct[k], punctRef[k]));
   for (int r = 0; r < 3; ++r) DrawRow(c, 3, RowY(r), kRowH, rows[r], kSmall, kSide, 1, r);
-  std::vector<Cell> row4 = {Word("Shift", {kRefShift}), Word("CAPS", {kRefShift, kRefShift}),
-                            Word("123", {kRef123}), Word("Space", {kRefSpace}),
-                            Word("BkSp", {kRefBack})};
+  std::vector<Cell> row4 = {Word("Shift", {ref::kShift}), Word("CAPS", {ref::kShift, ref::kShift}),
+                            Word("123", {ref::kNumbers}), Word("Space", {ref::kSpace}),
+                            Word("BkSp", {ref::kBackspace})};
   int x = DrawRow(c, 3, RowY(3), kRowH, row4, kSmall, kSide, 1, 1);
   if (x < kChartRight) FillRect(c, x, RowY(3), kChartRight - x, kRowH, kPaper2);
   return c;
@@ -346,12 +338,13 @@ Canvas LettersChart() {
 
 Canvas FunctionsChart() {
   Canvas c = MakeCanvas(347, 134, kPaper);
-  std::vector<Cell> row1 = {Word("Esc", {kRefEsc}, 52), Word("Ctrl", {kRefCtrl}, 60),
-                            Word("Alt", {kRefAlt}, 52), Word("Delete", {kRefDelete}, 80),
-                            Word("Insert", {kRefInsert}, 80)};
-  std::vector<Cell> row2 = {Word("Tab", {kRefTab}, 52), Word("Enter", {kRefEnter}, 68),
-                            Word("Shift", {kRefShift}, 68),
-                            Word("CAPS", {kRefShift, kRefShift}, 68), Word("SYMB", {kRefSymb}, 68)};
+  std::vector<Cell> row1 = {Word("Esc", {ref::kEsc}, 52), Word("Ctrl", {ref::kCtrl}, 60),
+                            Word("Alt", {ref::kAlt}, 52), Word("Delete", {ref::kDelete}, 80),
+                            Word("Insert", {ref::kInsert}, 80)};
+  std::vector<Cell> row2 = {Word("Tab", {ref::kTab}, 52), Word("Enter", {ref::kEnter}, 68),
+                            Word("Shift", {ref::kShift}, 68),
+                            Word("CAPS", {ref::kShift, ref::kShift}, 68),
+                            Word("SYMB", {ref::kSymb}, 68)};
   DrawRow(c, 3, 1, 66, row1, kLarge, kTop, 2, 0);
   DrawRow(c, 3, 67, 66, row2, kLarge, kTop, 2, 1);
   return c;
@@ -363,29 +356,30 @@ Canvas NumbersChart() {
   const char digits[] = "1234567890";
   for (int k = 0; k < 10; ++k) {
     int32_t ref = AscToVEXA[static_cast<unsigned char>(digits[k])];
-    if (ref <= kPlane) {
+    if (ref <= ref::kPlaneShift) {
       std::fprintf(stderr, "chartgen: digit %c has no numbers-plane reference\n", digits[k]);
       std::exit(1);
     }
-    row1.push_back(Char(digits[k], ref - kPlane));
+    row1.push_back(Char(digits[k], ref - ref::kPlaneShift));
   }
-  row1.push_back(Char('#', AscToVEXA[static_cast<unsigned char>('#')] - kPlane));
+  row1.push_back(Char('#', AscToVEXA[static_cast<unsigned char>('#')] - ref::kPlaneShift));
   DrawRow(c, 3, RowY(0), kRowH, row1, kSmall, kSide, 1, 0);
-  std::vector<Cell> row2 = {Char('*', AscToVEXA[static_cast<unsigned char>('*')] - kPlane),
-                            Char('+', 78 - kPlane),  // the + key of the numbers plane
-                            Dir(0, -1, kRefUp),
-                            Dir(0, 1, kRefDown),
-                            Dir(-1, 0, kRefLeft),
-                            Dir(1, 0, kRefRight),
-                            Word("Home", {kRefHome}),
-                            Word("End", {kRefEnd})};
+  std::vector<Cell> row2 = {
+      Char('*', AscToVEXA[static_cast<unsigned char>('*')] - ref::kPlaneShift),
+      Char('+', 78 - ref::kPlaneShift),  // the + key of the numbers plane
+      Dir(0, -1, ref::kUp),
+      Dir(0, 1, ref::kDown),
+      Dir(-1, 0, ref::kLeft),
+      Dir(1, 0, ref::kRight),
+      Word("Home", {ref::kHome}),
+      Word("End", {ref::kEnd})};
   int x = DrawRow(c, 3, RowY(1), kRowH, row2, kSmall, kSide, 1, 1);
   if (x < kChartRight) FillRect(c, x, RowY(1), kChartRight - x, kRowH, kPaper);
-  std::vector<Cell> row3 = {Word("PgUp", {kRefPgUp}), Word("PgDn", {kRefPgDn}),
-                            Word("Back Space", {kRefBack}), Word("Space", {kRefSpace})};
+  std::vector<Cell> row3 = {Word("PgUp", {ref::kPageUp}), Word("PgDn", {ref::kPageDown}),
+                            Word("Back Space", {ref::kBackspace}), Word("Space", {ref::kSpace})};
   x = DrawRow(c, 3, RowY(2), kRowH, row3, kSmall, kSide, 1, 0);
   if (x < kChartRight) FillRect(c, x, RowY(2), kChartRight - x, kRowH, kPaper2);
-  std::vector<Cell> row4 = {Word("123", {kRef123}), Word("ABC", {kRef123})};
+  std::vector<Cell> row4 = {Word("123", {ref::kNumbers}), Word("ABC", {ref::kNumbers})};
   x = DrawRow(c, 3, RowY(3), kRowH, row4, kSmall, kSide, 1, 1);
   Note(c, x, RowY(3), kRowH, {"123 first, then the chord;", "ABC goes back to the letters."},
        kPaper2);
@@ -411,13 +405,13 @@ Canvas SymbolsChart() {
   // clang-format on
   std::vector<Cell> rows[3];
   int k = 0;
-  for (const Sym& s : syms) rows[(k++) / 11].push_back(Char(s.text[0], s.ref - kPlane));
+  for (const Sym& s : syms) rows[(k++) / 11].push_back(Char(s.text[0], s.ref - ref::kPlaneShift));
   for (int r = 0; r < 3; ++r) {
     int x = DrawRow(c, 3, RowY(r), kRowH, rows[r], kSmall, kSide, 1, r);
     if (x < kChartRight)
       FillRect(c, x, RowY(r), kChartRight - x, kRowH, (r + k) & 1 ? kPaper : kPaper2);
   }
-  std::vector<Cell> row4 = {Word("SYMB", {kRefSymb})};
+  std::vector<Cell> row4 = {Word("SYMB", {ref::kSymb})};
   int x = DrawRow(c, 3, RowY(3), kRowH, row4, kSmall, kSide, 1, 1);
   Note(c, x, RowY(3), kRowH, {"SYMB first, then the chord of the sign."}, kPaper);
   return c;
@@ -426,14 +420,14 @@ Canvas SymbolsChart() {
 Canvas MouseChart() {
   Canvas c = MakeCanvas(347, 134, kPaper);
   std::vector<Cell> row1 = {
-      Word("Mouse ON", {kRefShift, kRef123}),
-      Word("OFF", {kRef123}),
+      Word("Mouse ON", {ref::kShift, ref::kNumbers}),
+      Word("OFF", {ref::kNumbers}),
       Word("Left", {27}),
       Word("Right", {23}),
       Word("Middle", {40}),
       Word("Drag", {34}),
       Word("Release", {33}),
-      Word("Scroll", {kRefSymb}),
+      Word("Scroll", {ref::kSymb}),
   };
   int x = DrawRow(c, 3, 1, 44, row1, kSmall, kTop, 1, 0);
   if (x < kChartRight) FillRect(c, x, 1, kChartRight - x, 44, kPaper);
@@ -455,8 +449,8 @@ Canvas MouseChart() {
   }
   const ChordStyle tiny = {2, 5, kKeyOn, kKeyOff, kWhite};
   TextCentered(c, 36, y0 + 15, "\x01", 1, kWordInk);
-  DrawChord(c, 31, y0 + 25, ChordFor(kRefUp), tiny);
-  DrawChord(c, 31, y0 + 48, ChordFor(kRefDown), tiny);
+  DrawChord(c, 31, y0 + 25, ChordFor(ref::kUp), tiny);
+  DrawChord(c, 31, y0 + 48, ChordFor(ref::kDown), tiny);
   TextCentered(c, 36, y0 + 66, "\x02", 1, kWordInk);
 
   // Faster: more keys on the same side move further.
@@ -477,9 +471,9 @@ Canvas MouseChart() {
   int mid = (x + kChartRight) / 2;
   TextCentered(c, mid, y0 + 3, "Wheel", 1, kWordInk);
   Text(c, x + 3, y0 + 26, "\x01", 1, kWordInk);
-  DrawChord(c, x + 12, y0 + 16, ChordFor(kRefUp), kSmall);
+  DrawChord(c, x + 12, y0 + 16, ChordFor(ref::kUp), kSmall);
   Text(c, x + 3, y0 + 64, "\x02", 1, kWordInk);
-  DrawChord(c, x + 12, y0 + 54, ChordFor(kRefDown), kSmall);
+  DrawChord(c, x + 12, y0 + 54, ChordFor(ref::kDown), kSmall);
   return c;
 }
 
