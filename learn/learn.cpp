@@ -15,6 +15,7 @@ void ResetLearnState() {
   ResetPracticeState();
   ResetProgressState();
   ResetLessonState();
+  ResetSpeedState();
   ResetOptionsState();
   ResetSaveTellingState();
   LearnIndexBuilt = 0;

@@ -308,6 +308,53 @@ void LearnRecordProgress(const char* id, const LearnScore& score);
 // passed.
 int32_t LearnLessonOpen(int32_t lesson);
 
+// -------------------------------------------------------------- speed test
+// A timed test: one minute of the language's frequent words, in lines,
+// each typed into a box as the practice lines are (aligned with the line,
+// slips marking their own places). The minute starts at the first
+// character; a line typed to its end (the blank after its last word
+// right) makes way for the next. The result: characters typed right in the
+// minute, words a minute (five characters a word), accuracy (the slips
+// against the characters reached). The best test of each language is kept
+// in the progress file as the line "speed-xx 0 TESTS CPM ACCURACY" (xx: en,
+// fi, sv, de): the tests taken, and the characters a minute and accuracy
+// of the best one.
+constexpr uint32_t kSpeedTestMs = 60000;
+struct LearnSpeed {
+  uint8_t running;                 // a test is on: its lines are shown
+  uint8_t started;                 // its minute runs
+  uint8_t finished;                // the minute is over: the result stands
+  uint8_t best;                    // finished: the best test of the language so far
+  int32_t msLeft;                  // of the minute
+  int32_t lineNo;                  // lines typed so far
+  char line[kLearnTargetMax + 1];  // the line to type now
+  char next[kLearnTargetMax + 1];  // the one after it
+  int32_t nCells;
+  LearnCell cell[kLearnCellsMax];  // the line now, as typed so far
+  int32_t chars;                   // characters typed right, blanks included
+  int32_t words;                   // words typed right, each with its blank
+  int32_t tried, slips;            // characters reached, slips made
+  int32_t cpm, wpm, accuracy;      // so far, or of the whole minute
+};
+// Starts a test for a language and PC keyboard setting (its first line
+// shown, the minute not started). 0 when the language has no words with
+// chords there.
+int32_t LearnSpeedStart(int32_t language, int32_t pcKeyboard);
+// The box's whole text after a change, with the time (PlatNowMs). Returns 1
+// when it completed a line: the box holds `rest` from now on (what was
+// typed after the line's end, the next line's start).
+int32_t LearnSpeedInput(const char* text, uint32_t nowMs, char* rest, int32_t cap);
+// The time now: returns 1 when this ends the minute; the result is then
+// recorded in the progress and saved.
+int32_t LearnSpeedTick(uint32_t nowMs);
+// The test as it stands at `nowMs`.
+void LearnSpeedState(LearnSpeed* out, uint32_t nowMs);
+// Ends the test without a result (Esc, the close box).
+void LearnSpeedStop();
+// The language's speed test line of the progress, nullptr before its first
+// test.
+const LearnProgress* LearnSpeedBest(int32_t language);
+
 // ------------------------------------------------------------------- start
 // At start-up, after SetTables: puts the learning aids to their start
 // values (ResetLearnState), builds the index and reads the options (the

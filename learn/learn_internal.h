@@ -106,6 +106,53 @@ constexpr int32_t kLearnAlignTyped = kLearnTargetMax * 2;
 int32_t LearnAlign(const char* target, int32_t m, const char* typed, int32_t n, bool whole,
                    LearnAlignStep* out, int32_t cap, int32_t* reached);
 
+// ----------------------------------------------------------------- lines
+// A target line being typed into a box (line.cpp): what the box holds,
+// with the time of each of its characters, aligned with the line after
+// every change; the slips that were taken back (Backspace, or typed over)
+// are kept. The practice and the speed test each type their lines so.
+constexpr int32_t kLearnLineSteps = kLearnAlignTyped + kLearnTargetMax;
+struct LearnLine {
+  char target[kLearnTargetMax + 1];
+  int32_t targetLen;
+  char typed[kLearnAlignTyped + 1];
+  int32_t typedLen;
+  uint32_t typedAt[kLearnAlignTyped];  // when each character of the box was typed
+  int32_t slipsAt[kLearnTargetMax];    // slips taken back at each target character
+  int32_t slipsBack;                   // all of them
+  int32_t reachedMost;                 // the most target characters reached
+  bool started;
+  uint32_t startMs;  // the first character's time
+  LearnAlignStep steps[kLearnLineSteps];
+  int32_t nSteps;
+  int32_t reached;  // target characters the box reaches now
+};
+// Starts a line (at most kLearnTargetMax characters; longer ones are cut).
+void LearnLineStart(LearnLine* line, const char* target);
+// The box's whole text after a change, and the time.
+void LearnLineInput(LearnLine* line, const char* text, uint32_t nowMs);
+// What a line's box shows and counts now.
+struct LearnLineMarks {
+  uint8_t mark[kLearnTargetMax];  // per target character
+  int32_t nCells;
+  LearnCell cell[kLearnCellsMax];    // the line as shown
+  int32_t typedOf[kLearnTargetMax];  // the box's character of each target one, -1 none
+  uint8_t slipNow[kLearnTargetMax];  // a slip is at the target character now
+  int32_t right;                     // target characters typed right
+  int32_t slipsNow;                  // slips in the box now
+  int32_t tried;                     // target characters reached, the most so far
+  int32_t slips;                     // slips now and taken back
+  uint32_t lastMs;                   // the last character typed into the line
+  uint8_t complete;                  // typed to its end, the last character right
+  int32_t completeAt;                // then: the box's character that completed it
+};
+void LearnLineScore(const LearnLine& line, LearnLineMarks* out);
+
+// The language's frequent words (learn/frequent.inc) that have chords on
+// the PC keyboard setting, as the user sees them, most frequent first.
+// Writes at most cap and returns how many.
+int32_t LearnFrequentWords(int32_t language, int32_t pcKeyboard, char (*out)[33], int32_t cap);
+
 // Words the word sender typed while the lesson runs.
 extern int32_t LearnPracticeQuickwords;
 
@@ -114,6 +161,7 @@ void ResetHintState();
 void ResetPracticeState();
 void ResetProgressState();
 void ResetLessonState();
+void ResetSpeedState();
 
 // Index of the word entry of (language, slot), -1 when the slot's text is
 // no word; of the word key in a language, -1 when it has none.

@@ -73,16 +73,18 @@ uint32_t Seed(const char* id, int32_t round) {
 
 // Whether every character of a shown text has chords on the lessons' layout
 // and language.
-bool Typable(const char* text) {
+bool TypableOn(const char* text, int32_t language, int32_t pcKeyboard) {
   static LearnSeq seq;
   seq.n = 0;
   bool numbers = false;
-  const int32_t layout = LearnLayoutOf(lessonPcKeyboard);
+  const int32_t layout = LearnLayoutOf(pcKeyboard);
   for (; *text; ++text)
-    if (!LearnSeqAddChar(&seq, static_cast<uint8_t>(*text), lessonLanguage, layout, &numbers))
+    if (!LearnSeqAddChar(&seq, static_cast<uint8_t>(*text), language, layout, &numbers))
       return false;
   return true;
 }
+
+bool Typable(const char* text) { return TypableOn(text, lessonLanguage, lessonPcKeyboard); }
 
 // A character typed with one chord of the letters plane.
 bool OneChord(uint8_t ch) {
@@ -559,6 +561,19 @@ int32_t LearnLessonTarget(int32_t lesson, int32_t round, char* out, int32_t cap)
     case kLessonQuickwords: return WordsTarget(l, rng, out, limit, true);
     default: return 0;
   }
+}
+
+int32_t LearnFrequentWords(int32_t language, int32_t pcKeyboard, char (*out)[33], int32_t cap) {
+  if (!LearnIndexBuilt) LearnBuildIndex();
+  int32_t count;
+  const char* const* list = FrequentList(language, &count);
+  int32_t n = 0;
+  for (int32_t i = 0; i < count && n < cap; ++i) {
+    char shown[34];
+    LearnShownWord(list[i], false, shown);
+    if (TypableOn(shown, language, pcKeyboard)) CopyWord(out[n++], shown);
+  }
+  return n;
 }
 
 int32_t LearnLessonLanguage() { return lessonLanguage; }

@@ -20,46 +20,7 @@ int32_t LearnPracticeQuickwords;
 
 namespace {
 
-// The characters of the box followed: the target's and as many again.
-constexpr int32_t kTrack = kLearnAlignTyped;
-constexpr int32_t kMaxSteps = kTrack + kLearnTargetMax;
-
-char typedText[kTrack + 1];
-int32_t typedLen;
-int32_t targetLen;
-uint32_t typedAt[kTrack];          // when each character of the box was typed
-int32_t slipsAt[kLearnTargetMax];  // slips taken back at each target character
-int32_t slipsBack;                 // all of them
-int32_t reachedMost;               // the most target characters reached
-bool started;
-uint32_t startMs;
-// The box's text aligned with the line.
-LearnAlignStep steps[kMaxSteps];
-int32_t nSteps;
-int32_t reached;
-
-bool IsSlip(const LearnAlignStep& s) { return s.op != kAlignMatch; }
-
-// Blanks typed after the end of the line are no slips: a Quickword types
-// its blank with the last word.
-bool BlankAfterEnd(const LearnAlignStep& s) {
-  return s.op == kAlignExtra && s.target >= targetLen && typedText[s.typed] == ' ';
-}
-
-// The last character of the box a step covers; -1 for none.
-int32_t LastTyped(const LearnAlignStep& s) {
-  switch (s.op) {
-    case kAlignMissing: return -1;
-    case kAlignSwapped: return s.typed + 1;
-    default: return s.typed;
-  }
-}
-
-void Align() {
-  nSteps = LearnAlign(LearnPracticeTarget, targetLen, typedText, typedLen, false, steps, kMaxSteps,
-                      &reached);
-  if (reached > reachedMost) reachedMost = reached;
-}
+LearnLine line;  // the lesson's line in the practice box
 
 struct Tally {
   char text[34];
@@ -125,123 +86,52 @@ int32_t LearnPracticeStartText(int32_t lesson, const char* target) {
   ResetPracticeState();
   LearnPracticeLesson = lesson;
   std::memcpy(LearnPracticeTarget, target, n + 1);
-  targetLen = static_cast<int32_t>(n);
+  LearnLineStart(&line, target);
   return 1;
 }
 
 void LearnPracticeInput(const char* text, uint32_t nowMs) {
   if (LearnPracticeLesson < 0 || !text) return;
-  int32_t n = 0;
-  while (n < kTrack && text[n]) ++n;
-  int32_t p = 0;
-  while (p < n && p < typedLen && text[p] == typedText[p]) ++p;
-  // What is taken back (or typed over) takes its slips with it: they count
-  // still, and their places are marked corrected once right.
-  if (p < typedLen) {
-    for (int32_t k = 0; k < nSteps; ++k) {
-      const LearnAlignStep& s = steps[k];
-      if (!IsSlip(s) || BlankAfterEnd(s)) continue;
-      const int32_t last = s.op == kAlignMissing ? s.typed : LastTyped(s);
-      if (last < p) continue;
-      if (s.target < targetLen) ++slipsAt[s.target];
-      ++slipsBack;
-    }
-  }
-  for (int32_t i = p; i < n; ++i) typedAt[i] = nowMs;
-  if (n > p && !started) {
-    started = true;
-    startMs = nowMs;
-  }
-  std::memcpy(typedText, text, static_cast<size_t>(n));
-  typedText[n] = '\0';
-  typedLen = n;
-  Align();
+  LearnLineInput(&line, text, nowMs);
 }
 
 void LearnPracticeScore(LearnScore* out) {
   std::memset(out, 0, sizeof *out);
   if (LearnPracticeLesson < 0) return;
   const LearnLesson& lesson = LearnLessons[LearnPracticeLesson];
+  const int32_t targetLen = line.targetLen;
   out->length = targetLen;
-  out->typed = typedLen;
+  out->typed = line.typedLen;
   out->quickwords = LearnPracticeQuickwords;
 
-  // Marks, the line as shown, the slips in the box now.
-  static int32_t typedOf[kLearnTargetMax];  // the box's character of a target one; -1 none
-  static uint8_t slipNow[kLearnTargetMax];
-  for (int32_t i = 0; i < targetLen; ++i) {
-    typedOf[i] = -1;
-    slipNow[i] = 0;
-  }
-  int32_t right = 0, slipsNow = 0;
-  bool lastRight = false;
-  uint32_t last = startMs;
-  auto cell = [&](char ch, uint8_t mark, int32_t target) {
-    if (out->nCells >= kLearnCellsMax) return;
-    out->cell[out->nCells++] = LearnCell{ch, mark, static_cast<int16_t>(target)};
-  };
-  for (int32_t k = 0; k < nSteps; ++k) {
-    const LearnAlignStep& s = steps[k];
-    if (BlankAfterEnd(s)) continue;
-    // the time runs to the last character typed into the line, not past it
-    const int32_t x = LastTyped(s);
-    if (x >= 0 && s.target<targetLen&& static_cast<int32_t>(typedAt[x] - last)> 0)
-      last = typedAt[x];
-    if (IsSlip(s)) {
-      ++slipsNow;
-      if (s.target < targetLen) slipNow[s.target] = 1;
-    }
-    switch (s.op) {
-      case kAlignMatch: {
-        const uint8_t m = slipsAt[s.target] ? kMarkCorrected : kMarkRight;
-        out->mark[s.target] = m;
-        typedOf[s.target] = s.typed;
-        cell(LearnPracticeTarget[s.target], m, s.target);
-        ++right;
-        break;
-      }
-      case kAlignWrong:
-        out->mark[s.target] = kMarkWrong;
-        cell(LearnPracticeTarget[s.target], kMarkWrong, s.target);
-        break;
-      case kAlignMissing:
-        out->mark[s.target] = kMarkMissing;
-        cell(LearnPracticeTarget[s.target], kMarkMissing, s.target);
-        break;
-      case kAlignSwapped:
-        for (int32_t t = s.target; t < s.target + 2; ++t) {
-          out->mark[t] = kMarkWrong;
-          slipNow[t] = 1;
-          cell(LearnPracticeTarget[t], kMarkWrong, t);
-        }
-        break;
-      default: cell(typedText[s.typed], kMarkExtra, -1); break;
-    }
-    if (s.op != kAlignExtra) lastRight = s.op == kAlignMatch;
-  }
-  for (int32_t i = reached; i < targetLen; ++i) cell(LearnPracticeTarget[i], kMarkNone, i);
-
-  out->tried = reachedMost > reached ? reachedMost : reached;
-  out->slips = slipsBack + slipsNow;
+  static LearnLineMarks marks;
+  LearnLineScore(line, &marks);
+  std::memcpy(out->mark, marks.mark, sizeof out->mark);
+  out->nCells = marks.nCells;
+  std::memcpy(out->cell, marks.cell, sizeof out->cell);
+  out->tried = marks.tried;
+  out->slips = marks.slips;
   out->firstRight = out->tried > out->slips ? out->tried - out->slips : 0;
   out->accuracy = out->tried ? out->firstRight * 100 / out->tried : 0;
   // From the first character to the last one of the target: what is typed
   // past its end is no progress.
-  if (right >= 2 && last != startMs) {
-    const uint64_t ms = static_cast<uint32_t>(last - startMs);
-    out->cpm = static_cast<int32_t>(static_cast<uint64_t>(right - 1) * 60000u / ms);
+  if (marks.right >= 2 && marks.lastMs != line.startMs) {
+    const uint64_t ms = static_cast<uint32_t>(marks.lastMs - line.startMs);
+    out->cpm = static_cast<int32_t>(static_cast<uint64_t>(marks.right - 1) * 60000u / ms);
   }
   out->wpm = out->cpm / 5;
   for (int32_t i = 0; i < targetLen; ++i)
     if (LearnPracticeTarget[i] != ' ' && (i == 0 || LearnPracticeTarget[i - 1] == ' '))
       ++out->words;
-  out->complete = targetLen > 0 && reached == targetLen && lastRight;
+  out->complete = marks.complete;
   out->passed = out->complete && out->accuracy >= lesson.minAccuracy && out->cpm >= lesson.minCpm &&
                 out->quickwords * 100 >= lesson.minQuickwords * out->words;
 
   // The trouble list: per character, or per word in a Quickword lesson,
   // where the word arrives all at once and its letters have no times.
-  auto misses = [&](int32_t i) { return slipsAt[i] + slipNow[i]; };
+  const int32_t* typedOf = marks.typedOf;
+  const uint32_t* typedAt = line.typedAt;
+  auto misses = [&](int32_t i) { return line.slipsAt[i] + marks.slipNow[i]; };
   // The time a target character took: from the box's character before it.
   auto took = [&](int32_t i, int32_t* ms) {
     const int32_t x = typedOf[i];
@@ -316,15 +206,5 @@ void ResetPracticeState() {
   LearnPracticeLesson = -1;
   LearnPracticeTarget[0] = '\0';
   LearnPracticeQuickwords = 0;
-  typedText[0] = '\0';
-  typedLen = 0;
-  targetLen = 0;
-  std::memset(typedAt, 0, sizeof typedAt);
-  std::memset(slipsAt, 0, sizeof slipsAt);
-  slipsBack = 0;
-  reachedMost = 0;
-  started = false;
-  startMs = 0;
-  nSteps = 0;
-  reached = 0;
+  LearnLineStart(&line, "");
 }

@@ -207,16 +207,18 @@ int32_t PlatStatusBarRoom();
 void PlatStatusParts(int32_t edge0, int32_t edge1);
 
 // -------------------------------------------------------- learning windows
-// The windows of the learning aids beside the main window: the lookup and
-// the practice window, each with an edit box that takes what the user
-// types (the program's own chords included) and a panel under it; and the
+// The windows of the learning aids beside the main window: the lookup, the
+// practice window and the speed test, each with an edit box that takes
+// what the user types (the program's own chords included) and a panel; the
+// practice window has a list of its lessons too; and the
 // hint line, a small window that shows one line of panel without taking the
 // focus from the window the user types in. The lookup stays on top of other
 // windows while it is open.
 constexpr int32_t kLookupWindow = 0;
 constexpr int32_t kPracticeWindow = 1;
 constexpr int32_t kHintLine = 2;
-constexpr int32_t kLearnWindowCount = 3;
+constexpr int32_t kSpeedWindow = 3;  // the speed test: an edit box and a panel
+constexpr int32_t kLearnWindowCount = 4;
 
 // What a panel shows: items laid out left to right, line by line, as the
 // chord charts draw them: a chord is a six-key dot pattern (A B C down the
@@ -268,7 +270,7 @@ struct PlatPanel {
 size_t PlatPanelText(const PlatPanel& panel, char* out, size_t cap);
 
 // Opens a learning window with its title (or brings it to the front when it
-// is open). The lookup and the practice window become the active window,
+// is open). The lookup, the practice and the speed test window become the active window,
 // their edit box empty and with the focus; the hint line is shown without
 // taking the focus, beside the main window (or in a corner of the screen
 // while that is not on the screen). False when it cannot be created.

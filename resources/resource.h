@@ -73,4 +73,4 @@
 #define IDM_PRACTICE 1063  // the practice window
 #define IDM_HINTS 1064     // the option: hints while typing
 #define IDM_KEYMIME 1070
-#define IDM_TIMER 1071
+#define IDM_TIMER 1071  // Tools: the speed test (the toolbar's clock button, 1090, too)

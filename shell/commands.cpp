@@ -165,7 +165,7 @@ void RunCommand(int32_t id) {
                      "About...", kBoxOk);
       break;
     case 1089: gKeymime(); break;
-    case 1090: PlatMessageBox("Not yet implemented.", "USER SPEED TEST", kBoxIconInfo); break;
+    case 1090: OpenSpeedTest(); break;  // the clock button: the speed test
     default: break;  // every other id, the grayed Tools items and edit-box notifications
   }
 }

@@ -31,9 +31,9 @@ void ShowLearnHints() {
   LookupFollowSetting();
   if (LearnHintShown.serial != serialSeen) {
     serialSeen = LearnHintShown.serial;
-    // Not while a practice lesson is being typed: the lesson says what to
-    // type.
-    if (!LearnHintsOn || PracticeRunning()) return;
+    // Not while a practice lesson or a speed test is being typed: the
+    // window says what to type.
+    if (!LearnHintsOn || PracticeRunning() || SpeedTestRunning()) return;
     if (LookupOpen) {
       LookupHint();
       return;

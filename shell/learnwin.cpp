@@ -12,6 +12,7 @@ bool LearnWindowCommand(int32_t id) {
     case kCmdLookup: OpenLookup(); return true;
     case kCmdPractice: OpenPractice(); return true;
     case kCmdHints: SetHintsOption(!LearnHintsOn); return true;
+    case kCmdSpeedTest: OpenSpeedTest(); return true;
     default: return false;
   }
 }
@@ -19,6 +20,7 @@ bool LearnWindowCommand(int32_t id) {
 void ShellLearnText(int32_t window, const char* text) {
   if (window == kLookupWindow && LookupOpen) LookupText(text);
   if (window == kPracticeWindow && PracticeOpen) PracticeText(text);
+  if (window == kSpeedWindow && SpeedOpen) SpeedText(text);
 }
 
 void ShellLearnKey(int32_t window, uint32_t vk, bool chorded) {
@@ -30,6 +32,7 @@ void ShellLearnKey(int32_t window, uint32_t vk, bool chorded) {
     return;
   }
   if (window == kPracticeWindow && PracticeOpen) PracticeKey(vk, chorded);
+  if (window == kSpeedWindow && SpeedOpen) SpeedKey(vk);
 }
 
 void ShellLearnChoice(int32_t window, int32_t index) {
@@ -40,11 +43,13 @@ void ShellLearnClose(int32_t window) {
   if (window == kLookupWindow) CloseLookup();
   if (window == kPracticeWindow) ClosePractice();
   if (window == kHintLine) CloseHintLine();
+  if (window == kSpeedWindow) CloseSpeedTest();
 }
 
 void CloseLearnWindows() {
   CloseLookup();
   ClosePractice();
+  CloseSpeedTest();
   if (HintLineTicks > 0) CloseHintLine();
 }
 
@@ -52,4 +57,5 @@ void ResetLearnWindowState() {
   ResetLookupState();
   ResetHintLineState();
   ResetPracticeWindowState();
+  ResetSpeedWindowState();
 }

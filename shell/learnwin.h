@@ -17,6 +17,7 @@
 constexpr int32_t kCmdLookup = IDM_LOOKUP;      // the lookup window
 constexpr int32_t kCmdPractice = IDM_PRACTICE;  // the practice window
 constexpr int32_t kCmdHints = IDM_HINTS;        // the option: hints while typing
+constexpr int32_t kCmdSpeedTest = IDM_TIMER;    // Tools: the speed test (also the clock button)
 // Runs one of these commands; false for any other id.
 bool LearnWindowCommand(int32_t id);
 
@@ -24,6 +25,7 @@ bool LearnWindowCommand(int32_t id);
 constexpr const char* kLookupTitle = "VEXA Chord lookup";
 constexpr const char* kPracticeTitle = "VEXA Practice";
 constexpr const char* kHintTitle = "VEXA Hint";
+constexpr const char* kSpeedTitle = "VEXA Speed test";
 
 // ------------------------------------------------------------------ panels
 // Building what a panel shows (shell/learnpanel.cpp). Items beyond the
@@ -73,6 +75,17 @@ void ClosePractice();
 // A lesson is being typed in the practice window (started, not finished).
 bool PracticeRunning();
 
+// -------------------------------------------------------------- speed test
+extern uint8_t SpeedOpen;
+// Opens the speed test window with a new test, or brings it to the front.
+void OpenSpeedTest();
+// Closes it; a test not finished leaves no result.
+void CloseSpeedTest();
+// A test is on and its minute not over.
+bool SpeedTestRunning();
+// Run in every tick: the time left, and the end of the minute.
+void SpeedTestTick();
+
 // Between the files of the learning windows.
 void LookupText(const char* text);  // the lookup box's text changed
 void LookupHint();                  // the hint of the core goes into the lookup window
@@ -80,9 +93,12 @@ void LookupFollowSetting();         // answers again after a change of language 
 void PracticeText(const char* text);
 void PracticeKey(uint32_t vk, bool chorded);
 void PracticeChoice(int32_t index);
+void SpeedText(const char* text);
+void SpeedKey(uint32_t vk);
 void ResetLookupState();
 void ResetHintLineState();
 void ResetPracticeWindowState();
+void ResetSpeedWindowState();
 
 // Closes every learning window (the shut-down steps; harmless when
 // repeated).

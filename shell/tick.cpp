@@ -13,5 +13,6 @@ void ShellTick() {
   gPictureFollow();
   ShowDesktopState();
   ShowLearnHints();
+  SpeedTestTick();
   gTick();
 }

@@ -276,13 +276,26 @@ TEST_F(CommandTest, LanguageCommands) {
   EXPECT_TRUE(LogLines({"box"}).empty());
 }
 
-TEST_F(CommandTest, AboutAndClockBoxes) {
+TEST_F(CommandTest, AboutBox) {
   ShellCommand(1061);
-  ShellCommand(1090);
   EXPECT_EQ(LogLines({"box"}),
             (Lines{"box \"About...\" \"VEXA Monitor/Driver\\n\\n - Version 0.71 - \\n\\n22 April "
-                   "2008\"",
-                   "box \"USER SPEED TEST\" \"Not yet implemented.\""}));
+                   "2008\""}));
+}
+
+// The clock button and Tools > Timer open the speed test, once; no box.
+TEST_F(CommandTest, TheClockButtonAndTheTimerItemOpenTheSpeedTest) {
+  for (int32_t id : {1090, 1071}) {
+    SCOPED_TRACE(id);
+    SimClearLog();
+    ShellCommand(id);
+    EXPECT_TRUE(LogLines({"box"}).empty());
+    EXPECT_TRUE(SimLearnWindowOpen(kSpeedWindow));
+    ShellCommand(id);  // open already: brought to the front
+    EXPECT_EQ(LogCount("speed open \"VEXA Speed test\""), 1u);
+    ShellLearnClose(kSpeedWindow);
+    EXPECT_FALSE(SimLearnWindowOpen(kSpeedWindow));
+  }
 }
 
 TEST_F(CommandTest, RobotButtonStartsTheTypingDemonstration) {
@@ -304,7 +317,7 @@ TEST_F(CommandTest, ExitRunsTheShutDownStepsAndClosesTheWindow) {
 
 TEST_F(CommandTest, IdsWithoutAnEntryDoNothing) {
   const int32_t ids[] = {0,    999,  1001, 1009, 1012, 1030, 1038, 1048, 1057,
-                         1065, 1070, 1071, 1080, 1081, 1092, 1100, 2000, -1};
+                         1065, 1070, 1080, 1081, 1092, 1100, 2000, -1};
   const std::string before = std::to_string(gDriver) + std::to_string(BmpSelect) +
                              std::to_string(BmpSelectTEMP) + std::to_string(QwertySet) +
                              std::to_string(ComMode) + std::to_string(Language);

@@ -40,7 +40,7 @@ struct Message {
 };
 std::vector<Message> waiting;
 
-const char* const kNames[kLearnWindowCount] = {"lookup", "practice", "hint"};
+const char* const kNames[kLearnWindowCount] = {"lookup", "practice", "hint", "speed"};
 
 bool Valid(int32_t w) { return w >= 0 && w < kLearnWindowCount; }
 

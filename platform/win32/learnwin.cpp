@@ -1,8 +1,8 @@
 // The learning windows on Windows: the lookup window (on top of the other
-// windows while it is open), the practice window, and the hint line (a
-// bordered strip that is shown without being activated, so the window the
-// user types in keeps the keyboard). Each has a panel (learnpaint.cpp); the
-// lookup and the practice window have an edit box, the practice window a
+// windows while it is open), the practice window, the speed test, and the
+// hint line (a bordered strip that is shown without being activated, so
+// the window the user types in keeps the keyboard). Each has a panel
+// (learnpaint.cpp); the others have an edit box, the practice window a
 // list of its lessons too. What the user does goes to the program as
 // ShellLearnText, ShellLearnKey, ShellLearnChoice and ShellLearnClose.
 // Texts come in the Windows Western code page and go to the system as
@@ -193,11 +193,15 @@ void LayOut(int32_t w) {
     MoveWindow(win.panel, 0, top, width, height > top ? height - top : 0, TRUE);
     return;
   }
-  // practice: the list, the panel, and the edit box right under the line
-  MoveWindow(win.list, kGap, kGap, width - 2 * kGap, 300, TRUE);
-  RECT lr;
-  GetWindowRect(win.list, &lr);
-  const int top = kGap + (lr.bottom - lr.top) + kGap;
+  // practice: the list, the panel, and the edit box right under the line;
+  // the speed test: the panel and the edit box
+  int top = 0;
+  if (win.list) {
+    MoveWindow(win.list, kGap, kGap, width - 2 * kGap, 300, TRUE);
+    RECT lr;
+    GetWindowRect(win.list, &lr);
+    top = kGap + (lr.bottom - lr.top) + kGap;
+  }
   const int editTop = height - kGap - kEditH - 4;
   MoveWindow(win.panel, 0, top, width, editTop - kGap > top ? editTop - kGap - top : 0, TRUE);
   MoveWindow(win.edit, kGap, editTop, width - 2 * kGap, kEditH + 4, TRUE);
@@ -346,6 +350,10 @@ bool Create(int32_t w, const char* title) {
     width = 760;
     height = 380;
   }
+  if (w == kSpeedWindow) {
+    width = 700;
+    height = 330;
+  }
   if (w == kHintLine) {
     ex = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
     style = WS_POPUP | WS_BORDER;
@@ -370,7 +378,7 @@ bool Create(int32_t w, const char* title) {
       SetIndex(win.edit, w);
       SendMessageW(
           win.edit, WM_SETFONT,
-          reinterpret_cast<WPARAM>(w == kPracticeWindow ? Win32PanelFont(kStyleTarget) : UiFont()),
+          reinterpret_cast<WPARAM>(w == kLookupWindow ? UiFont() : Win32PanelFont(kStyleTarget)),
           TRUE);
       editBase = reinterpret_cast<WNDPROC>(
           SetWindowLongPtrW(win.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));

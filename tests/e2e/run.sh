@@ -665,6 +665,7 @@ case_follownotepad() {
 LOOKUP_TITLE="VEXA Chord lookup"
 PRACTICE_TITLE="VEXA Practice"
 HINT_TITLE="VEXA Hint"
+SPEED_TITLE="VEXA Speed test"
 
 # The lines of a learning window's panel, one a line (the probe writes its
 # line ends as \n).
@@ -895,9 +896,62 @@ readonlyfolder_steps() {
   kill -0 "$E2E_VEXAW_PID" 2>/dev/null && fail "the process stays after Exit"
 }
 
+# The clock button: the speed test. Its lines, read from the window, typed
+# as chords through the X server word by word until the minute is over:
+# the result (words and characters a minute, accuracy) shows, and
+# vexa-practice.txt keeps it; after a restart the test shows it as the best
+# so far, and a test ended by the Esc chord leaves the file as it was.
+case_speedtest() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  open_learn 1090 "$SPEED_TITLE" || return
+  expect "title line" "$(learn_lines "$SPEED_TITLE" | head -1)" "Speed test: English, one minute"
+  local start=$SECONDS line word lines="" done=0
+  while [ $((SECONDS - start)) -lt 80 ] && [ $done = 0 ]; do
+    line=$(learn_lines "$SPEED_TITLE" | sed -n 3p)
+    [ -n "$line" ] || { fail "no line to type"; return; }
+    for word in $line; do
+      e2e_chars "$word "
+      e2e_play "${E2E_CHARS[@]}"
+      lines=$(learn_lines "$SPEED_TITLE")
+      if printf '%s\n' "$lines" | grep -q '^Time! '; then done=1; break; fi
+    done
+    [ $done = 1 ] || [ -z "${VEXA_E2E_SHOTS:-}" ] || [ -f "$VEXA_E2E_SHOTS/speedtest-typing.png" ] ||
+      import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/speedtest-typing.png"
+  done
+  [ $done = 1 ] || { fail "the minute did not end: $(printf '%s\n' "$lines" | tail -3 | tr '\n' '|')"; return; }
+  local result cpm
+  result=$(printf '%s\n' "$lines" | grep '^Time! ')
+  case "$result" in
+    "Time! "*" words a minute ("*" characters a minute), 100 % accuracy, "*" words right. Your best so far!") ;;
+    *) fail "result line: \"$result\"" ;;
+  esac
+  cpm=$(printf '%s' "$result" | sed -n 's/.*(\([0-9]*\) characters a minute).*/\1/p')
+  [ "${cpm:-0}" -ge 60 ] || fail "only $cpm characters a minute"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/speedtest.png"
+  expect "progress file" "$(tr -d '\r' <"$d/vexa-practice.txt" | sed -n 2p)" "speed-en 0 1 $cpm 100"
+  e2e_stop
+  # the next start shows it as the best so far; Esc ends a test without one
+  e2e_start_ready "$d" || { fail "vexaw is not ready again"; return; }
+  open_learn 1090 "$SPEED_TITLE" || return
+  expect "best" "$(learn_lines "$SPEED_TITLE" | grep '^Best so far')" \
+    "Best so far: $((cpm / 5)) words a minute ($cpm characters), 100 % accuracy; 1 test taken."
+  line=$(learn_lines "$SPEED_TITLE" | sed -n 3p)
+  e2e_chars "${line%% *} "
+  e2e_play "${E2E_CHARS[@]}"
+  E2E_CHORD[ESC]=ABCDE
+  e2e_play ESC
+  local i
+  for i in $(seq 25); do probe learn "$SPEED_TITLE" >/dev/null 2>&1 || break; sleep 0.2; done
+  probe learn "$SPEED_TITLE" >/dev/null 2>&1 && fail "the speed test is still open after Esc"
+  e2e_stop
+  expect "progress file after Esc" "$(tr -d '\r' <"$d/vexa-practice.txt" | sed -n 2p)" "speed-en 0 1 $cpm 100"
+}
+
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
-  firststart followedit follownotepad lookup hint practice practiceslip readonlyfolder)
+  firststart followedit follownotepad lookup hint practice practiceslip readonlyfolder speedtest)
 
 main() {
   e2e_session

@@ -178,7 +178,8 @@ bool PunctuationKey(char c, uint32_t* vk) {
 // Window parts that the fault command can make fail, by scenario name.
 bool FaultWindowPart(const std::string& name, std::string* part) {
   if (name == "smalledit" || name == "largeedit" || name == "statusbar" || name == "toolbar" ||
-      name == "tray" || name == "lookup" || name == "practice" || name == "hint") {
+      name == "tray" || name == "lookup" || name == "practice" || name == "hint" ||
+      name == "speed") {
     *part = name;
     return true;
   }
@@ -378,9 +379,9 @@ bool ParseKeyGroup(const std::string& word, std::vector<uint32_t>* group) {
 // and expect-log show; empty: every line.
 std::vector<std::string> logKinds;
 const char* const kLogKinds[] = {
-    "keybd",     "mouse",   "status",  "box",    "hook",     "pass",  "editbox",
-    "statusbar", "toolbar", "picture", "timer",  "priority", "close", "window",
-    "quit",      "serial",  "unicode", "lookup", "practice", "hint",  "sound"};
+    "keybd",   "mouse",   "status",   "box",      "hook",  "pass",   "editbox", "statusbar",
+    "toolbar", "picture", "timer",    "priority", "close", "window", "quit",    "serial",
+    "unicode", "lookup",  "practice", "hint",     "sound", "speed"};
 // The desktop's kinds and the file services' kind: shown only when named.
 const char* const kDesktopKinds[] = {"check", "tray", "icon", "desktop", "instance"};
 constexpr const char* kFileKind = "file";
@@ -578,7 +579,7 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
   if (cmd == "focus") {
     const bool app = words.size() == 2 && Lower(words[1]) == "app";
     if (words.size() != 2 || (!app && !ParseWindow(words[1], false, &window)))
-      return Fail(error, "usage: focus app|lookup|practice");
+      return Fail(error, "usage: focus app|lookup|practice|speed");
     if (!running) return true;
     SimSetLearnFocus(app ? -1 : window);
     RunMainLoop();
@@ -586,7 +587,7 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
   }
   if (cmd == "window-text") {
     if (words.size() != 3 || !ParseWindow(words[1], false, &window) || !quoted(2))
-      return Fail(error, "usage: window-text lookup|practice \"text\"");
+      return Fail(error, "usage: window-text lookup|practice|speed \"text\"");
     if (!running) return true;
     SimLearnTypeText(window, words[2].substr(1));
     RunMainLoop();
@@ -604,7 +605,7 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
   }
   if (cmd == "window-close") {
     if (words.size() != 2 || !ParseWindow(words[1], true, &window))
-      return Fail(error, "usage: window-close lookup|practice|hint");
+      return Fail(error, "usage: window-close lookup|practice|hint|speed");
     if (!running) return true;
     SimLearnCloseBox(window);
     RunMainLoop();
@@ -617,7 +618,8 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
     SimAdvanceMs(ms);
     return true;
   }
-  if (cmd == "expect-lookup" || cmd == "expect-practice" || cmd == "expect-hint") {
+  if (cmd == "expect-lookup" || cmd == "expect-practice" || cmd == "expect-hint" ||
+      cmd == "expect-speed") {
     if (words.size() != 2 || !quoted(1)) return Fail(error, "usage: " + cmd + " \"text\"");
     SimLearnWindowFromName(cmd.substr(7), &window);
     CheckWindowText("the " + cmd.substr(7) + " window", words[1].substr(1), SimLearnPanel(window));
@@ -625,7 +627,7 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
   }
   if (cmd == "expect-edit") {
     if (words.size() != 3 || !ParseWindow(words[1], false, &window) || !quoted(2))
-      return Fail(error, "usage: expect-edit lookup|practice \"text\"");
+      return Fail(error, "usage: expect-edit lookup|practice|speed \"text\"");
     CheckWindowText("the " + Lower(words[1]) + " window's edit box", words[2].substr(1),
                     SimLearnEdit(window));
     return true;
