@@ -3,7 +3,7 @@
 //
 // Words are counted as they end (letter by letter or as a Quickword); that
 // count is the clock of the rests: a word typed as a Quickword or word
-// chord, or hinted kHintRepeats times in a row, is not hinted for the next
+// chord, or hinted kHintRepeats times, is not hinted for the next
 // kHintQuietWords words typed. The rests are not kept between runs.
 #include <cstdio>
 #include <cstring>

@@ -130,8 +130,9 @@ bool LearnSlotChords(int32_t slot, int32_t* first, int32_t* second);
 // ------------------------------------------------------------------- hints
 // The hint option (menu item), remembered in the options file as "hints".
 extern uint8_t LearnHintsOn;
-// A word hinted this many times in a row rests, and so does a word typed as
-// a Quickword or word chord: it is not hinted again for this many words.
+// A word hinted this many times rests, and so does a word typed as a
+// Quickword or word chord: it is not hinted again for this many words (the
+// count of its hints starts again after the rest).
 constexpr int32_t kHintRepeats = 3;
 constexpr int32_t kHintQuietWords = 50;
 

@@ -201,6 +201,11 @@ TEST_F(Hints, AWordHintedThreeTimesRestsForFiftyWords) {
   EXPECT_EQ(Type("then then yourself ").size(), 3u);
 }
 
+TEST_F(Hints, ThreeHintsWithOtherWordsBetweenRestTheWordToo) {
+  EXPECT_EQ(Type("then dog then dog cat then ").size(), 3u);
+  EXPECT_TRUE(Type("then ").empty());
+}
+
 TEST_F(Hints, OtherLanguagesQuickwordsDoNotRestThisOnes) {
   // Slot 218 is "took" in English and "mutta" in Finnish.
   Language = 2;

@@ -108,6 +108,28 @@ TEST_F(Quickword, BracketTypesOUmlautThenOOrOUmlautByVowelHarmony) {
   EXPECT_EQ(AccentedVovelsTEMP, 1);
 }
 
+// The letter signs of the word file (` { | } ~) type what the chart's u,
+// a-ring, a-umlaut and o-umlaut positions type: in English the word chords
+// (th, that, the, of), in the other languages the letters of the FIN/SWE
+// keyboard, whose table has a plain u at the u-umlaut position.
+TEST_F(Quickword, TheWordFilesLetterSignsTypeTheChartsPositions) {
+  struct Case {
+    int32_t language, pcKeyboard;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 1, "athbthat cthe dof ethat f "},       {1, 2, "athbthat cthe dof ethat f "},
+      {2, 2, "aub\u00e5c\u00e4d\u00f6e\u00e5f "}, {3, 2, "aub\u00e5c\u00e4d\u00f6e\u00e5f "},
+      {2, 5, "aub\u00e5c\u00e4d\u00f6e\u00e5f "},  // following the Finnish layout
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.pcKeyboard));
+    Start(c.language, c.pcKeyboard);
+    SENDSTR("a`b{c}d~e|f ");
+    EXPECT_EQ(SimTypedText(c.pcKeyboard == 1 ? SimLayout::US : SimLayout::FIN), c.text);
+  }
+}
+
 TEST_F(Quickword, ShiftThenBackspaceDeletesTheWordToTheLeft) {
   Word("one two ");
   SimClearLog();
