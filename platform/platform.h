@@ -112,10 +112,38 @@ bool PlatCreateSmallEditBox(const char* text);
 bool PlatCreateLargeEditBox(const char* text);
 bool PlatCreateStatusBar();
 bool PlatCreateToolBar();
-// Loads the chart picture with the given resource number (905..912).
+// Makes the chart picture with the given resource number (905..912) ready
+// to be painted.
 bool PlatLoadPicture(int32_t resource);
-// Paints picture resource number `resource` at x 0, y 30 of the window now.
-void PlatPaintPicture(int32_t resource);
+
+// A picture the program drew: its shapes as pixels, and its texts, which
+// the system sets in its own font over them. A text is `size` pixels high
+// (the font's em), in the box x, y, w, h, centred up and down, left-aligned
+// or centred across; a text wider than its box is set in a smaller size.
+struct PlatPictureText {
+  int32_t x, y, w, h;
+  int32_t size;
+  uint32_t colour;  // 0xRRGGBB
+  uint8_t centred;
+  uint8_t bold;
+  const char* text;  // Windows Western code page
+};
+struct PlatPicture {
+  int32_t resource;  // which picture: 905 ... 912
+  int32_t width, height;
+  const uint32_t* pixels;  // width x height, 0x00RRGGBB, rows from the top
+  const PlatPictureText* texts;
+  int32_t textCount;
+  uint32_t serial;  // a new number whenever the content is new
+};
+// Paints the picture into the picture's place in the window now (the
+// place of the last PlatLayWindow), its texts over its pixels.
+void PlatPaintPicture(const PlatPicture& picture);
+// The toolbar's button images: `count` square images side by side in
+// the picture, each picture.height pixels.
+void PlatToolbarImages(const PlatPicture& strip, int32_t count);
+// The colour of the toolbar's buttons (0xRRGGBB), the images' background.
+uint32_t PlatButtonFaceColour();
 // Starts the tick timer with a period of ms milliseconds.
 void PlatStartTimer(uint32_t ms);
 // Posts WM_CLOSE to the main window.
@@ -124,6 +152,52 @@ void PlatPostClose();
 void PlatDestroyWindow();
 // Posts the quit message with the given exit code.
 void PlatPostQuit(int32_t code);
+
+// ------------------------------------------------------- window layout
+// A rectangle in pixels: client pixels of the main window, or screen
+// pixels for places on the desktop.
+struct PlatRect {
+  int32_t x, y, w, h;
+};
+// The main window's sizes now: its client area, where the toolbar ends and
+// the status bar begins, its display scaling (dots per inch, 96 at 100 %)
+// and the height of two lines of the edit boxes' font with their margins.
+struct PlatWindowMetrics {
+  int32_t width, height;
+  int32_t top, bottom;
+  int32_t dpi;
+  int32_t twoLines;
+};
+void PlatGetWindowMetrics(PlatWindowMetrics* metrics);
+// Where the picture and the edit boxes go (client pixels): the picture's
+// place; the small edit box over the device's display and in the strip
+// under a chart (PlatPlaceSmallEditBox chooses between them); the large
+// edit box. And the smallest client area the user can size the window to.
+struct PlatWindowLayout {
+  PlatRect picture;
+  PlatRect display;
+  PlatRect strip;
+  PlatRect large;
+  int32_t minWidth, minHeight;
+};
+// Puts the edit boxes in their places; a picture whose place changed is
+// painted anew (WM_PAINT).
+void PlatLayWindow(const PlatWindowLayout& layout);
+// The main window's client area becomes width x height (its place stays).
+void PlatSetClientSize(int32_t width, int32_t height);
+
+// The screens: the work area of each (screen pixels, without the taskbar)
+// and its display scaling. Returns how many were written (at most cap).
+struct PlatScreen {
+  PlatRect work;
+  int32_t dpi;
+};
+int32_t PlatScreens(PlatScreen* out, int32_t cap);
+// The main window's place on the desktop (its frame, screen pixels) when it
+// is neither minimised nor maximised: as the user left it last.
+PlatRect PlatMainWindowPlace();
+// Moves and sizes the main window's frame to `place`.
+void PlatPlaceMainWindow(const PlatRect& place);
 
 // ---------------------------------------------------------------- desktop
 // The main window on the desktop: hidden (no taskbar button; the

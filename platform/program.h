@@ -48,6 +48,9 @@ void gPaintBmp();
 // WM_SIZE: the window's size changed; `minimised` when it went into the
 // taskbar (it may then hide to the notification-area icon).
 void ShellOnSize(bool minimised);
+// The window's display scaling changed (it moved to a screen with other
+// scaling, or the user changed it): fonts and sizes are the new ones now.
+void ShellOnDpiChanged();
 // A menu of the menu bar is about to open (WM_INITMENUPOPUP).
 void ShellMenuOpening();
 // The notification-area icon was clicked (left button), or its menu asked

@@ -15,7 +15,7 @@
 #define IDW_CHORD_OFF 120
 #define IDW_CHORD_ON 121
 
-// Chart pictures, 347 x 134, 24-bit.
+// The pictures, drawn by the program (their numbers name them).
 #define IDB_VEXA 905        // the device, front and back
 #define IDB_VEXA_A 906      // letters chart
 #define IDB_VEXA_CTR 907    // functions chart
@@ -24,7 +24,7 @@
 #define IDB_VEXA_INFO 910   // information panel
 #define IDB_VEXA_MOUSE 912  // mouse chart
 
-// Toolbar: the window id and the strip of 22 button images, 20 x 20 each.
+// Toolbar: the window id, and the number its buttons' commands count from.
 #define IDC_TOOLBAR 1080
 #define IDB_TOOLSTRIP 1081
 #define IDC_STATUSBAR 1090

@@ -17,6 +17,7 @@
 #include "platform/program.h"
 #include "resources/resource.h"
 #include "shell/desktop.h"
+#include "shell/picture.h"
 #include "shell/shell.h"
 
 // Start values: ResetDesktopState.
@@ -223,6 +224,7 @@ void ShellOnSize(bool minimised) {
     return;
   }
   LayStatusParts();
+  LayWindow();
 }
 
 void ShellMenuOpening() { ShowDesktopState(); }

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "shell/desktop.h"
 #include "shell/learnwin.h"
+#include "shell/picture.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
 
@@ -96,6 +97,7 @@ int32_t ShellCreate() {
   // settings.
   LearnStart();
   DesktopStart();
+  PictureStart();
   ForgetDesktopState();
   ShowDesktopState();
   return 0;
@@ -116,6 +118,7 @@ void ShellShutdown() {
     gSaveParams();
     ExitSaving = 0;
   }
+  RememberWindowPlace();
   ClearShifts();
   PlatSetHighPriority(false);
 }
@@ -133,8 +136,7 @@ void ShellOnDestroy() {
 
 void gPaintBmp() {
   if (!PicturesLoaded) return;
-  int32_t resource = PictureResource(BmpSelect);
-  if (resource != 0) PlatPaintPicture(resource);
+  if (PictureResource(BmpSelect) != 0) PaintPicture(BmpSelect);
 }
 
 void gPictureFollow() {
@@ -155,4 +157,5 @@ void ResetShellState() {
   ExitSaving = 0;
   savedAtExit = false;
   Done = 0;
+  ResetPictureState();
 }

@@ -69,7 +69,4 @@ bool PlatCreateToolBar() {
 
 bool PlatLoadPicture(int32_t resource) { return !SimFailing(std::to_string(resource)); }
 
-void PlatPaintPicture(int32_t resource) {
-  shownPicture = resource;
-  if (SimRecording()) SimRecord("picture " + std::to_string(resource));
-}
+void SimPicturePainted(int32_t resource) { shownPicture = resource; }

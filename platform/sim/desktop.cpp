@@ -29,7 +29,6 @@ int32_t smallPlace = 0;
 bool largeShown = false;
 size_t largeBoxes = 0;
 int32_t edges[2] = {100, 200};
-int32_t barWidth = 344;  // a window of the built-in size
 
 constexpr int32_t kGrip = 16;
 
@@ -57,7 +56,6 @@ void SimResetDesktop() {
   largeBoxes = 0;
   edges[0] = 100;
   edges[1] = 200;
-  barWidth = 344;
 }
 
 SimWindowState SimWindow() { return window; }
@@ -94,10 +92,6 @@ void SimMinimise() {
 }
 void SimRestore() {
   window = SimWindowState::Shown;
-  ShellOnSize(false);
-}
-void SimResizeWindow(int32_t width) {
-  barWidth = width > 0 ? width : 0;
   ShellOnSize(false);
 }
 void SimShellRestarts() {
@@ -205,7 +199,11 @@ int32_t PlatStatusTextWidth(const char* text) {
   return static_cast<int32_t>(std::string(text ? text : "").size()) * 5 + 8;
 }
 
-int32_t PlatStatusBarRoom() { return barWidth > kGrip ? barWidth - kGrip : 0; }
+int32_t PlatStatusBarRoom() {
+  // the bar is as wide as the window's client area
+  const int32_t barWidth = SimClientWidth();
+  return barWidth > kGrip ? barWidth - kGrip : 0;
+}
 
 void PlatStatusParts(int32_t edge0, int32_t edge1) {
   edges[0] = edge0;

@@ -61,6 +61,7 @@ void SimReset() {
   SimResetSerial();
   SimResetLayouts();
   SimResetDesktop();
+  SimResetPicture();
   SimResetLearnWindows();
   SimResetFiles();
   SimResetProcess();

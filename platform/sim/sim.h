@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 // Puts the simulated system back to its start state: empty log, no hook,
 // keyboard state all zero, no serial port, no faults, empty application text.
 void SimReset();
@@ -61,6 +63,8 @@ struct SimCallCounts {
   // (GetForegroundWindow, GetWindowThreadProcessId, GetGUIThreadInfo,
   // GetWindowThreadProcessId, GetKeyboardLayout).
   size_t focusedLayoutQueries = 0;
+  size_t picturePaints = 0;   // pictures painted into the window
+  size_t pictureUploads = 0;  // of them, pictures with new content
 };
 SimCallCounts SimCounts();
 
@@ -212,6 +216,35 @@ void SimShellRestarts();
 // A program of the same user runs already (or no more): the next start
 // asks it to bring its window to the front and ends (PlatClaimInstance).
 void SimSetAnotherInstance(bool running);
+// ------------------------------------------------ the window's geometry
+// The window's client area (344 x 186 at start, its status bar as wide),
+// its frame on the desktop (at 100, 100 at start; the frame is 12 pixels
+// wider and 54 higher than the client area at 100 %), its display scaling
+// (96 dpi at start) and the screens (one, 1920 x 1040 pixels of work area
+// at 96 dpi, at start). The toolbar takes 30 pixels at the top of the
+// client area and the status bar 22 at the bottom, two lines of the edit
+// box 36, all at 100 % and scaled with the display.
+// The user makes the client area width x height (height -1: as it is),
+// moves the frame's corner to x, y, or the window comes onto a screen of
+// another scaling (its size scales with it, and the program hears of it).
+void SimResizeWindow(int32_t width, int32_t height);
+void SimMoveWindow(int32_t x, int32_t y);
+void SimSetDpi(int32_t dpi);
+void SimSetScreens(const std::vector<PlatScreen>& screens);
+PlatRect SimWindowPlace();
+PlatRect SimClientSize();  // w and h only
+int32_t SimDpi();
+// The picture painted last: its size and its check values (of its pixels,
+// and of its texts with their places, sizes and colours).
+struct SimPainted {
+  int32_t resource = 0;
+  int32_t width = 0, height = 0;
+  int32_t texts = 0;
+  uint32_t pixelSum = 0, textSum = 0;
+};
+SimPainted SimLastPainted();
+// The layout the program gave the window last.
+PlatWindowLayout SimLastLayout();
 
 // ------------------------------------------------------ learning windows
 // The lookup window, the practice window and the hint line (platform.h:

@@ -90,9 +90,16 @@ void SimResetDesktop();       // desktop.cpp
 void SimResetLearnWindows();  // learnwin.cpp
 void SimResetFiles();         // files.cpp
 void SimResetProcess();       // process.cpp: another instance
+void SimResetPicture();       // picture.cpp: the window's size and place, the screens
+
+// The width of the window's client area (picture.cpp), which its status bar
+// spans.
+int32_t SimClientWidth();
 
 // Whether a window part (SimFailCreate's names, "tray" for the
 // notification area) fails now (controls.cpp).
 bool SimFailing(const std::string& what);
+// A picture was painted (picture.cpp tells controls.cpp).
+void SimPicturePainted(int32_t resource);
 // A large edit box was made (controls.cpp tells desktop.cpp).
 void SimLargeEditCreated();

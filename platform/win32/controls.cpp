@@ -1,46 +1,14 @@
-// The main window's controls and pictures on Windows: the edit boxes (their
-// places and prompts), the status bar with its texts and parts, the
-// toolbar, and the seven chart pictures loaded from the resources and
-// copied into the window around its controls.
+// The main window's controls on Windows: the edit boxes (their places and
+// prompts), the status bar with its texts and parts, and the toolbar. Each
+// takes the font of the window's scaling (picture.cpp).
 #include "platform/platform.h"
 #include "platform/win32/win32.h"
 
-HBITMAP hbmVexa = nullptr, hbmVexaA = nullptr, hbmVexaCtr = nullptr, hbmVexaNum = nullptr,
-        hbmVexaSym = nullptr, hbmVexaInfo = nullptr, hbmVexaMouse = nullptr;
-BITMAP bm = {};
 HDC hPaintDC = nullptr;
 HWND hWndSmallEdit = nullptr;
 HWND hWndLargeEdit = nullptr;
 
 namespace {
-
-// The picture of one resource number, or null.
-HBITMAP* PictureSlot(int32_t resource) {
-  switch (resource) {
-    case IDB_VEXA: return &hbmVexa;
-    case IDB_VEXA_A: return &hbmVexaA;
-    case IDB_VEXA_CTR: return &hbmVexaCtr;
-    case IDB_VEXA_NUM: return &hbmVexaNum;
-    case IDB_VEXA_SYM: return &hbmVexaSym;
-    case IDB_VEXA_INFO: return &hbmVexaInfo;
-    case IDB_VEXA_MOUSE: return &hbmVexaMouse;
-    default: return nullptr;
-  }
-}
-
-// Keeps every child control out of a picture copy (the window clips its
-// children too, but a copy into the window's own device context is made
-// safe here as well): the toolbar, the status bar and the edit boxes lie
-// over or beside the picture, and a picture never covers one of them.
-void ExcludeChildren(HDC dc) {
-  for (HWND c = GetWindow(hWndMain, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    if (!IsWindowVisible(c)) continue;
-    RECT r;
-    GetWindowRect(c, &r);
-    MapWindowPoints(HWND_DESKTOP, hWndMain, reinterpret_cast<POINT*>(&r), 2);
-    ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
-  }
-}
 
 // An edit box's prompt: while the box holds it untouched, the box's first
 // focus selects it, so that the first character typed replaces it. A click
@@ -88,78 +56,72 @@ void SetPrompt(int which, HWND box, const char* prompt) {
   lstrcpynA(p.prompt, prompt ? prompt : "", static_cast<int>(sizeof p.prompt));
 }
 
-// The small edit box's strip under the picture: two lines of its font. The
-// window grows to hold it when it is too short, and shrinks back by as much
-// when the box returns over the display, unless the user has changed its
-// size meanwhile.
 int32_t smallPlace = 0;
-int grownBy = 0;
-int grownHeight = 0;  // the window's height once grown
 
-int StripTop() { return 30 + (bm.bmHeight > 0 ? bm.bmHeight : 134) + 2; }
-
-int StripHeight() {
-  HDC dc = GetDC(hWndSmallEdit);
-  if (!dc) return 36;
-  HFONT font = reinterpret_cast<HFONT>(SendMessageA(hWndSmallEdit, WM_GETFONT, 0, 0));
-  HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
-  TEXTMETRICA tm = {};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, old);
-  ReleaseDC(hWndSmallEdit, dc);
-  return 2 * static_cast<int>(tm.tmHeight) + 4;
+void Place(HWND box, const PlatRect& r) {
+  SetWindowPos(box, HWND_TOP, r.x, r.y, r.w, r.h, SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 
-int BarHeight(HWND bar) {
-  if (!bar || !IsWindowVisible(bar)) return 0;
-  RECT r;
-  GetWindowRect(bar, &r);
-  return r.bottom - r.top;
-}
+// The toolbar's button images and the toolbar made with them.
+HIMAGELIST toolbarImages = nullptr;
 
-void FitStrip() {
-  const int height = StripHeight();
-  RECT client;
-  GetClientRect(hWndMain, &client);
-  const int need = StripTop() + height + BarHeight(hWndStatusBar);
-  if (client.bottom < need) {
-    RECT w;
-    GetWindowRect(hWndMain, &w);
-    const int more = need - client.bottom;
-    grownBy += more;
-    grownHeight = w.bottom - w.top + more;
-    SetWindowPos(hWndMain, nullptr, 0, 0, w.right - w.left, grownHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    GetClientRect(hWndMain, &client);
-  }
-  SetWindowPos(hWndSmallEdit, HWND_TOP, 0, StripTop(), client.right, height, SWP_SHOWWINDOW);
-}
-
-void ShrinkBack() {
-  if (grownBy <= 0) return;
-  RECT w;
-  GetWindowRect(hWndMain, &w);
-  if (w.bottom - w.top == grownHeight && !IsIconic(hWndMain) && !IsZoomed(hWndMain))
-    SetWindowPos(hWndMain, nullptr, 0, 0, w.right - w.left, grownHeight - grownBy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  grownBy = 0;
-}
-
-// The small edit box's place over the device's display, where it is made.
-constexpr int kSmallX = 38, kSmallY = 54, kSmallWidth = 112, kSmallHeight = 60;
-
-HWND CreateEditBox(int x, int y, int w, int h, const char* text) {
-  HWND box =
-      CreateWindowExA(0, "EDIT", text, WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, x, y,
-                      w, h, hWndMain, reinterpret_cast<HMENU>(IDC_EDITBOX), hInstBmp, nullptr);
-  if (box) hWndEditBox = box;
+HWND CreateEditBox(const PlatRect& r, const char* text) {
+  HWND box = CreateWindowExA(0, "EDIT", text, WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL,
+                             r.x, r.y, r.w, r.h, hWndMain, reinterpret_cast<HMENU>(IDC_EDITBOX),
+                             hInstBmp, nullptr);
+  if (!box) return box;
+  hWndEditBox = box;
+  SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(Win32UiFont()), FALSE);
   return box;
+}
+
+// Before the first layout: the places of the window as it is made.
+PlatRect SmallBoxPlace() {
+  if (Win32HaveLayout()) return Win32Layout().display;
+  return PlatRect{38, 54, 112, 60};
+}
+PlatRect LargeBoxPlace() {
+  if (Win32HaveLayout()) return Win32Layout().large;
+  return PlatRect{0, 32, 344, 130};
+}
+
+bool BuildToolBar() {
+  HWND bar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD, 0, 0, 0, 0, hWndMain,
+                             reinterpret_cast<HMENU>(IDC_TOOLBAR), hInstBmp, nullptr);
+  if (!bar) return false;
+  SendMessageA(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  if (toolbarImages) {
+    int w = 0, h = 0;
+    ImageList_GetIconSize(toolbarImages, &w, &h);
+    SendMessageA(bar, TB_SETBITMAPSIZE, 0, MAKELONG(w, h));
+    SendMessageA(bar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(toolbarImages));
+  }
+  // ten buttons, image k - 1 of the images sending command 1081 + k, with
+  // a separator between each two
+  TBBUTTON buttons[19] = {};
+  for (int k = 1; k <= 10; ++k) {
+    const size_t at = static_cast<size_t>(k - 1) * 2;
+    TBBUTTON& b = buttons[at];
+    b.iBitmap = k - 1;
+    b.idCommand = IDB_TOOLSTRIP + k;
+    b.fsState = TBSTATE_ENABLED;
+    b.fsStyle = TBSTYLE_BUTTON;
+    if (k < 10) {
+      TBBUTTON& s = buttons[at + 1];
+      s.fsStyle = TBSTYLE_SEP;
+    }
+  }
+  SendMessageA(bar, TB_ADDBUTTONSA, 19, reinterpret_cast<LPARAM>(buttons));
+  SendMessageA(bar, TB_AUTOSIZE, 0, 0);
+  ShowWindow(bar, SW_SHOW);
+  hWndToolBar = bar;
+  return true;
 }
 
 }  // namespace
 
 bool PlatCreateSmallEditBox(const char* text) {
-  HWND box = CreateEditBox(kSmallX, kSmallY, kSmallWidth, kSmallHeight, text);
+  HWND box = CreateEditBox(SmallBoxPlace(), text);
   if (!box) return false;
   hWndSmallEdit = box;
   SetPrompt(0, box, text);
@@ -167,7 +129,7 @@ bool PlatCreateSmallEditBox(const char* text) {
 }
 
 bool PlatCreateLargeEditBox(const char* text) {
-  HWND box = CreateEditBox(0, 32, 344, 130, text);
+  HWND box = CreateEditBox(LargeBoxPlace(), text);
   if (!box) return false;
   hWndLargeEdit = box;
   SetPrompt(1, box, text);
@@ -182,7 +144,7 @@ void PlatRaiseLargeEditBox(const char* text, bool newText) {
     SetWindowTextA(hWndLargeEdit, text);
     SetPrompt(1, hWndLargeEdit, text);
   }
-  SetWindowPos(hWndLargeEdit, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  Place(hWndLargeEdit, LargeBoxPlace());
 }
 
 void PlatHideLargeEditBox() {
@@ -190,25 +152,23 @@ void PlatHideLargeEditBox() {
 }
 
 void PlatPlaceSmallEditBox(int32_t place) {
-  if (!hWndSmallEdit || !hWndMain) return;
   smallPlace = place;
-  switch (place) {
-    case 1: FitStrip(); break;
-    case 2: ShowWindow(hWndSmallEdit, SW_HIDE); break;
-    default:
-      ShrinkBack();
-      SetWindowPos(hWndSmallEdit, HWND_TOP, kSmallX, kSmallY, kSmallWidth, kSmallHeight,
-                   SWP_SHOWWINDOW);
-      break;
-  }
+  Win32PlaceEditBoxes();
 }
 
-void Win32FollowSize() {
-  if (smallPlace != 1 || !hWndSmallEdit || !hWndMain) return;
-  RECT client;
-  GetClientRect(hWndMain, &client);
-  SetWindowPos(hWndSmallEdit, nullptr, 0, StripTop(), client.right, StripHeight(),
-               SWP_NOZORDER | SWP_NOACTIVATE);
+void Win32PlaceEditBoxes() {
+  if (!hWndMain) return;
+  if (hWndSmallEdit) {
+    switch (smallPlace) {
+      case 1: Place(hWndSmallEdit, Win32Layout().strip); break;
+      case 2: ShowWindow(hWndSmallEdit, SW_HIDE); break;
+      default: Place(hWndSmallEdit, SmallBoxPlace()); break;
+    }
+  }
+  if (hWndLargeEdit && IsWindowVisible(hWndLargeEdit)) {
+    const PlatRect r = LargeBoxPlace();
+    SetWindowPos(hWndLargeEdit, nullptr, r.x, r.y, r.w, r.h, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 bool PlatCreateStatusBar() {
@@ -217,70 +177,32 @@ bool PlatCreateStatusBar() {
                       0, hWndMain, reinterpret_cast<HMENU>(IDC_STATUSBAR), hInstBmp, nullptr);
   if (!bar) return false;
   hWndStatusBar = bar;
+  SendMessageA(bar, WM_SETFONT, reinterpret_cast<WPARAM>(Win32UiFont()), FALSE);
   PlatStatusParts(100, 200);
   ShowWindow(bar, SW_SHOW);
   return true;
 }
 
-bool PlatCreateToolBar() {
-  HWND bar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD, 0, 0, 0, 0, hWndMain,
-                             reinterpret_cast<HMENU>(IDC_TOOLBAR), hInstBmp, nullptr);
-  if (!bar) return false;
-  hWndToolBar = bar;
-  SendMessageA(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-  SendMessageA(bar, TB_SETBITMAPSIZE, 0, MAKELONG(20, 20));
-  TBADDBITMAP strip = {hInstBmp, IDB_TOOLSTRIP};
-  SendMessageA(bar, TB_ADDBITMAP, 22, reinterpret_cast<LPARAM>(&strip));
-  // ten buttons, image k sending command 1081 + k, with a separator between
-  // each two
-  TBBUTTON buttons[19] = {};
-  for (int k = 1; k <= 10; ++k) {
-    const size_t at = static_cast<size_t>(k - 1) * 2;
-    TBBUTTON& b = buttons[at];
-    b.iBitmap = k;
-    b.idCommand = IDB_TOOLSTRIP + k;
-    b.fsState = TBSTATE_ENABLED;
-    b.fsStyle = TBSTYLE_BUTTON;
-    if (k < 10) {
-      TBBUTTON& s = buttons[at + 1];
-      s.fsStyle = TBSTYLE_SEP;
-    }
+bool PlatCreateToolBar() { return BuildToolBar(); }
+
+void Win32SetToolbarImages(HIMAGELIST images) {
+  HIMAGELIST old = toolbarImages;
+  toolbarImages = images;
+  // The toolbar is made anew around images of another size: a toolbar
+  // sizes its buttons by the images it was made with.
+  if (hWndToolBar) {
+    HWND bar = hWndToolBar;
+    hWndToolBar = nullptr;
+    if (!BuildToolBar())
+      hWndToolBar = bar;
+    else
+      DestroyWindow(bar);
   }
-  SendMessageA(bar, TB_ADDBUTTONSA, 19, reinterpret_cast<LPARAM>(buttons));
-  ShowWindow(bar, SW_SHOW);
-  return true;
+  if (old && old != toolbarImages) ImageList_Destroy(old);
 }
 
-bool PlatLoadPicture(int32_t resource) {
-  HBITMAP* slot = PictureSlot(resource);
-  if (!slot) return false;
-  HBITMAP picture = LoadBitmapA(hInstBmp, MAKEINTRESOURCEA(resource));
-  if (!picture) return false;
-  if (*slot) DeleteObject(*slot);
-  *slot = picture;
-  if (resource == IDB_VEXA) GetObjectA(picture, sizeof bm, &bm);
-  return true;
-}
-
-void PlatPaintPicture(int32_t resource) {
-  HBITMAP* slot = PictureSlot(resource);
-  if (!slot || !*slot || !hWndMain) return;
-  HDC target = hPaintDC;
-  const bool own = target == nullptr;
-  if (own) target = GetDC(hWndMain);
-  if (!target) return;
-  const int saved = SaveDC(target);
-  ExcludeChildren(target);
-  HDC memory = CreateCompatibleDC(target);
-  if (memory) {
-    HGDIOBJ old = SelectObject(memory, *slot);
-    BitBlt(target, 0, 30, bm.bmWidth, bm.bmHeight, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-  }
-  RestoreDC(target, saved);
-  if (own) ReleaseDC(hWndMain, target);
-}
+// The pictures are drawn by the program: there is nothing to load.
+bool PlatLoadPicture(int32_t) { return true; }
 
 int32_t PlatStatusTextWidth(const char* text) {
   if (!hWndStatusBar) return 0;
@@ -306,7 +228,12 @@ int32_t PlatStatusBarRoom() {
   if (!hWndStatusBar) return 0;
   RECT r;
   GetClientRect(hWndStatusBar, &r);
-  const int grip = GetSystemMetrics(SM_CXVSCROLL) + 2;
+  // the grip at the window's scaling; the system's metrics are at its own
+  HDC screen = GetDC(nullptr);
+  const int systemDpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+  if (screen) ReleaseDC(nullptr, screen);
+  const int grip =
+      MulDiv(GetSystemMetrics(SM_CXVSCROLL), static_cast<int>(Win32Dpi()), systemDpi) + 2;
   return r.right > grip ? static_cast<int32_t>(r.right - grip) : 0;
 }
 
@@ -320,18 +247,4 @@ void PlatStatusText(int32_t part, const char* text) {
   if (!hWndStatusBar) return;
   SendMessageA(hWndStatusBar, SB_SETTEXTA, static_cast<WPARAM>(part),
                reinterpret_cast<LPARAM>(text ? text : ""));
-}
-
-void Win32DeleteDevicePicture() {
-  if (hbmVexa) DeleteObject(hbmVexa);
-  hbmVexa = nullptr;
-}
-
-void Win32DeletePictures() {
-  HBITMAP* all[] = {&hbmVexa,    &hbmVexaA,    &hbmVexaCtr,  &hbmVexaNum,
-                    &hbmVexaSym, &hbmVexaInfo, &hbmVexaMouse};
-  for (HBITMAP* p : all) {
-    if (*p) DeleteObject(*p);
-    *p = nullptr;
-  }
 }

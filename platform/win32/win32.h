@@ -1,7 +1,8 @@
 // The Windows side of the program: handles and helpers shared by the files
 // of the Windows services (one service each: the main window in winmain.cpp,
-// window.cpp, controls.cpp, timer.cpp, clock.cpp, inject.cpp, hook.cpp,
-// serial.cpp, files.cpp, layouts.cpp, process.cpp). Only the files of this directory
+// window.cpp, controls.cpp, picture.cpp, timer.cpp, clock.cpp, inject.cpp,
+// hook.cpp, serial.cpp, files.cpp, layouts.cpp, process.cpp). Only the files
+// of this directory
 // include windows.h.
 #pragma once
 
@@ -40,10 +41,6 @@ const char* Win32MainWindowClass();
 void Win32InstanceWindow(HWND window);
 UINT Win32AnotherStartMessage();
 
-// The seven chart pictures, by the program's names.
-extern HBITMAP hbmVexa, hbmVexaA, hbmVexaCtr, hbmVexaNum, hbmVexaSym, hbmVexaInfo, hbmVexaMouse;
-extern BITMAP bm;  // size of the device picture; every picture is drawn with it
-
 extern HANDLE hProcess;  // own process
 extern BOOL gStat;       // result of the last priority change
 
@@ -51,15 +48,30 @@ extern BOOL gStat;       // result of the last priority change
 // it is set go into it instead of the window's own device context.
 extern HDC hPaintDC;
 
-// Deletes the device picture (905); painting it afterwards does nothing.
-void Win32DeleteDevicePicture();
-// Deletes every picture still loaded.
+// Deletes the picture composed last and the pictures' fonts.
 void Win32DeletePictures();
 // Stops the tick timer and gives back the raised system timer resolution.
 // Harmless when repeated.
 void Win32StopTimer();
-// The window's size changed: the small edit box's strip follows its width.
-void Win32FollowSize();
+// The window's display scaling (dots per inch, 96 at 100 %), and the
+// system's message font at it, which the controls take.
+UINT Win32Dpi();
+HFONT Win32UiFont();
+// The layout the program gave the window last (PlatLayWindow), and whether
+// it gave one yet; the edit boxes put into their places in it.
+const PlatWindowLayout& Win32Layout();
+bool Win32HaveLayout();
+void Win32PlaceEditBoxes();
+// The toolbar's button images (the toolbar takes them over).
+void Win32SetToolbarImages(HIMAGELIST images);
+// The window messages of the layout and the scaling: the window moved or
+// changed its size (its place is kept while it is neither minimised nor
+// maximised), the smallest size it may take, the picture kept out of the
+// background's erasing, and a new scaling with the frame the system suggests for it.
+void Win32TrackPlace();
+void Win32MinimumSize(MINMAXINFO* info);
+void Win32ExcludePicture(HDC dc);
+void Win32DpiChanged(const RECT* suggested);
 
 // A text of the program's (Windows Western code page) as Unicode, cut to
 // `cap` characters with its end.

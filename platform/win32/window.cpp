@@ -21,7 +21,6 @@ void PlatPostClose() {
 }
 
 void PlatDestroyWindow() {
-  Win32DeleteDevicePicture();
   if (hWndMain) DestroyWindow(hWndMain);
 }
 

@@ -39,12 +39,11 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER: ShellTick(); return 0;
     case WM_COMMAND: ShellCommand(LOWORD(wParam)); return 0;
     case WM_CLOSE:
-      // the shut-down steps, then the device picture is deleted and the
-      // window destroyed (PlatDestroyWindow)
+      // the shut-down steps, then the window is destroyed
+      // (PlatDestroyWindow)
       ShellOnClose();
       return 0;
     case WM_DESTROY:
-      Win32DeleteDevicePicture();
       Win32StopTimer();
       ShellOnDestroy();
       return 0;
@@ -59,10 +58,31 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         ShellOnSize(true);
         return 0;
       }
-      if (hWndStatusBar) SendMessageA(hWndStatusBar, WM_SIZE, 0, 0);
+      if (hWndStatusBar) {
+        SendMessageA(hWndStatusBar, WM_SIZE, 0, 0);
+        // the whole bar anew: a bar that only grew would keep its old size
+        // grip painted where its right end was
+        InvalidateRect(hWndStatusBar, nullptr, TRUE);
+      }
       if (hWndToolBar) SendMessageA(hWndToolBar, TB_AUTOSIZE, 0, 0);
-      Win32FollowSize();
+      Win32TrackPlace();
       ShellOnSize(false);
+      return 0;
+    case WM_MOVE: Win32TrackPlace(); break;
+    case WM_GETMINMAXINFO: Win32MinimumSize(reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
+    case WM_ERASEBKGND:
+      // round the picture only, so that it does not flicker; a child's
+      // background (the toolbar asks its parent) as ever
+      if (WindowFromDC(reinterpret_cast<HDC>(wParam)) == hwnd) {
+        const int saved = SaveDC(reinterpret_cast<HDC>(wParam));
+        Win32ExcludePicture(reinterpret_cast<HDC>(wParam));
+        const LRESULT r = DefWindowProcA(hwnd, msg, wParam, lParam);
+        RestoreDC(reinterpret_cast<HDC>(wParam), saved);
+        return r;
+      }
+      break;
+    case 0x02E0:  // WM_DPICHANGED
+      Win32DpiChanged(reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_INITMENUPOPUP: ShellMenuOpening(); break;
     case kTrayUpdateMessage: Win32TrayUpdate(); return 0;
@@ -74,12 +94,10 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd, &ps);
-      // gPaintBmp paints nothing before every picture is loaded
-      if (hbmVexa && hbmVexaA) {
-        hPaintDC = dc;
-        gPaintBmp();
-        hPaintDC = nullptr;
-      }
+      // gPaintBmp paints nothing before the window is complete
+      hPaintDC = dc;
+      gPaintBmp();
+      hPaintDC = nullptr;
       EndPaint(hwnd, &ps);
       return 0;
     }

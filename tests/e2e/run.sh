@@ -949,9 +949,76 @@ case_speedtest() {
   expect "progress file after Esc" "$(tr -d '\r' <"$d/vexa-practice.txt" | sed -n 2p)" "speed-en 0 1 $cpm 100"
 }
 
+# The window's place and size: it opens with the letters chart 504 pixels
+# wide (1.5 pixels a unit at 100 %); made larger through the X server, the
+# chart takes the new width keeping its proportions and the small edit box
+# under it takes the height that is left; the frame it was left with comes
+# back at the next start.
+case_windowsize() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1010
+  local x y w h cw ch
+  read -r x y w h cw ch < <(probe place)
+  expect "client width at the first start" "$cw" 504
+  # the user's way: the size grip at the corner, dragged down and right
+  xdotool mousemove $((x + w - 4)) $((y + h - 4)) sleep 0.2 mousedown 1 sleep 0.2 \
+    mousemove_relative -- 100 80 sleep 0.2 mousemove_relative -- 236 237 sleep 0.3 mouseup 1
+  sleep 0.5
+  read -r x y w h cw ch < <(probe place)
+  [ "$cw" -gt 700 ] || { fail "the window did not take the new size (client $cw x $ch)"; return; }
+  # the small box in its strip: from under the chart (as high as the
+  # client's width gives it) to the status bar
+  local box
+  box=$(probe editlist | awk '$1 == "shown" {print $2; exit}')
+  local bw=${box%x*} bh=${box#*x}
+  expect "strip as wide as the window" "$bw" "$cw"
+  [ "$bh" -gt 100 ] || fail "the edit box under the chart did not grow: ${bw}x$bh"
+  e2e_play b i g
+  expect_text "big"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || e2e_screenshot "$VEXA_E2E_SHOTS/resized.png"
+  e2e_stop
+  e2e_launch "$d" || { fail "vexaw did not start again"; return; }
+  local x2 y2 w2 h2
+  read -r x2 y2 w2 h2 _ < <(probe place)
+  expect "place and size after a restart" "$x2 $y2 $w2 $h2" "$x $y $w $h"
+}
+
+# At 200 % display scaling (Wine's LogPixels 192) the window, its fonts, its
+# toolbar and its pictures are twice the size, and typing into the box and
+# into Notepad works as at 100 %.
+case_scaled() {
+  set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+      /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  }
+  set_dpi 192
+  local d
+  d=$(e2e_work_dir)
+  if e2e_start_ready "$d"; then
+    local cw
+    read -r _ _ _ _ cw _ < <(probe place)
+    expect "client width at 200 %" "$cw" 1008
+    probe command 1010
+    e2e_play t h e " " l a ~z y " " d ~o ~g .
+    expect_text "the lazy dog."
+    if e2e_start_notepad "$d"; then
+      e2e_play h e l l o " " w o r l d
+      expect "notepad text" "$(probe_until 5 "hello world" apptext "$NOTEPAD_TITLE")" "hello world"
+    else
+      fail "notepad did not open"
+    fi
+  else
+    fail "vexaw is not ready"
+  fi
+  set_dpi 96
+}
+
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
-  firststart followedit follownotepad lookup hint practice practiceslip readonlyfolder speedtest)
+  firststart followedit follownotepad lookup hint practice practiceslip readonlyfolder speedtest windowsize scaled)
 
 main() {
   e2e_session

@@ -49,7 +49,7 @@ h1,h2,h3{line-height:1.2}h2{margin-top:2em;border-bottom:1px solid #ccc;padding-
 table{border-collapse:collapse;margin:.8em 0}th,td{border:1px solid #bbb;padding:.25em .6em;text-align:left;vertical-align:top}
 th{background:#eef}code,pre{font-family:Consolas,"Courier New",monospace;background:#f4f4f4}
 pre{padding:.6em;overflow-x:auto}code{padding:0 .2em}kbd{border:1px solid #999;border-radius:3px;padding:0 .3em;background:#f8f8f8;font-family:inherit}
-img{max-width:100%;image-rendering:pixelated}blockquote{border-left:4px solid #99c;margin-left:0;padding-left:1em;color:#333}
+img{max-width:100%}blockquote{border-left:4px solid #99c;margin-left:0;padding-left:1em;color:#333}
 </style>
 </head>
 <body>

@@ -188,7 +188,26 @@ bool FaultWindowPart(const std::string& name, std::string* part) {
 
 bool IsStartupCommand(const std::string& cmd) {
   return cmd == "fault" || cmd == "devices" || cmd == "system-layout" || cmd == "user-language" ||
-         cmd == "another-instance";
+         cmd == "another-instance" || cmd == "screens";
+}
+
+// A screen as WIDTHxHEIGHT+X+Y, with @DPI (96 without): its work area.
+bool ParseScreen(const std::string& word, PlatScreen* s) {
+  int w, h, x, y, d = 96;
+  char sx, sy;
+  int used = 0;
+  if (std::sscanf(word.c_str(), "%dx%d%c%d%c%d%n", &w, &h, &sx, &x, &sy, &y, &used) != 6)
+    return false;
+  if ((sx != '+' && sx != '-') || (sy != '+' && sy != '-')) return false;
+  if (sx == '-') x = -x;
+  if (sy == '-') y = -y;
+  const std::string rest = word.substr(static_cast<size_t>(used));
+  if (!rest.empty() && (rest[0] != '@' || std::sscanf(rest.c_str() + 1, "%d", &d) != 1))
+    return false;
+  if (w <= 0 || h <= 0 || d < 48 || d > 960) return false;
+  s->work = PlatRect{x, y, w, h};
+  s->dpi = d;
+  return true;
 }
 
 // The system layout given on the command line, for every run.
@@ -383,7 +402,8 @@ const char* const kLogKinds[] = {
     "toolbar", "picture", "timer",    "priority", "close", "window", "quit",    "serial",
     "unicode", "lookup",  "practice", "hint",     "sound", "speed"};
 // The desktop's kinds and the file services' kind: shown only when named.
-const char* const kDesktopKinds[] = {"check", "tray", "icon", "desktop", "instance"};
+const char* const kDesktopKinds[] = {"check", "tray",   "icon",  "desktop",
+                                     "instance", "chart", "layout", "place"};
 constexpr const char* kFileKind = "file";
 
 bool IsDesktopKind(const std::string& kind) {
@@ -803,12 +823,57 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line,
     return true;
   }
   if (cmd == "resize") {
-    uint32_t width = 0;
-    if (words.size() != 2 || !ScenarioParseNumber(words[1], 10000, &width))
-      return Fail(error, "usage: resize WIDTH");
+    uint32_t width = 0, height = 0;
+    if ((words.size() != 2 && words.size() != 3) || !ScenarioParseNumber(words[1], 10000, &width) ||
+        (words.size() == 3 && !ScenarioParseNumber(words[2], 10000, &height)))
+      return Fail(error, "usage: resize WIDTH [HEIGHT]");
     if (!running) return true;
-    SimResizeWindow(static_cast<int32_t>(width));
+    SimResizeWindow(static_cast<int32_t>(width),
+                    words.size() == 3 ? static_cast<int32_t>(height) : -1);
     RunMainLoop();
+    return true;
+  }
+  if (cmd == "move") {
+    int32_t x = 0, y = 0;
+    if (words.size() != 3 || !ParseSigned(words[1], &x) || !ParseSigned(words[2], &y))
+      return Fail(error, "usage: move X Y");
+    if (!running) return true;
+    SimMoveWindow(x, y);
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "dpi") {
+    uint32_t dpi = 0;
+    if (words.size() != 2 || !ScenarioParseNumber(words[1], 960, &dpi) || dpi < 48)
+      return Fail(error, "usage: dpi N (48 to 960)");
+    if (!running) return true;
+    SimSetDpi(static_cast<int32_t>(dpi));
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "screens") {
+    std::vector<PlatScreen> list;
+    for (size_t i = 1; i < words.size(); ++i) {
+      PlatScreen s;
+      if (!ParseScreen(words[i], &s)) break;
+      list.push_back(s);
+    }
+    if (list.empty() || list.size() + 1 != words.size())
+      return Fail(error, "usage: screens WxH+X+Y[@DPI]...");
+    SimSetScreens(list);
+    return true;
+  }
+  if (cmd == "expect-place") {
+    int32_t v[4];
+    if (words.size() != 5) return Fail(error, "usage: expect-place X Y WIDTH HEIGHT");
+    for (int i = 0; i < 4; ++i)
+      if (!ParseSigned(words[1 + i], &v[i]))
+        return Fail(error, "usage: expect-place X Y WIDTH HEIGHT");
+    const PlatRect r = SimWindowPlace();
+    if (r.x != v[0] || r.y != v[1] || r.w != v[2] || r.h != v[3])
+      ExpectFailed("the window is at " + std::to_string(r.x) + " " + std::to_string(r.y) + " " +
+                   std::to_string(r.w) + " " + std::to_string(r.h) + ", expected " + words[1] +
+                   " " + words[2] + " " + words[3] + " " + words[4]);
     return true;
   }
   if (cmd == "tray") {

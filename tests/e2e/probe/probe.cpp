@@ -40,6 +40,10 @@
 //   vexaprobe version EXE        "file=" and "product=" version numbers, then
 //                                the "FileVersion=" and "ProductVersion=" texts
 //   vexaprobe manifest EXE       the application manifest built into EXE
+//   vexaprobe place              the main window's frame on the screen and its
+//                                client area: "X Y WIDTH HEIGHT CW CH"
+//   vexaprobe memory             the main window's process: "working=KB
+//                                peak=KB private=KB"
 //   vexaprobe apptext TITLE      text of the edit control of another program's
 //                                window titled TITLE (escaped), e.g. Notepad's
 //
@@ -62,6 +66,7 @@
 #include <commctrl.h>
 #include <fcntl.h>
 #include <io.h>
+#include <psapi.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
@@ -354,7 +359,8 @@ int Usage() {
       "       status N | tips | popup SECS |\n"
       "       command ID | close | box CAPTION SECS | dismiss CAPTION | boxes |\n"
       "       windows | cursor | setcursor X Y | noaccel | slowoutput MS SECS |\n"
-      "       folder NAME | shortcut LNK | version EXE | manifest EXE | apptext TITLE |\n"
+      "       folder NAME | shortcut LNK | version EXE | manifest EXE | place | memory |\n"
+      "       apptext TITLE |\n"
       "       learn TITLE | learnedit TITLE | learnlist TITLE | learnpos TITLE | foreground\n",
       stderr);
   return 2;
@@ -620,6 +626,26 @@ int main(int argc, char** argv) {
   if (!strcmp(cmd, "shortcut")) return arg ? Shortcut(arg) : Usage();
   if (!strcmp(cmd, "version")) return arg ? Version(arg) : Usage();
   if (!strcmp(cmd, "manifest")) return arg ? Manifest(arg) : Usage();
+  if (!strcmp(cmd, "place")) {
+    HWND w = NeedMain();
+    RECT r, c;
+    if (!GetWindowRect(w, &r) || !GetClientRect(w, &c)) return 1;
+    printf("%ld %ld %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top, c.right,
+           c.bottom);
+    return 0;
+  }
+  if (!strcmp(cmd, "memory")) {
+    HANDLE proc = OpenOwner(NeedMain());
+    PROCESS_MEMORY_COUNTERS_EX m = {};
+    m.cb = sizeof m;
+    const bool ok = proc && GetProcessMemoryInfo(
+                                proc, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&m), sizeof m);
+    if (proc) CloseHandle(proc);
+    if (!ok) return 1;
+    printf("working=%zu peak=%zu private=%zu\n", m.WorkingSetSize / 1024,
+           m.PeakWorkingSetSize / 1024, m.PrivateUsage / 1024);
+    return 0;
+  }
   if (!strcmp(cmd, "apptext")) {
     if (!arg) return Usage();
     HWND top = FindWindowA(nullptr, arg);
