@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "output/chart.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
 #include "tables/refs.h"
@@ -22,12 +23,6 @@ int32_t SpaceShift, Space123;
 namespace {
 
 constexpr int32_t kVkAltGrRef = 0x41;  // the key the tables hold for AltGr references
-
-// Chart pictures the window is asked to show.
-constexpr int32_t kChartLetters = 2;
-constexpr int32_t kChartSymbols = 3;
-constexpr int32_t kChartNumbers = 4;
-constexpr int32_t kChartMouse = 6;
 
 constexpr int32_t kTableSize = 260;
 
@@ -65,7 +60,7 @@ int32_t FunctionKeyRef(int32_t ref) {
 
 void SymbolModeOff() {
   gSYMB = 0;
-  NoticeChartWanted(kChartLetters);
+  NoticeChartWanted(kPictureLetters);
   Restore();
 }
 
@@ -81,7 +76,7 @@ int32_t Chord123() {
   if (gESC) gESC = 0;
   if (gMouseMode) {
     gMouseMode = 0;
-    NoticeChartWanted(kChartLetters);
+    NoticeChartWanted(kPictureLetters);
     Restore();
     NoticeStateChanged();
     return 1;
@@ -90,7 +85,7 @@ int32_t Chord123() {
     g123abc = 0;
     gShiftOFF();
     gMouseMode = 1;
-    NoticeChartWanted(kChartMouse);
+    NoticeChartWanted(kPictureMouse);
     Show("Mode: VEXA Mouse ");
     NoticeStateChanged();
     return 1;
@@ -104,11 +99,11 @@ int32_t Chord123() {
   }
   if (!g123abc) {
     g123abc = 1;
-    NoticeChartWanted(kChartNumbers);
+    NoticeChartWanted(kPictureNumbers);
     Show(" Mode: 123  ");
   } else {
     g123abc = 0;
-    NoticeChartWanted(kChartLetters);
+    NoticeChartWanted(kPictureLetters);
     Space123 = 0;
     Restore();
   }
@@ -190,7 +185,7 @@ int32_t Handle(int32_t ref) {
     case ref::kSymb:
       if (!gSYMB) {
         gSYMB = 1;
-        NoticeChartWanted(kChartSymbols);
+        NoticeChartWanted(kPictureSymbols);
         Show(" Shift: SYMB  ");
       } else {
         SymbolModeOff();
@@ -283,7 +278,7 @@ int32_t Handle(int32_t ref) {
       }
       if (gSYMB) {
         gSYMB = 0;
-        NoticeChartWanted(kChartLetters);
+        NoticeChartWanted(kPictureLetters);
         gESC = 1;
         Restore();
         return 1;
@@ -351,7 +346,7 @@ void gShiftsOFF() {
   }
   if (gSYMB == 1) {
     gSYMB = 0;
-    NoticeChartWanted(kChartLetters);
+    NoticeChartWanted(kPictureLetters);
     Restore();
   }
   if (gESC == 1) gESC = 0;
@@ -361,17 +356,17 @@ void gShiftsOFF() {
   }
   if (gFUNC == 1) {
     gFUNC = 0;
-    NoticeChartWanted(kChartLetters);
+    NoticeChartWanted(kPictureLetters);
     Restore();
   }
   if (gWIN == 1) {
     gWIN = 0;
-    NoticeChartWanted(kChartLetters);
+    NoticeChartWanted(kPictureLetters);
     Restore();
   }
   if (gSPE == 1) {
     gSPE = 0;
-    NoticeChartWanted(kChartLetters);
+    NoticeChartWanted(kPictureLetters);
     Restore();
   }
 }
