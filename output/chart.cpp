@@ -65,7 +65,8 @@ float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 // Blends `colour` over the pixel by `cover` (0 to 1).
 void Blend(uint32_t* p, uint32_t colour, float cover) {
-  const int a = static_cast<int>(cover * 255.0f + 0.5f);
+  // 0 to 255 in even steps of the cover (1 is 256: whole)
+  const int a = std::min(255, static_cast<int>(cover * 256.0f));
   if (a <= 0) return;
   if (a >= 255) {
     *p = colour;

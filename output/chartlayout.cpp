@@ -7,6 +7,7 @@
 // layout it stands above them. With the PC keys shown, each chord has a
 // line under it for the keys that make it, and the rows are taller.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -393,7 +394,7 @@ void MouseChart(Ctx& c, bool keys) {
   // In the scroll mode the up and down chords turn the wheel.
   c.pen.Rect(x, y0, kChartRight - x, h, kPaper2);
   c.pen.Text(x, y0 + 1, kChartRight - x, 11, "Wheel", kWordSize, kWordInk, true);
-  const float upY = y0 + 16, downY = y0 + (keys ? 60 : 54);
+  const float upY = y0 + 16, downY = y0 + (keys ? 60.0f : 54.0f);
   Arrow(c, x + 6, upY + ChordHeight(kSmall) / 2, 0, -1, 8, kWordInk, 1.3f);
   DrawChord(c, x + 12, upY, ChordFor(c, ref::kUp), kSmall);
   Arrow(c, x + 6, downY + ChordHeight(kSmall) / 2, 0, 1, 8, kWordInk, 1.3f);
@@ -561,10 +562,10 @@ PlatRect ChartDisplayPlace(int32_t width, int32_t height) {
   Fit(uw, uh, width, height, &k, &left);
   // the display's glass, inside its frame
   const float dx = 38, dy = 24, dw = 112, dh = 60;
-  r.x = static_cast<int32_t>(left + dx * k + 0.5f);
-  r.y = static_cast<int32_t>(dy * k + 0.5f);
-  r.w = static_cast<int32_t>(left + (dx + dw) * k + 0.5f) - r.x;
-  r.h = static_cast<int32_t>((dy + dh) * k + 0.5f) - r.y;
+  r.x = static_cast<int32_t>(std::lround(left + dx * k));
+  r.y = static_cast<int32_t>(std::lround(dy * k));
+  r.w = static_cast<int32_t>(std::lround(left + (dx + dw) * k)) - r.x;
+  r.h = static_cast<int32_t>(std::lround((dy + dh) * k)) - r.y;
   return r;
 }
 

@@ -38,6 +38,7 @@
 #define IDM_SWITCH_SOUND 1005      // option: a sound when chord input goes off and on
 #define IDM_DRIVER 1010
 #define IDM_MONITOR 1011
+#define IDM_CHART_KEYS 1012  // option: the PC keys under the chords of the charts
 #define IDM_PICTURE 1020
 #define IDM_LETTERS 1021
 #define IDM_NUMBERS 1022

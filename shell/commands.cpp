@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "shell/desktop.h"
 #include "shell/learnwin.h"
+#include "shell/picture.h"
 #include "shell/shell.h"
 
 namespace {
@@ -122,6 +123,7 @@ void PCkeyboardCommand(int32_t layout, const char* text) {
 
 void RunCommand(int32_t id) {
   if (DesktopCommand(id)) return;
+  if (PictureCommand(id)) return;
   if (LearnWindowCommand(id)) return;
   for (const ViewCommand& v : kViews) {
     if (v.id == id) {
@@ -174,6 +176,7 @@ void RunCommand(int32_t id) {
 
 void ShellCommand(int32_t command) {
   RunCommand(command & 0xFFFF);
+  PictureAfterCommand();
   // What the command changed shows in the menus and at the icon at once.
   ShowDesktopState();
 }

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "resources/resource.h"
 #include "shell/desktop.h"
+#include "shell/picture.h"
 #include "shell/shell.h"
 
 const int32_t kCheckableItems[] = {
@@ -27,7 +28,7 @@ const int32_t kCheckableItems[] = {
     IDM_ENHANCED,      IDM_FINSWE,         IDM_USUK,
     IDM_FOLLOW_LAYOUT, IDM_ENGLISH,        IDM_FINNISH,
     IDM_SWEDISH,       IDM_GERMAN,         IDM_HINTS,
-    IDM_SWITCH_SOUND,
+    IDM_SWITCH_SOUND,  IDM_CHART_KEYS,
 };
 const size_t kCheckableItemCount = sizeof kCheckableItems / sizeof kCheckableItems[0];
 
@@ -101,6 +102,7 @@ bool MenuItemChecked(int32_t id) {
   if (id == IDM_MINIMISE_TO_ICON) return MinimiseToIcon != 0;
   if (id == IDM_SWITCH_SOUND) return SwitchSoundOn != 0;
   if (id == IDM_HINTS) return LearnHintsOn != 0;
+  if (id == IDM_CHART_KEYS) return ChartKeysOn != 0;
   if (id == IDM_DRIVER) return gDriver == 1;
   if (id == IDM_MONITOR) return gDriver != 1;
   return id == PictureItem() || id == InputMenuItem() || id == LayoutItem() || id == LanguageItem();

@@ -8,19 +8,50 @@
 // the chart shows the chart's paper at both sides, never a grey area.
 #include "shell/picture.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "learn/learn.h"
 #include "learn/options.h"
 #include "output/chart.h"
+#include "output/output.h"
 #include "platform/platform.h"
+#include "resources/resource.h"
 #include "shell/desktop.h"
 #include "shell/shell.h"
+
+// Start values: ResetPictureState.
+uint8_t ChartKeysOn;
 
 namespace {
 
 constexpr const char* kPlaceKey = "window-place";
+constexpr const char* kKeysKey = "chart-keys";
+
+// The keys a chart shows for a chord: the one naming of chords as PC keys.
+size_t KeysLabel(int32_t chord, char* out, size_t cap) {
+  char keys[kLearnPcKeysMax];
+  LearnChordPcKeys(chord, PCkeyboard, keys);
+  std::snprintf(out, cap, "%s", keys);
+  return std::strlen(out);
+}
+
+// The keys drawn last: the six single keys' names, so that a picture of
+// another input's keys is drawn anew.
+char drawnKeys[6 * kLearnPcKeysMax + 1];
+
+void KeysNow(char* out, size_t cap) {
+  out[0] = '\0';
+  if (!ChartKeysShown()) return;
+  size_t n = 0;
+  for (int32_t k = 0; k < 6 && n + 1 < cap; ++k) {
+    char keys[kLearnPcKeysMax];
+    LearnChordPcKeys(1 << k, PCkeyboard, keys);
+    n += static_cast<size_t>(std::snprintf(out + n, cap - n, "%s|", keys));
+  }
+}
 
 ChartList drawn;               // the picture drawn last
 std::vector<uint32_t> pixels;  // its shapes
@@ -44,7 +75,7 @@ bool SameLayout(const PlatWindowLayout& a, const PlatWindowLayout& b) {
 }
 
 int32_t Scaled(float units, int32_t dpi) {
-  return static_cast<int32_t>(units * static_cast<float>(dpi) / 96.0f + 0.5f);
+  return static_cast<int32_t>(std::lround(units * static_cast<float>(dpi) / 96.0f));
 }
 
 int32_t Dpi(const PlatWindowMetrics& m) { return m.dpi > 0 ? m.dpi : 96; }
@@ -101,7 +132,7 @@ PlatWindowLayout WindowLayoutFor(const PlatWindowMetrics& m, int32_t select, boo
   } else {
     // the chart at the window's width, unless that leaves the edit box less
     // than its two lines
-    int32_t h = static_cast<int32_t>(static_cast<float>(width) * uh / uw + 0.5f);
+    int32_t h = static_cast<int32_t>(std::lround(static_cast<float>(width) * uh / uw));
     const int32_t most = band > strip ? band - strip : 0;
     if (h > most) h = most;
     l.picture = PlatRect{0, top, width, h};
@@ -159,7 +190,7 @@ PlatRect PlaceOnScreens(const PlatRect& place, int32_t placeDpi, const PlatScree
 void LayWindow() {
   PlatWindowMetrics m = {};
   PlatGetWindowMetrics(&m);
-  const PlatWindowLayout l = WindowLayoutFor(m, BmpSelect, OverDisplay(), false);
+  const PlatWindowLayout l = WindowLayoutFor(m, BmpSelect, OverDisplay(), ChartKeysShown());
   if (layoutKnown && SameLayout(l, shownLayout)) return;
   shownLayout = l;
   layoutKnown = true;
@@ -169,8 +200,12 @@ void LayWindow() {
 void PaintPicture(int32_t select) {
   LayWindow();
   const PlatRect& area = shownLayout.picture;
-  if (!drawnValid || drawn.picture != select || drawn.width != area.w || drawn.height != area.h) {
-    if (!ChartLayout(select, area.w, area.h, nullptr, &drawn)) {
+  char keys[sizeof drawnKeys];
+  KeysNow(keys, sizeof keys);
+  if (!drawnValid || drawn.picture != select || drawn.width != area.w || drawn.height != area.h ||
+      std::strcmp(keys, drawnKeys) != 0) {
+    std::memcpy(drawnKeys, keys, sizeof drawnKeys);
+    if (!ChartLayout(select, area.w, area.h, ChartKeysShown() ? KeysLabel : nullptr, &drawn)) {
       drawnValid = false;
       return;
     }
@@ -204,7 +239,39 @@ void ShowToolbarImages() {
 
 }  // namespace
 
+bool ChartKeysShown() {
+  uint8_t vk[6];
+  return ChartKeysOn != 0 && LearnInputKeys(vk);
+}
+
+bool PictureCommand(int32_t id) {
+  if (id != IDM_CHART_KEYS) return false;
+  ChartKeysOn = ChartKeysOn ? 0 : 1;
+  SetOptionInt(kKeysKey, ChartKeysOn);
+  SaveOptions();
+  // The window grows by the keys' lines (and shrinks back), so that the
+  // chart keeps its width and the box under it its height.
+  PlatWindowMetrics m = {};
+  PlatGetWindowMetrics(&m);
+  float uw, plain, keyed;
+  ChartUnits(kPictureLetters, false, &uw, &plain);
+  ChartUnits(kPictureLetters, true, &uw, &keyed);
+  const int32_t more =
+      static_cast<int32_t>(std::lround(static_cast<float>(m.width) * (keyed - plain) / uw));
+  if (m.width > 0) PlatSetClientSize(m.width, m.height + (ChartKeysOn ? more : -more));
+  gPaintBmp();
+  return true;
+}
+
+void PictureAfterCommand() {
+  if (!drawnValid || Done) return;
+  char keys[sizeof drawnKeys];
+  KeysNow(keys, sizeof keys);
+  if (std::strcmp(keys, drawnKeys) != 0) gPaintBmp();
+}
+
 void PictureStart() {
+  ChartKeysOn = OptionInt(kKeysKey, 0) == 1 ? 1 : 0;
   ShowToolbarImages();
   PlatRect saved;
   int32_t savedDpi;
@@ -250,6 +317,8 @@ void RememberWindowPlace() {
 uint32_t PicturesDrawn() { return drawCount; }
 
 void ResetPictureState() {
+  ChartKeysOn = 0;
+  drawnKeys[0] = '\0';
   drawnValid = false;
   drawn.picture = 0;
   serial = 0;

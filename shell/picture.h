@@ -38,6 +38,17 @@ void PaintPicture(int32_t select);
 // Keeps the window's place in the options file when the user changed it
 // (a shut-down step).
 void RememberWindowPlace();
+// The option of the PC keys under each chord of the charts (View "Keys on
+// the chart", command IDM_CHART_KEYS), kept in the options file; the keys
+// are shown while the chords come from PC keys (not from the serial
+// keyboard).
+extern uint8_t ChartKeysOn;
+bool ChartKeysShown();
+// The command of the option; false for any other id.
+bool PictureCommand(int32_t id);
+// After a command: the picture drawn anew when what it shows changed (the
+// PC keys of another input).
+void PictureAfterCommand();
 // How many times a picture was drawn anew since the start.
 uint32_t PicturesDrawn();
 

@@ -316,7 +316,7 @@ TEST_F(CommandTest, ExitRunsTheShutDownStepsAndClosesTheWindow) {
 }
 
 TEST_F(CommandTest, IdsWithoutAnEntryDoNothing) {
-  const int32_t ids[] = {0,    999,  1001, 1009, 1012, 1030, 1038, 1048, 1057,
+  const int32_t ids[] = {0,    999,  1001, 1009, 1013, 1030, 1038, 1048, 1057,
                          1065, 1070, 1080, 1081, 1092, 1100, 2000, -1};
   const std::string before = std::to_string(gDriver) + std::to_string(BmpSelect) +
                              std::to_string(BmpSelectTEMP) + std::to_string(QwertySet) +

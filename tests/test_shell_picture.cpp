@@ -3,13 +3,19 @@
 // display's scaling and where it was left, on a screen that is there; a
 // picture is drawn when it changes, never on a tick that changes nothing;
 // a new scaling draws the toolbar and the pictures at it.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "input/input.h"
+#include "learn/learn.h"
 #include "learn/options.h"
 #include "output/chart.h"
+#include "output/output.h"
 #include "shell/picture.h"
 #include "shell_fixture.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -233,6 +239,73 @@ TEST_F(ShellTest, ANewScalingDrawsTheToolbarAndThePictureAtIt) {
   const PlatWindowLayout l = SimLastLayout();
   EXPECT_EQ(l.picture.y, 60);
   EXPECT_EQ(l.strip.h, 578 - 44 - 60 - 402);
+}
+
+}  // namespace
+
+namespace {
+
+// The texts of the picture painted last that are PC keys (a "+" or one
+// capital letter under a chord), in order.
+std::vector<std::string> KeysTexts() {
+  std::vector<std::string> keys;
+  for (const std::string& t : SimLastPainted().textList)
+    if (t.find('+') != std::string::npos || (t.size() == 1 && t[0] >= 'A' && t[0] <= 'Z'))
+      keys.push_back(t);
+  return keys;
+}
+
+TEST_F(ShellTest, KeysOnTheChartAreTheLearningWindowsNamesOfTheChords) {
+  ASSERT_EQ(ShellCreate(), 0);
+  ShellCommand(1010);
+  ShellCommand(1021);
+  // the letter labels a, b, ... are small letters: no keys yet
+  EXPECT_TRUE(KeysTexts().empty());
+  const int32_t plain = SimLastPainted().height;
+  ShellCommand(1012);
+  EXPECT_EQ(ChartKeysOn, 1);
+  EXPECT_TRUE(SimCheckedItems().end() !=
+              std::find(SimCheckedItems().begin(), SimCheckedItems().end(), 1012));
+  const std::vector<std::string> keys = KeysTexts();
+  // a to z on key set 1 (A B C = F D S, D E F = J K L), as the learning
+  // windows name them: t is "D+S+J"
+  ASSERT_GE(keys.size(), 26u);
+  EXPECT_EQ(keys[0], "F");
+  EXPECT_EQ(keys[5], "L");
+  EXPECT_EQ(keys[19], "D+S+J");
+  for (int32_t letter = 0; letter < 26; ++letter) {
+    char want[kLearnPcKeysMax];
+    int32_t chord = 0;
+    for (int32_t v = 1; v < 64; ++v)
+      if (gCharRef[v] == letter + 1) chord = v;
+    LearnChordPcKeys(chord, PCkeyboard, want);
+    EXPECT_EQ(keys[static_cast<size_t>(letter)], want) << static_cast<char>('a' + letter);
+  }
+  // the chart is taller for the line of keys, and the option is kept
+  EXPECT_GT(SimLastPainted().height, plain);
+  EXPECT_NE(ReadFile(kOptionsFileName).find("chart-keys=1"), std::string::npos);
+}
+
+TEST_F(ShellTest, KeysOnTheChartFollowTheInput) {
+  WriteFile(kOptionsFileName, "chart-keys=1\r\n");
+  ASSERT_EQ(ShellCreate(), 0);
+  EXPECT_EQ(ChartKeysOn, 1);
+  ShellCommand(1010);
+  ShellCommand(1021);
+  ASSERT_FALSE(KeysTexts().empty());
+  EXPECT_EQ(KeysTexts()[0], "F");
+  // the serial keyboard has no PC keys: the chart is drawn without them
+  ShellCommand(1031);
+  ASSERT_EQ(ComMode, 1);
+  EXPECT_TRUE(KeysTexts().empty());
+  // the numeric keypad's key set: its own keys
+  ShellCommand(1041);
+  EXPECT_FALSE(KeysTexts().empty());
+  EXPECT_NE(KeysTexts()[0], "F");
+  // off again: none, and the file says so
+  ShellCommand(1012);
+  EXPECT_TRUE(KeysTexts().empty());
+  EXPECT_NE(ReadFile(kOptionsFileName).find("chart-keys=0"), std::string::npos);
 }
 
 }  // namespace

@@ -173,6 +173,12 @@ void PlatPaintPicture(const PlatPicture& p) {
     painted.width = p.width;
     painted.height = p.height;
     painted.texts = p.textCount;
+    painted.textList.clear();
+    painted.textBoxes.clear();
+    for (int32_t i = 0; i < p.textCount; ++i) {
+      painted.textList.emplace_back(p.texts[i].text);
+      painted.textBoxes.push_back(PlatRect{p.texts[i].x, p.texts[i].y, p.texts[i].w, p.texts[i].h});
+    }
     // the sums only for the log that shows them
     painted.pixelSum = painted.textSum = 0;
     if (SimRecordingDesktop()) {

@@ -241,6 +241,8 @@ struct SimPainted {
   int32_t width = 0, height = 0;
   int32_t texts = 0;
   uint32_t pixelSum = 0, textSum = 0;
+  std::vector<std::string> textList;  // its texts, in order
+  std::vector<PlatRect> textBoxes;    // and their boxes
 };
 SimPainted SimLastPainted();
 // The layout the program gave the window last.

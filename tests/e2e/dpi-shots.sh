@@ -10,6 +10,8 @@
 #       (US/UK, English) beside the letters chart in the DRIVER view
 #   chart-NAME-100.png, chart-NAME-200.png         the window with each chart
 #       (letters, numbers, symbols, functions, mouse) at 100 % and 200 %
+#   chart-letters-keys-200.png                     the letters chart with the
+#       PC keys under the chords, at 200 %
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 exe=$(readlink -f "${1:-$E2E_ROOT/build-win/vexaw.exe}")
@@ -34,6 +36,14 @@ for dpi in 96 192; do
     e2e_screenshot "$dir/chart-${c#*:}-$scale.png" || e2e_fatal "cannot write chart-${c#*:}-$scale.png"
     echo "written: $dir/chart-${c#*:}-$scale.png"
   done
+  if [ $dpi = 192 ]; then
+    # the letters chart with the PC keys under its chords (View, Keys on the chart)
+    probe command 1012
+    probe command 1021
+    sleep 0.8
+    e2e_screenshot "$dir/chart-letters-keys-200.png" || e2e_fatal "cannot write chart-letters-keys-200.png"
+    echo "written: $dir/chart-letters-keys-200.png"
+  fi
   e2e_stop
   convert "$E2E_TMP/monitor.png" "$dir/chart-letters-$scale.png" -background white -splice 8x0 \
     +append -chop 8x0 +repage "$dir/screenshot-${dpi}dpi.png" ||

@@ -7,6 +7,7 @@
 //   chartgen OUTDIR              writes OUTDIR/vexaw.ico
 //   chartgen --preview OUTDIR    writes OUTDIR/NAME-100.bmp and NAME-200.bmp
 //                                for every picture, at 100 % and 200 %
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -191,7 +192,7 @@ bool WriteIco(const std::string& path, const std::vector<Canvas>& images) {
 // A text of the list in the pixel font: the largest whole multiple of its
 // 7-pixel capitals that the text's size allows, centred up and down.
 void PixelText(std::vector<uint32_t>& px, int w, int h, const PlatPictureText& t) {
-  int scale = static_cast<int>(static_cast<float>(t.size) * 0.7f / 7.0f + 0.5f);
+  int scale = static_cast<int>(std::lround(static_cast<float>(t.size) * 0.7f / 7.0f));
   if (scale < 1) scale = 1;
   const int n = static_cast<int>(std::strlen(t.text));
   while (scale > 1 && n * 6 * scale - scale > t.w) --scale;
@@ -217,7 +218,8 @@ bool WritePreview(const std::string& path, int32_t picture, float zoom, bool key
   static ChartList list;
   float uw, uh;
   ChartUnits(picture, keys, &uw, &uh);
-  const int w = static_cast<int>(uw * zoom + 0.5f), h = static_cast<int>(uh * zoom + 0.5f);
+  const int w = static_cast<int>(std::lround(uw * zoom)),
+            h = static_cast<int>(std::lround(uh * zoom));
   auto label = [](int32_t chord, char* out, size_t cap) -> size_t {
     // the keys of key set 1 (F D S for A B C, J K L for D E F)
     const char names[] = "FDSJKL";

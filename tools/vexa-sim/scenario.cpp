@@ -402,7 +402,7 @@ const char* const kLogKinds[] = {
     "toolbar", "picture", "timer",    "priority", "close", "window", "quit",    "serial",
     "unicode", "lookup",  "practice", "hint",     "sound", "speed"};
 // The desktop's kinds and the file services' kind: shown only when named.
-const char* const kDesktopKinds[] = {"check", "tray",   "icon",  "desktop",
+const char* const kDesktopKinds[] = {"check",    "tray",  "icon",   "desktop",
                                      "instance", "chart", "layout", "place"};
 constexpr const char* kFileKind = "file";
 
