@@ -24,8 +24,6 @@ namespace {
 
 constexpr int32_t kVkAltGrRef = 0x41;  // the key the tables hold for AltGr references
 
-constexpr int32_t kTableSize = 260;
-
 void Show(const char* text) { NoticeStatusText(0, text); }
 void Restore() { SetPCkeyboard(PCkeyboard); }
 void Tap(int32_t vk) {
