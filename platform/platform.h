@@ -260,6 +260,9 @@ void PlatTrayMenu(const PlatMenuEntry* entries, size_t n);
 // the front (ShellAnotherStart), and this one is to end without a window,
 // a hook or an icon. Where the system cannot tell, the answer is true.
 bool PlatClaimInstance();
+// The switches the program was started with: its command line after the
+// program's own name, "" for none.
+const char* PlatCommandLine();
 
 // The large edit box back in front of the picture: with `newText` it takes
 // `text`, otherwise it keeps what it holds. Hidden again by

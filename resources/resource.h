@@ -35,6 +35,7 @@
 #define IDM_MINIMISE_TO_ICON 1001  // option: minimising hides the window to the icon
 #define IDM_SHOW_WINDOW 1002       // the icon's menu only
 #define IDM_CHORD_INPUT 1003       // the icon's menu only
+#define IDM_START_HIDDEN 1004      // option: every start hidden to the icon
 #define IDM_SWITCH_SOUND 1005      // option: a sound when chord input goes off and on
 #define IDM_DRIVER 1010
 #define IDM_MONITOR 1011

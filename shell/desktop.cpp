@@ -84,4 +84,5 @@ void ResetDesktopState() {
   ForgetDesktopState();
   ResetStatusParts();
   ResetSwitchSound();
+  ResetQuietStart();
 }

@@ -16,6 +16,7 @@ constexpr int32_t kCmdMinimiseToIcon = IDM_MINIMISE_TO_ICON;  // option: minimis
 constexpr int32_t kCmdShowWindow = IDM_SHOW_WINDOW;    // the icon's menu: the window back, in front
 constexpr int32_t kCmdChordInput = IDM_CHORD_INPUT;    // the icon's menu: chord input on or off
 constexpr int32_t kCmdSwitchSound = IDM_SWITCH_SOUND;  // option: a sound when chord input switches
+constexpr int32_t kCmdStartHidden = IDM_START_HIDDEN;  // option: every start hidden to the icon
 
 // Runs a command of the desktop; false for any other id.
 bool DesktopCommand(int32_t id);
@@ -62,6 +63,21 @@ size_t TrayTipText(char* out, size_t cap);
 constexpr size_t kTrayMenuMax = 32;
 // The icon's menu for the state now; returns the number of entries.
 size_t TrayMenuEntries(PlatMenuEntry* out, size_t cap);
+
+// ------------------------------------------------------- a quiet start
+extern uint8_t StartHiddenOption;  // the option: every start hidden to the icon
+// Whether a command line holds the switch of a quiet start: --hidden (also
+// -hidden or /hidden, in any case) as a word of its own.
+bool HiddenSwitchGiven(const char* commandLine);
+// Reads the option (the options file must have been read).
+void QuietStartOption();
+// Sets the option and saves it in the options file.
+void SetStartHiddenOption(bool on);
+// Whether the window stays hidden at the end of this start: asked for by
+// the command line or the option, and the icon is there to bring it back,
+// and it is not the first start (no settings file).
+bool StartsHidden();
+void ResetQuietStart();
 
 // ------------------------------------------------------------- the sound
 extern uint8_t SwitchSoundOn;  // the option: a sound when chord input goes off and on

@@ -16,6 +16,7 @@ extern int32_t gWinPosX, gWinPosY;
 extern int32_t nTimerDelay;
 extern uint8_t PicturesLoaded;  // every chart picture is loaded
 extern uint8_t StartComplete;   // window creation ran to its end
+extern uint8_t FirstStart;      // this start found no settings file (the first-start box)
 extern uint8_t ExitSaving;      // the shut-down steps are saving the settings
 extern uint8_t Done;            // the program ends: the message loop stops
 

@@ -5,6 +5,7 @@
 #include "input/input.h"
 #include "platform/platform.h"
 #include "platform/program.h"
+#include "shell/desktop.h"
 #include "shell/shell.h"
 
 bool ShellStart() {
@@ -15,7 +16,11 @@ bool ShellStart() {
     PlatMessageBox("Main Window Creation Failed.", "Error", kBoxOk | kBoxIconError);
     return false;
   }
-  PlatShowMainWindow();
+  // A quiet start leaves the window hidden to the icon.
+  if (StartsHidden())
+    PlatHideMainWindow();
+  else
+    PlatShowMainWindow();
   Done = 0;
   return true;
 }

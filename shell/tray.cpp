@@ -153,6 +153,7 @@ size_t TrayMenuEntries(PlatMenuEntry* out, size_t cap) {
 void DesktopStart() {
   MinimiseToIcon = OptionInt(kMinimiseKey, 0) != 0 ? 1 : 0;
   SwitchSoundStart();
+  QuietStartOption();
   AddIcon();
 }
 
@@ -184,6 +185,7 @@ bool DesktopCommand(int32_t id) {
       SaveMinimiseOption();
       return true;
     case kCmdSwitchSound: SetSwitchSoundOption(!SwitchSoundOn); return true;
+    case kCmdStartHidden: SetStartHiddenOption(!StartHiddenOption); return true;
     case kCmdShowWindow: PlatRestoreMainWindow(); return true;
     case kCmdChordInput:
       if (!PcKeysRead()) return true;

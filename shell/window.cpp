@@ -19,6 +19,7 @@ int32_t gWinPosX, gWinPosY;
 int32_t nTimerDelay;
 uint8_t PicturesLoaded;
 uint8_t StartComplete;
+uint8_t FirstStart;
 uint8_t ExitSaving;
 uint8_t Done;
 
@@ -85,7 +86,7 @@ int32_t ShellCreate() {
 
   ClearTimers();
   PlatStartTimer(static_cast<uint32_t>(nTimerDelay));
-  gReadParams();
+  FirstStart = gReadParams() != 0 ? 1 : 0;
   SetTables();
   SetLanguage(Language);
   SetPCkeyboard(PCkeyboard);
@@ -154,6 +155,7 @@ void ResetShellState() {
   nTimerDelay = 10;
   PicturesLoaded = 0;
   StartComplete = 0;
+  FirstStart = 0;
   ExitSaving = 0;
   savedAtExit = false;
   Done = 0;

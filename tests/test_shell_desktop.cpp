@@ -3,6 +3,7 @@
 // options of minimising to the icon and of the sound in the options file,
 // and a second start of the program.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -289,6 +290,61 @@ TEST_F(ShellTest, SoundOptionIsSavedBesideTheLinesTheProgramDoesNotOwn) {
   ShellCommand(kCmdSwitchSound);
   EXPECT_EQ(ReadFile("vexaw-options.ini"), "; mine\r\nfuture-option=abc\r\nswitch-sound=1\r\n");
   EXPECT_FALSE(Exists("vexaw-options.ini.tmp"));
+}
+
+// Whether a start stays hidden to the icon: asked for by the switch or the
+// option, and only where the icon is there to bring the window back and it
+// is not the first start.
+TEST_F(ShellTest, QuietStartHidesTheWindowOnlyWhereTheIconCanBringItBack) {
+  struct Case {
+    const char* name;
+    const char* commandLine;
+    const char* options;  // nullptr: no options file
+    bool settings;        // vexaw.ini is there
+    bool tray;            // the shell has a notification area
+    bool hidden;
+  };
+  const Case cases[] = {
+      {"the switch", "--hidden", nullptr, true, true, true},
+      {"the switch in capitals among others", "/x /HIDDEN -y", nullptr, true, true, true},
+      {"-hidden", "-hidden", nullptr, true, true, true},
+      {"the option", "", "start-hidden=1\r\n", true, true, true},
+      {"neither", "", nullptr, true, true, false},
+      {"the option off", "", "start-hidden=0\r\n", true, true, false},
+      {"a word that only holds it", "--hiddenly x--hidden", nullptr, true, true, false},
+      {"the first start ever", "--hidden", "start-hidden=1\r\n", false, true, false},
+      {"no notification area", "--hidden", nullptr, true, false, false},
+  };
+  ASSERT_EQ(ShellCreate(), 0);
+  ShellShutdown();
+  const std::string ini = ReadFile("vexaw.ini");
+  ASSERT_FALSE(ini.empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProgram();
+    std::remove("vexaw.ini");
+    std::remove("vexaw-options.ini");
+    if (c.settings) WriteFile("vexaw.ini", ini);
+    if (c.options) WriteFile("vexaw-options.ini", c.options);
+    SimSetCommandLine(c.commandLine);
+    SimFailCreate("tray", !c.tray);
+    ASSERT_TRUE(ShellStart());
+    EXPECT_EQ(SimWindow(), c.hidden ? SimWindowState::Hidden : SimWindowState::Shown);
+    EXPECT_EQ(SimTrayShown(), c.tray);
+    EXPECT_EQ(SimBoxCount(), c.settings ? 0u : 1u);  // the first-start box
+  }
+}
+
+TEST_F(ShellTest, StartHiddenOptionIsSavedAndCheckedInTheFileMenu) {
+  ASSERT_EQ(ShellCreate(), 0);
+  ShellCommand(kCmdStartHidden);
+  EXPECT_NE(ReadFile("vexaw-options.ini").find("start-hidden=1\r\n"), std::string::npos);
+  const auto checked = SimCheckedItems();
+  EXPECT_EQ(std::count(checked.begin(), checked.end(), IDM_START_HIDDEN), 1);
+  // the window stays as it is: the option is for the next start
+  EXPECT_EQ(SimWindow(), SimWindowState::Shown);
+  ShellCommand(kCmdStartHidden);
+  EXPECT_NE(ReadFile("vexaw-options.ini").find("start-hidden=0\r\n"), std::string::npos);
 }
 
 }  // namespace

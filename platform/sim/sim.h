@@ -248,6 +248,10 @@ SimPainted SimLastPainted();
 // The layout the program gave the window last.
 PlatWindowLayout SimLastLayout();
 
+// The command line the program is started with (PlatCommandLine); "" after
+// SimReset.
+void SimSetCommandLine(const std::string& text);
+
 // ------------------------------------------------------ learning windows
 // The lookup window, the practice window and the hint line (platform.h:
 // kLookupWindow, kPracticeWindow, kHintLine). What a window's panel shows

@@ -89,7 +89,7 @@ void SimResetLayouts();       // layouts.cpp
 void SimResetDesktop();       // desktop.cpp
 void SimResetLearnWindows();  // learnwin.cpp
 void SimResetFiles();         // files.cpp
-void SimResetProcess();       // process.cpp: another instance
+void SimResetProcess();       // process.cpp: another instance, the command line
 void SimResetPicture();       // picture.cpp: the window's size and place, the screens
 
 // The width of the window's client area (picture.cpp), which its status bar

@@ -1,4 +1,5 @@
-// The program as a process, on Windows: one running program per user.
+// The program as a process, on Windows: its command line, and one running
+// program per user.
 //
 // The first program of a user makes a small named shared memory block,
 // "Local\vexaw-running-SID": Local names are per sign-in session, and the
@@ -56,7 +57,7 @@ bool PlaceName(char* out, size_t cap) {
 bool IsProgramWindow(HWND w) {
   char name[64] = "";
   return w && IsWindow(w) && GetClassNameA(w, name, sizeof name) > 0 &&
-         std::strcmp(name, Win32MainWindowClass()) == 0;
+         std::strcmp(name, kMainWindowClass) == 0;
 }
 
 }  // namespace
@@ -112,4 +113,19 @@ bool PlatClaimInstance() {
     }
     Sleep(kPollMs);
   }
+}
+
+const char* PlatCommandLine() {
+  // The program's own name comes first, in quotes when it has blanks.
+  const char* p = GetCommandLineA();
+  if (!p) return "";
+  if (*p == '"') {
+    ++p;
+    while (*p && *p != '"') ++p;
+    if (*p == '"') ++p;
+  } else {
+    while (*p && *p != ' ' && *p != '\t') ++p;
+  }
+  while (*p == ' ' || *p == '\t') ++p;
+  return p;
 }

@@ -34,7 +34,7 @@ void Win32TrayUpdate();
 void Win32PlaySound(int32_t sound);
 
 // The class name of the main window.
-const char* Win32MainWindowClass();
+constexpr const char kMainWindowClass[] = "VexawWindowClass";
 // One program per user (process.cpp): the main window of the program that
 // holds the user's place, written as soon as it exists (nullptr once it is
 // gone), and the message a second start posts it.

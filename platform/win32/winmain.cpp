@@ -17,7 +17,6 @@ HWND hWndToolBar = nullptr;
 
 namespace {
 
-const char kClassName[] = "VexawWindowClass";
 const char kTitle[] = "VEXA Monitor/Driver v.0.71";
 
 // The message the pump took last; its wParam is the exit code.
@@ -138,20 +137,18 @@ bool RegisterWindowClass(HINSTANCE hInstance) {
   wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
   wc.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
   wc.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINMENU);
-  wc.lpszClassName = kClassName;
+  wc.lpszClassName = kMainWindowClass;
   return RegisterClassExA(&wc) != 0;
 }
 
 }  // namespace
 
-const char* Win32MainWindowClass() { return kClassName; }
-
 bool PlatCreateMainWindow(int32_t x, int32_t y) {
   // Clipping the children: the window's pictures and background never
   // cover its controls.
-  HWND hwnd =
-      CreateWindowExA(WS_EX_CLIENTEDGE, kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                      x, y, 356, 240, nullptr, nullptr, hInstBmp, nullptr);
+  HWND hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, kMainWindowClass, kTitle,
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, 356, 240, nullptr,
+                              nullptr, hInstBmp, nullptr);
   if (hwnd) return true;
   DropQuitMessage();
   return false;

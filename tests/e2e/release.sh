@@ -209,16 +209,17 @@ user_folders() {
   STARTUP_LNK=$(unix_path "$STARTUP_W\\vexaw.lnk")
 }
 
-# A shortcut starts the installed vexaw.exe in the settings folder; sets
-# LNK_TARGET and LNK_DIR.
+# A shortcut starts the installed vexaw.exe in the settings folder, with the
+# arguments $3 (none without it); sets LNK_TARGET and LNK_DIR.
 check_shortcut() {
-  local what=$1 lnk=$2 info
+  local what=$1 lnk=$2 args=${3:-} info
   [ -f "$lnk" ] || { fail "no $what shortcut ($lnk)"; return 1; }
   info=$(probe shortcut "$(winepath -w "$lnk" 2>/dev/null)") || { fail "cannot read the $what shortcut"; return 1; }
   LNK_TARGET=$(value_of target "$info")
   LNK_DIR=$(value_of dir "$info")
   expect "$what shortcut target" "$(lower "$LNK_TARGET")" "$(lower "$INSTDIR_W\\vexaw.exe")"
   expect "$what shortcut working folder" "$(lower "$LNK_DIR")" "$(lower "$SETTINGS_W")"
+  expect "$what shortcut arguments" "$(value_of args "$info")" "$args"
 }
 
 run_key_entries() {
@@ -305,7 +306,8 @@ case_upgrade() {
   expect "vexaw.ini after the upgrade" "$(md5sum <"$SETTINGS/vexaw.ini")" "$ini_sum"
   expect "vexa-shortcuts.usr after the upgrade" "$(md5sum <"$SETTINGS/vexa-shortcuts.usr")" "$usr_sum"
   check_shortcut Start-menu "$MENU_LNK"
-  check_shortcut sign-in "$STARTUP_LNK" || return
+  # the start at sign-in is a quiet one, hidden to the icon
+  check_shortcut sign-in "$STARTUP_LNK" --hidden || return
   expect "Run key entries" "$(run_key_entries)" ""
   # the settings and the user's word are in use: no first-start box, US/UK
   # and English, hyphen then b types "upgraded "

@@ -574,6 +574,36 @@ case_secondstart() {
   expect_text "one"
 }
 
+# A quiet start: started with --hidden (as the installer's shortcut for the
+# start at sign-in does), vexaw shows no window but its icon, with the
+# picture of chord input on; a click on the icon brings the window. The
+# first start ever (no vexaw.ini) shows the window and its box even so.
+case_hiddenstart() {
+  local d
+  d=$(e2e_work_dir)
+  (cd "$d" && exec wine "$E2E_EXE" --hidden) >>"$E2E_TMP/vexaw.log" 2>&1 &
+  E2E_VEXAW_PID=$!
+  E2E_PIDS+=("$E2E_VEXAW_PID")
+  expect "tooltip" "$(tip_until 10 "vexaw — QWERTY Full mode, chord input on")" \
+    "vexaw — QWERTY Full mode, chord input on"
+  expect "picture" "$(tray_picture_until 3 on)" on
+  probe gone 1 || fail "the window is on view"
+  expect "message boxes" "$(probe boxes)" ""
+  local x y
+  read -r x y < <(tray_icon_point) || { fail "no notification area"; return; }
+  xdotool mousemove "$x" "$y" sleep 0.05 click 1
+  probe wait 5 || fail "the window did not come after a click on the icon"
+  e2e_stop
+  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
+  (cd "$d" && exec wine "$E2E_EXE" --hidden) >>"$E2E_TMP/vexaw.log" 2>&1 &
+  E2E_VEXAW_PID=$!
+  E2E_PIDS+=("$E2E_VEXAW_PID")
+  probe box "Running this program first time..." 10 >/dev/null ||
+    { fail "no first-start box at the first start"; return; }
+  probe dismiss "Running this program first time..."
+  probe wait 5 || fail "the window did not come at the first start"
+}
+
 # ------------------------------------------------- following the layout
 
 # A first start (no vexaw.ini) in a locale: the first-start box, then the

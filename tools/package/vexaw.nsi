@@ -5,7 +5,8 @@
 ; programs folder (%LOCALAPPDATA%\Programs\vexaw), the Start-menu shortcut
 ; starts it in the user's settings folder (%APPDATA%\vexaw, created here),
 ; where vexaw keeps vexaw.ini and its Quickword files, and "Start vexaw when
-; I sign in" is a shortcut in the user's Startup folder (no Run key). The
+; I sign in" is a shortcut in the user's Startup folder (no Run key) that
+; starts it hidden to its notification-area icon (--hidden). The
 ; uninstaller removes the program files and the shortcuts and leaves the
 ; user's vexaw.ini and vexa-shortcuts.usr where they are; installing over an
 ; earlier version does not touch them either.
@@ -146,7 +147,7 @@ SectionEnd
 
 Section /o "Start vexaw when I sign in" SecStartup
   SetOutPath "${WORKDIR}"
-  CreateShortCut "$SMSTARTUP\vexaw.lnk" "$INSTDIR\vexaw.exe" "" "$INSTDIR\vexaw.exe" 0 \
+  CreateShortCut "$SMSTARTUP\vexaw.lnk" "$INSTDIR\vexaw.exe" "--hidden" "$INSTDIR\vexaw.exe" 0 \
     SW_SHOWNORMAL "" "Six-key chord keyboard driver"
 SectionEnd
 

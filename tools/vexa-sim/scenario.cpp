@@ -188,7 +188,7 @@ bool FaultWindowPart(const std::string& name, std::string* part) {
 
 bool IsStartupCommand(const std::string& cmd) {
   return cmd == "fault" || cmd == "devices" || cmd == "system-layout" || cmd == "user-language" ||
-         cmd == "another-instance" || cmd == "screens";
+         cmd == "another-instance" || cmd == "screens" || cmd == "command-line";
 }
 
 // A screen as WIDTHxHEIGHT+X+Y, with @DPI (96 without): its work area.
@@ -891,6 +891,12 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line,
   if (cmd == "another-instance") {
     if (!noArgs()) return Fail(error, "usage: another-instance");
     SimSetAnotherInstance(true);
+    return true;
+  }
+  if (cmd == "command-line") {
+    std::string args;
+    for (size_t i = 1; i < words.size(); ++i) args += (i > 1 ? " " : "") + words[i];
+    SimSetCommandLine(args);
     return true;
   }
   if (cmd == "start-again") {
