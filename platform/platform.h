@@ -263,6 +263,21 @@ bool PlatClaimInstance();
 // The switches the program was started with: its command line after the
 // program's own name, "" for none.
 const char* PlatCommandLine();
+// The full name of the program's own file (vexaw.exe), and its version as
+// the file carries it ("0.71.0.104 (6e75aa4)": the release, the build
+// number and the commit), for the user's eyes (always ended; "" when it
+// cannot be told).
+void PlatProgramFile(char* out, size_t cap);
+void PlatProgramVersion(char* out, size_t cap);
+// Opens the document `name` that lies beside the program's own file (the
+// user guide) with the program the system opens such files with. `where`
+// gets the full name it has or would have there (always ended).
+enum PlatDocumentResult : int32_t {
+  kDocumentOpened = 0,
+  kDocumentMissing = 1,    // there is no such file there
+  kDocumentNotOpened = 2,  // the file is there, but no program opened it
+};
+int32_t PlatOpenProgramDocument(const char* name, char* where, size_t cap);
 
 // The large edit box back in front of the picture: with `newText` it takes
 // `text`, otherwise it keeps what it holds. Hidden again by

@@ -71,8 +71,9 @@
 #define IDM_GERMAN 1055
 #define IDM_HELP 1060
 #define IDM_ABOUT 1061
-#define IDM_LOOKUP 1062    // the lookup window of the chords
-#define IDM_PRACTICE 1063  // the practice window
-#define IDM_HINTS 1064     // the option: hints while typing
+#define IDM_LOOKUP 1062      // the lookup window of the chords
+#define IDM_PRACTICE 1063    // the practice window
+#define IDM_HINTS 1064       // the option: hints while typing
+#define IDM_USER_GUIDE 1065  // the user guide beside the program
 #define IDM_KEYMIME 1070
 #define IDM_TIMER 1071  // Tools: the speed test (the toolbar's clock button, 1090, too)

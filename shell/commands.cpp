@@ -161,11 +161,8 @@ void RunCommand(int32_t id) {
                         "The PC keyboard may have any layout: every character is typed\n\nas "
                         "the layout of the window it goes to has it.");
       break;
-    case 1061:
-      // VEXA_VERSION is the release version, from the file VERSION
-      PlatMessageBox("VEXA Monitor/Driver\n\n - Version " VEXA_VERSION " - \n\n22 April 2008",
-                     "About...", kBoxOk);
-      break;
+    case 1061: ShowAbout(); break;
+    case IDM_USER_GUIDE: OpenUserGuide(); break;
     case 1089: gKeymime(); break;
     case 1090: OpenSpeedTest(); break;  // the clock button: the speed test
     default: break;  // every other id, the grayed Tools items and edit-box notifications

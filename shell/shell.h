@@ -23,6 +23,11 @@ extern uint8_t Done;            // the program ends: the message loop stops
 // Start-up, the main loop and the window messages (ShellStart,
 // ShellLoopPass, ShellMainLoop, ShellCreate, ShellCommand, ShellOnClose,
 // ShellOnDestroy, gPaintBmp) are declared in platform/program.h.
+// Help > User guide: the guide beside the program opens, or a box says
+// where it was looked for. Help > About: the box of the program's name,
+// version, build, licence and file.
+void OpenUserGuide();
+void ShowAbout();
 // The shut-down steps (harmless when repeated).
 void ShellShutdown();
 // Picture follow, run first in every tick.

@@ -280,7 +280,9 @@ TEST_F(CommandTest, AboutBox) {
   ShellCommand(1061);
   EXPECT_EQ(LogLines({"box"}),
             (Lines{"box \"About...\" \"VEXA Monitor/Driver\\n\\n - Version 0.71 - \\n\\n22 April "
-                   "2008\""}));
+                   "2008\\n\\nvexaw 0.71.0.0 (simulated)\\nFree software under the MIT licence "
+                   "(LICENSE.txt beside the program).\\nMade by the vexaw developers; this copy "
+                   "runs from\\nC:\\\\vexaw\\\\vexaw.exe\""}));
 }
 
 // The clock button and Tools > Timer open the speed test, once; no box.
@@ -317,7 +319,7 @@ TEST_F(CommandTest, ExitRunsTheShutDownStepsAndClosesTheWindow) {
 
 TEST_F(CommandTest, IdsWithoutAnEntryDoNothing) {
   const int32_t ids[] = {0,    999,  1001, 1009, 1013, 1030, 1038, 1048, 1057,
-                         1065, 1070, 1080, 1081, 1092, 1100, 2000, -1};
+                         1066, 1070, 1080, 1081, 1092, 1100, 2000, -1};
   const std::string before = std::to_string(gDriver) + std::to_string(BmpSelect) +
                              std::to_string(BmpSelectTEMP) + std::to_string(QwertySet) +
                              std::to_string(ComMode) + std::to_string(Language);

@@ -251,6 +251,13 @@ PlatWindowLayout SimLastLayout();
 // The command line the program is started with (PlatCommandLine); "" after
 // SimReset.
 void SimSetCommandLine(const std::string& text);
+// The folder of the program's own file, vexaw.exe (the working folder, as
+// for a program started from its zip's folder).
+constexpr const char* kSimProgramFolder = "C:\\vexaw";
+// The documents beside the program (the user guide) are missing, or there;
+// no program opens them (no browser), or the system's does.
+void SimSetDocumentsMissing(bool missing);
+void SimSetDocumentsUnopened(bool unopened);
 
 // ------------------------------------------------------ learning windows
 // The lookup window, the practice window and the hint line (platform.h:

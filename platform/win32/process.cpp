@@ -1,5 +1,5 @@
-// The program as a process, on Windows: its command line, and one running
-// program per user.
+// The program as a process, on Windows: its command line, its own file and
+// version, the documents beside it, and one running program per user.
 //
 // The first program of a user makes a small named shared memory block,
 // "Local\vexaw-running-SID": Local names are per sign-in session, and the
@@ -14,6 +14,8 @@
 
 // after windows.h, which they build on
 #include <sddl.h>
+#include <shellapi.h>
+#include <winver.h>
 
 #include <cstdio>
 #include <cstring>
@@ -128,4 +130,45 @@ const char* PlatCommandLine() {
   }
   while (*p == ' ' || *p == '\t') ++p;
   return p;
+}
+
+void PlatProgramFile(char* out, size_t cap) {
+  if (!out || cap == 0) return;
+  const DWORD n = GetModuleFileNameA(nullptr, out, static_cast<DWORD>(cap));
+  if (n == 0 || n >= cap) out[0] = '\0';
+}
+
+void PlatProgramVersion(char* out, size_t cap) {
+  if (!out || cap == 0) return;
+  out[0] = '\0';
+  HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(VS_VERSION_INFO), MAKEINTRESOURCEA(16));
+  HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
+  const void* data = loaded ? LockResource(loaded) : nullptr;
+  const DWORD size = found ? SizeofResource(nullptr, found) : 0;
+  if (!data || size == 0 || size > 16384) return;
+  // VerQueryValue may write into the block: it reads a copy.
+  static unsigned char copy[16384];
+  std::memcpy(copy, data, size);
+  char* text = nullptr;
+  UINT length = 0;
+  if (VerQueryValueA(copy, "\\StringFileInfo\\040904E4\\FileVersion",
+                     reinterpret_cast<void**>(&text), &length) &&
+      text && length > 0)
+    std::snprintf(out, cap, "%s", text);
+}
+
+int32_t PlatOpenProgramDocument(const char* name, char* where, size_t cap) {
+  char path[MAX_PATH];
+  PlatProgramFile(path, sizeof path);
+  char* slash = std::strrchr(path, '\\');
+  if (slash) slash[1] = '\0';
+  const size_t folder = std::strlen(path);
+  std::snprintf(path + folder, sizeof path - folder, "%s", name ? name : "");
+  if (where && cap > 0) std::snprintf(where, cap, "%s", path);
+  const DWORD attributes = GetFileAttributesA(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return kDocumentMissing;
+  // ShellExecute answers above 32 when it started a program for the file.
+  const HINSTANCE done = ShellExecuteA(hWndMain, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(done) > 32 ? kDocumentOpened : kDocumentNotOpened;
 }

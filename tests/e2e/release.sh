@@ -176,9 +176,13 @@ check_zip() {
   start_vexaw "$d/vexaw.exe" "$d" first || return
   choose_us_and_type "typed from the zip."
   probe command 1061
-  local about
+  local about build exe
   about=$(probe box "About..." 5) || fail "no About box"
-  expect "About box" "$about" "VEXA Monitor/Driver\\n\\n - Version $VERSION - \\n\\n22 April 2008"
+  # the version with its build as the file carries it, and the program's
+  # file in the unzipped folder (backslashes doubled, as the probe prints)
+  build=$(value_of FileVersion "$(probe version "$d/vexaw.exe")")
+  exe=$(winepath -w "$d/vexaw.exe" 2>/dev/null)
+  expect "About box" "$about" "VEXA Monitor/Driver\\n\\n - Version $VERSION - \\n\\n22 April 2008\\n\\nvexaw $build\\nFree software under the MIT licence (LICENSE.txt beside the program).\\nMade by the vexaw developers; this copy runs from\\n${exe//\\/\\\\}"
   probe dismiss "About..."
   e2e_stop
   [ -f "$d/vexaw.ini" ] || { fail "no vexaw.ini in the unzipped folder after Exit"; return; }

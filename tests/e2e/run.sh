@@ -604,6 +604,39 @@ case_hiddenstart() {
   probe wait 5 || fail "the window did not come at the first start"
 }
 
+# Help > User guide: where the guide is not beside vexaw.exe (the build's
+# folder), a box says where it belongs; beside it (a program folder as the
+# zip makes it), it goes to the browser, and no box comes. Windows opens
+# .html files with the browser; this prefix has no such entry, so the case
+# makes one, and the browser is a script that notes what it was given.
+case_userguide() {
+  local d p box exe
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1065
+  box=$(probe box "User guide" 5) || { fail "no box about the missing guide"; return; }
+  exe=$(winepath -w "$(dirname "$E2E_EXE")/user-guide.html" 2>/dev/null)
+  expect "box" "$box" "The user guide is not beside vexaw.exe, where it belongs:\\n\\n${exe//\\/\\\\}\\n\\nIt comes with vexaw, in the zip beside vexaw.exe and in the folder the installer puts vexaw in: take it from the release again. It is also docs/user-guide.md in vexaw's source."
+  probe dismiss "User guide"
+  e2e_stop
+  p=$(mktemp -d "$E2E_TMP/program.XXXXXX")
+  cp "$E2E_EXE" "$p/vexaw.exe"
+  printf '<html><title>vexaw user guide</title></html>\n' >"$p/user-guide.html"
+  mkdir "$p/bin"
+  printf '#!/bin/sh\necho "$@" >"%s/shown"\n' "$p" >"$p/bin/xdg-open"
+  chmod +x "$p/bin/xdg-open"
+  wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
+  exe=$E2E_EXE
+  E2E_EXE=$p/vexaw.exe
+  e2e_launch "$d" PATH="$p/bin:$PATH"
+  E2E_EXE=$exe
+  probe command 1065
+  local i
+  for i in $(seq 50); do [ -s "$p/shown" ] && break; sleep 0.1; done
+  expect "what the browser was given" "$(cat "$p/shown" 2>/dev/null)" "file://$p/user-guide.html"
+  expect "message boxes" "$(probe boxes)" ""
+}
+
 # ------------------------------------------------- following the layout
 
 # A first start (no vexaw.ini) in a locale: the first-start box, then the

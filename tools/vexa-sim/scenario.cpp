@@ -330,6 +330,10 @@ bool ApplyFault(const std::vector<std::string>& words, std::string* error) {
       SimFailSerialReadOnce();
     else
       SimClearSerialReadFault();
+  } else if (name == "documents") {
+    SimSetDocumentsMissing(on);
+  } else if (name == "document-open") {
+    SimSetDocumentsUnopened(on);
   } else if (name == "serial-vanish") {
     SimSerialVanish(on);
   } else if (FaultWindowPart(name, &part)) {
@@ -400,7 +404,7 @@ std::vector<std::string> logKinds;
 const char* const kLogKinds[] = {
     "keybd",   "mouse",   "status",   "box",      "hook",  "pass",   "editbox", "statusbar",
     "toolbar", "picture", "timer",    "priority", "close", "window", "quit",    "serial",
-    "unicode", "lookup",  "practice", "hint",     "sound", "speed"};
+    "unicode", "lookup",  "practice", "hint",     "sound", "speed",  "document"};
 // The desktop's kinds and the file services' kind: shown only when named.
 const char* const kDesktopKinds[] = {"check",    "tray",  "icon",   "desktop",
                                      "instance", "chart", "layout", "place"};
