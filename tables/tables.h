@@ -59,3 +59,26 @@ void SetWordPlaceholders();
 // Writes the 781 slot lines, the notice and the legend with CR LF line
 // ends. Returns 1 when the file was written, 0 when it was left as it was.
 int32_t WriteShortcutsFile(const char* path);
+
+// The five fields of a slot line as the reader finds them: field i runs
+// from start[i] up to, not including, the vertical bar at end[i]; only the
+// first 254 characters of the line are looked at. False when they do not
+// hold five vertical bars.
+bool ShortcutsLineFields(const char* line, size_t len, size_t start[5], size_t end[5]);
+// The chord-pair label of a slot (1..801) as the output file shows it:
+// ".a", "a.", "xx"; "" for any other slot.
+void SlotLabel(int32_t slot, char out[3]);
+// The built-in word of a slot in a language (1 English .. 4 German), as
+// SetBuiltinWords and SetWordPlaceholders store it: the Swedish and German
+// placeholders for those languages; "" for a slot or language out of range.
+void BuiltinSlotWord(int32_t language, int32_t slot, char out[33]);
+// The word table of a language (1..4), nullptr for any other value.
+char (*WordTable(int32_t language))[33];
+// Replaces the word of language slot 1..781 in a language's table (cut to
+// 32 characters): the word sender types it from the next pair on. False
+// for a slot or language out of range.
+bool SetSlotWord(int32_t language, int32_t slot, const char* text);
+// A word that stands for no word: empty, blanks, or a placeholder of an
+// unassigned slot ("--1--", "-----", "-fin- ", "- fin - ", "+swe+ ",
+// "+ger+ ").
+bool IsPlaceholderWord(const char* word);

@@ -106,21 +106,14 @@ int32_t slotsRead = 0;
 // Reads one slot line. Returns true when the line holds five vertical bars
 // within its first kLineMax characters; only then is the slot replaced.
 bool ReadSlotLine(int32_t slot, const char* line, size_t len) {
-  size_t bar[5];
-  size_t from = 0;
-  for (int i = 0; i < 5; ++i) {
-    const void* p = from < len ? std::memchr(line + from, '|', len - from) : nullptr;
-    if (!p) return false;
-    bar[i] = static_cast<size_t>(static_cast<const char*>(p) - line);
-    from = bar[i] + 1;
-  }
+  size_t start[5], end[5];
+  if (!ShortcutsLineFields(line, len, start, end)) return false;
   // Lc, Le, Lf, Lx, Ly carry the length of the field being copied.
   auto fieldLen = [&](int i, int32_t max) -> int32_t {
-    size_t start = i == 0 ? 0 : bar[i - 1] + 1;
-    size_t n = bar[i] - start;
+    size_t n = end[i] - start[i];
     return n < static_cast<size_t>(max) ? static_cast<int32_t>(n) : max;
   };
-  auto fieldStart = [&](int i) { return line + (i == 0 ? 0 : bar[i - 1] + 1); };
+  auto fieldStart = [&](int i) { return line + start[i]; };
   Lc = fieldLen(0, kLabelMax);
   StoreText(Chrd[slot], kLabelMax, fieldStart(0), static_cast<size_t>(Lc));
   Le = fieldLen(1, kWordMax);
@@ -212,25 +205,97 @@ bool WriteAll(std::FILE* f) {
 
 }  // namespace
 
+bool ShortcutsLineFields(const char* line, size_t len, size_t start[5], size_t end[5]) {
+  if (len > kLineMax) len = kLineMax;
+  size_t from = 0;
+  for (int i = 0; i < 5; ++i) {
+    const void* p = from < len ? std::memchr(line + from, '|', len - from) : nullptr;
+    if (!p) return false;
+    start[i] = from;
+    end[i] = static_cast<size_t>(static_cast<const char*>(p) - line);
+    from = end[i] + 1;
+  }
+  return true;
+}
+
+void SlotLabel(int32_t slot, char out[3]) {
+  out[0] = out[1] = out[2] = '\0';
+  if (slot >= 1 && slot <= 451) {
+    out[0] = QuickwordChordName((slot - 1) / 41);
+    out[1] = PositionName((slot - 1) % 41 + 1);
+  } else if (slot >= 452 && slot <= kLanguageSlots) {
+    out[0] = PositionName((slot - 452) % 30 + 1);
+    out[1] = QuickwordChordName((slot - 452) / 30);
+  } else if (slot > kLanguageSlots && slot <= kLastSlot) {
+    out[0] = out[1] = 'x';
+  }
+}
+
+void BuiltinSlotWord(int32_t language, int32_t slot, char out[33]) {
+  out[0] = '\0';
+  const bool common = slot > kLanguageSlots && slot <= kLastSlot;
+  if (slot < 1 || slot > kLastSlot || (common && language != 1)) return;
+  switch (language) {
+    case 1:
+      for (const WordEntry& w : kWordsEn)
+        if (w.slot == slot) StoreWord(out, w.text);
+      return;
+    case 2:
+      StoreWord(out, kFinnishPlaceholder);
+      for (const WordEntry& w : kWordsFi)
+        if (w.slot == slot) StoreWord(out, w.text);
+      return;
+    case 3: StoreWord(out, kSwedishPlaceholder); return;
+    case 4: StoreWord(out, kGermanPlaceholder); return;
+    default: return;
+  }
+}
+
+char (*WordTable(int32_t language))[33] {
+  switch (language) {
+    case 1: return SCen;
+    case 2: return SCfi;
+    case 3: return SCxx;
+    case 4: return SCyy;
+    default: return nullptr;
+  }
+}
+
+bool SetSlotWord(int32_t language, int32_t slot, const char* text) {
+  char(*table)[33] = WordTable(language);
+  if (!table || !text || slot < 1 || slot > kLanguageSlots) return false;
+  StoreWord(table[slot], text);
+  return true;
+}
+
+bool IsPlaceholderWord(const char* word) {
+  char bare[33];
+  size_t n = 0;
+  for (const char* p = word; *p && n < 32; ++p)
+    if (*p != ' ') bare[n++] = *p;
+  bare[n] = '\0';
+  if (n == 0) return true;
+  if (std::strcmp(bare, "-fin-") == 0 || std::strcmp(bare, ".fin") == 0 ||
+      std::strcmp(bare, "+swe+") == 0 || std::strcmp(bare, "+ger+") == 0)
+    return true;
+  // The numbered and blank placeholders: "--1--", "-10--", "-----".
+  size_t dashes = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (bare[i] == '-')
+      ++dashes;
+    else if (bare[i] < '0' || bare[i] > '9')
+      return false;
+  }
+  return dashes >= 2;
+}
+
 void SetBuiltinWords() {
   std::memset(Chrd, 0, sizeof Chrd);
   std::memset(SCen, 0, sizeof SCen);
   std::memset(SCfi, 0, sizeof SCfi);
   std::memset(SCxx, 0, sizeof SCxx);
   std::memset(SCyy, 0, sizeof SCyy);
-  for (int32_t k = 0; k <= 10; ++k) {
-    for (int32_t j = 1; j <= 41; ++j) {
-      char* label = Chrd[41 * k + j];
-      label[0] = QuickwordChordName(k);
-      label[1] = PositionName(j);
-    }
-    for (int32_t j = 1; j <= 30; ++j) {
-      char* label = Chrd[451 + 30 * k + j];
-      label[0] = PositionName(j);
-      label[1] = QuickwordChordName(k);
-    }
-  }
-  for (int32_t i = kLanguageSlots + 1; i <= kLastSlot; ++i) std::memcpy(Chrd[i], "xx", 3);
+  for (int32_t i = 1; i <= kLastSlot; ++i) SlotLabel(i, Chrd[i]);
   for (const WordEntry& w : kWordsEn) StoreWord(SCen[w.slot], w.text);
   for (int32_t i = 1; i <= kLanguageSlots; ++i) StoreWord(SCfi[i], kFinnishPlaceholder);
   for (const WordEntry& w : kWordsFi) StoreWord(SCfi[w.slot], w.text);
