@@ -26,8 +26,12 @@ uint8_t mLdown, mRdown;
 uint8_t MouseHook;
 uint8_t HookFailed;
 uint8_t EscResumedChords;
+uint8_t HookDetour;
 
 namespace {
+
+// Chord input was on when the focused program turned it off.
+bool programWasOn;
 
 // Chord key indices as gKeyPressStep/gKeyReleaseStep take them.
 constexpr int32_t kKeyA = 0, kKeyB = 1, kKeyC = 2, kKeyD = 3, kKeyE = 4, kKeyF = 5;
@@ -156,9 +160,23 @@ int32_t UserKeys(uint32_t vk, uint32_t message) {
   return OffSwitch(vk, Cdown);
 }
 
+// While HookDetour is set: the keys go to the window that takes them
+// (swallowed), or on to the focused program untouched (Esc too: it does not
+// switch chord input back on there).
+int32_t DetourDecide(uint32_t message, uint32_t vk) {
+  if (HookDetour & kDetourHandKeys) {
+    NoticeKeyHandedOn(vk, message == kWmKeyDown || message == kWmSysKeyDown);
+    return 1;
+  }
+  return 0;
+}
+
 // What the hook does with an event of the user's (or of the typing
 // demonstration): 1 swallows it, 0 lets it go on.
 int32_t HookDecide(uint32_t message, uint32_t vk) {
+  // A window above takes every key, or the focused program has chord input
+  // off: one test of one byte on every event, nothing more.
+  if (HookDetour) return DetourDecide(message, vk);
   // Serial input is selected but no port is open (it could not be): no
   // input is selected, and every PC key is an ordinary key, Esc too. A
   // key-set command or a port that opens brings chords back.
@@ -194,6 +212,39 @@ void ChordInputOff() {
   NoticeStatusText(0, "   VEXA is OFF   ");
   NoticeStatusText(1, "  Press Esc key! ");
   NoticeStateChanged();
+}
+
+void SetUserKeys(const int32_t vk[6]) {
+  DropHeldKeys();
+  gVK_A = vk[0];
+  gVK_B = vk[1];
+  gVK_C = vk[2];
+  gVK_D = vk[3];
+  gVK_E = vk[4];
+  gVK_F = vk[5];
+}
+
+void HookHandsKeysOn(bool on) {
+  if (on && !(HookDetour & kDetourHandKeys)) DropHeldKeys();
+  HookDetour =
+      static_cast<uint8_t>(on ? HookDetour | kDetourHandKeys : HookDetour & ~kDetourHandKeys);
+}
+
+void ChordInputOffForProgram(bool off) {
+  const bool isOff = (HookDetour & kDetourProgram) != 0;
+  if (off == isOff) return;
+  if (off) {
+    programWasOn = VexaON && !HQ;
+    HookDetour |= kDetourProgram;
+    ChordInputOff();
+    return;
+  }
+  HookDetour = static_cast<uint8_t>(HookDetour & ~kDetourProgram);
+  // Back as it was before the program had the focus.
+  if (programWasOn)
+    ChordInputBackOn();
+  else
+    ChordInputOff();
 }
 
 void ChordInputBackOn() {
@@ -308,4 +359,6 @@ void ResetHookState() {
   MouseHook = 0;
   HookFailed = 0;
   EscResumedChords = 0;
+  HookDetour = 0;
+  programWasOn = false;
 }

@@ -72,6 +72,24 @@ void DropHeldKeys();
 // not entered), and back on as Esc does it: both also set the status texts.
 void ChordInputOff();
 void ChordInputBackOn();
+// The hook's detours, in HookDetour: every key of the user's handed to a
+// window above (the user keys set by pressing them) and swallowed; chord
+// input off while a program of the user's list has the focus (every key
+// goes on to it, Esc too). Written only through the two functions below.
+constexpr uint8_t kDetourHandKeys = 1;
+constexpr uint8_t kDetourProgram = 2;
+extern uint8_t HookDetour;
+// Every key event of the user's goes to NoticeKeyHandedOn and no further
+// (on), or the hook works as before (off); the chord keys held are dropped
+// first.
+void HookHandsKeysOn(bool on);
+// Chord input off for the program that has the focus (ChordInputOff), and
+// when it loses the focus back as it was before (ChordInputBackOn when it
+// was on). While off so, Esc does not switch it on, and the keys of every
+// key set go on to the program.
+void ChordInputOffForProgram(bool off);
+// The six keys of the user-defined key set (set 9), chord keys A to F.
+void SetUserKeys(const int32_t vk[6]);
 // Lets go of a mouse button that G or H holds down.
 void ReleaseHookButtons();
 void UnInstallHook();

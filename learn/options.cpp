@@ -15,6 +15,7 @@ namespace {
 struct OptionLine {
   char text[kOptionLineMax + 1];
   int32_t len;
+  int32_t number;  // its line in the file read, 0 for a line added since
 };
 
 OptionLine optionLines[kOptionLines];
@@ -25,7 +26,10 @@ bool overflow;  // the file held more than the table: never rewritten
 // too long, one line too many), from 1; 0 when the file was just too large
 // to read whole.
 int32_t badLine;
-bool full;  // an option could not be added: the table has no line left
+bool full;              // an option could not be added: the table has no line left
+int32_t leftOutLine;    // the first line not held, 0 none
+int32_t leftOutLength;  // and its length
+int32_t linesSeen;      // lines of the file read so far (and added since)
 
 constexpr const char* kHeaderLine =
     "; vexaw options, one key=value a line (vexaw.ini keeps its 34 values)";
@@ -93,14 +97,20 @@ void CannotKeep() {
 }
 
 void AddLine(const char* text, size_t len) {
+  ++linesSeen;
   if (lineCount >= kOptionLines || len > static_cast<size_t>(kOptionLineMax)) {
     CannotKeep();
+    if (leftOutLine == 0) {
+      leftOutLine = linesSeen;
+      leftOutLength = static_cast<int32_t>(len);
+    }
     return;
   }
   OptionLine& l = optionLines[lineCount++];
   std::memcpy(l.text, text, len);
   l.text[len] = '\0';
   l.len = static_cast<int32_t>(len);
+  l.number = linesSeen;
 }
 
 // The value of the last line of key; nullptr when none.
@@ -258,6 +268,39 @@ int32_t SaveOptions() {
   return 0;
 }
 
+int32_t OptionLineOf(const char* key, int32_t* length) {
+  const char* v;
+  int32_t vl;
+  const OptionLine* line = key ? FindLast(key, &v, &vl) : nullptr;
+  if (!line) return 0;
+  if (length) *length = vl;
+  return line->number ? line->number : static_cast<int32_t>(line - optionLines) + 1;
+}
+
+bool RemoveOption(const char* key) {
+  bool removed = false;
+  char k[kOptionKeyMax + 1];
+  int32_t out = 0;
+  for (int32_t i = 0; i < lineCount; ++i) {
+    const char* v;
+    int32_t vl;
+    if (key && SplitLine(optionLines[i], k, &v, &vl) && std::strcmp(k, key) == 0) {
+      removed = true;
+      continue;
+    }
+    if (out != i) optionLines[out] = optionLines[i];
+    ++out;
+  }
+  lineCount = out;
+  if (removed) dirty = true;
+  return removed;
+}
+
+int32_t OptionsLineLeftOut(int32_t* length) {
+  if (length) *length = leftOutLength;
+  return leftOutLine;
+}
+
 void ResetOptionsState() {
   lineCount = 0;
   dirty = false;
@@ -265,4 +308,5 @@ void ResetOptionsState() {
   badLine = 0;
   full = false;
   readingLine = 0;
+  leftOutLine = leftOutLength = linesSeen = 0;
 }

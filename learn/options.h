@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 
 constexpr const char* kOptionsFileName = "vexaw-options.ini";
-constexpr int32_t kOptionLines = 64;
+constexpr int32_t kOptionLines = 256;
 constexpr int32_t kOptionKeyMax = 31;
 constexpr int32_t kOptionValueMax = 63;
 constexpr int32_t kOptionLineMax = 255;
@@ -27,7 +27,7 @@ void ReadOptionsText(const char* text, size_t len);
 // Writes the file if an option changed since it was read; 0 written or
 // nothing to write, 1 not written. A file that cannot be written, or one
 // that the program could not read whole (a zero byte, a line over 255
-// bytes, over 64 lines, too large) and so never rewrites, is told once
+// bytes, over 256 lines, too large) and so never rewrites, is told once
 // (TellSaveFailed, naming the first line it could not keep); the options
 // set keep their values for the run.
 int32_t SaveOptions();
@@ -42,6 +42,16 @@ int32_t OptionInt(const char* key, int32_t otherwise);
 // characters up to 63; false for a key or value it cannot hold.
 bool SetOptionText(const char* key, const char* value);
 bool SetOptionInt(const char* key, int32_t value);
+// The line (from 1) of the last line of key, 0 when the key is not set;
+// *length (if given) the length of its value in full, also when it is longer
+// than OptionText gives.
+int32_t OptionLineOf(const char* key, int32_t* length);
+// Takes every line of key out; true when there was one.
+bool RemoveOption(const char* key);
+// The first line of the file that was not held (longer than kOptionLineMax,
+// or past kOptionLines), 0 when every line was; *length its length. A file
+// with such a line is never rewritten.
+int32_t OptionsLineLeftOut(int32_t* length);
 // The file's text as SaveOptions writes it; returns its length, 0 when it
 // does not fit into cap.
 size_t FormatOptions(char* out, size_t cap);

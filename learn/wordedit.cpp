@@ -17,6 +17,7 @@
 
 #include "learn/learn.h"
 #include "learn/learn_internal.h"
+#include "learn/options.h"
 #include "output/output.h"
 #include "platform/platform.h"
 #include "tables/tables.h"
@@ -311,10 +312,15 @@ int32_t Change(int32_t language, int32_t slot, const char* code, char* message, 
     MakeFile(language, slot, code);
   else if (!SpliceFile(language, slot, code, message, cap))
     return kWordRefused;
-  if (!PlatSaveFile(kWordUserFile, false, WriteNewText)) {
-    Say(message, cap,
-        "vexa-shortcuts.usr could not be written (read-only, or a folder the program may not "
-        "write to?): the word was not saved, and the file is as it was.");
+  const PlatSaveResult saved = PlatSaveFile(kWordUserFile, false, WriteNewText);
+  if (saved != PlatSaveResult::kSaved) {
+    char reason[320], t[640];
+    SaveReasonWords(saved, reason, sizeof reason);
+    std::snprintf(t, sizeof t,
+                  "vexa-shortcuts.usr could not be written (%s): the word was not saved, and the "
+                  "file is as it was.",
+                  reason);
+    Say(message, cap, t);
     return kWordRefused;
   }
   SetSlotWord(language, slot, code);
@@ -412,6 +418,12 @@ bool WordToCode(const char* plain, char* code, char* message, size_t cap) {
 
 void WordFromCode(const char* code, char* plain, size_t cap) {
   if (!plain || cap == 0) return;
+  // The Swedish and German placeholders are typed as they are (their +
+  // deletes no word), so they are shown so.
+  if (code && (std::strcmp(code, "+swe+ ") == 0 || std::strcmp(code, "+ger+ ") == 0)) {
+    std::snprintf(plain, cap, "%s", code);
+    return;
+  }
   size_t n = 0;
   auto put = [&](const char* s) {
     for (; *s && n + 1 < cap; ++s) plain[n++] = *s;

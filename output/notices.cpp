@@ -9,8 +9,11 @@ void NoRef(int32_t) {}
 void NoQuickword(int32_t) {}
 void NoStateChange() {}
 void NoSplit(const ChordSplit&) {}
+bool NoPairTaken(int32_t) { return false; }
+void NoKeyHandedOn(uint32_t, bool) {}
 
-constexpr CoreNotices kNone = {NoStatusText, NoChart, NoRef, NoQuickword, NoStateChange, NoSplit};
+constexpr CoreNotices kNone = {NoStatusText,  NoChart, NoRef,       NoQuickword,
+                               NoStateChange, NoSplit, NoPairTaken, NoKeyHandedOn};
 
 }  // namespace
 
@@ -23,4 +26,6 @@ void InstallNotices(const CoreNotices& notices) {
   gNotices.typedQuickword = notices.typedQuickword ? notices.typedQuickword : kNone.typedQuickword;
   gNotices.stateChanged = notices.stateChanged ? notices.stateChanged : kNone.stateChanged;
   gNotices.chordSplit = notices.chordSplit ? notices.chordSplit : kNone.chordSplit;
+  gNotices.pairRolled = notices.pairRolled ? notices.pairRolled : kNone.pairRolled;
+  gNotices.keyHandedOn = notices.keyHandedOn ? notices.keyHandedOn : kNone.keyHandedOn;
 }

@@ -41,6 +41,13 @@ struct CoreNotices {
   // The engine split a chord or took a fast hit (see ChordSplit); called
   // before the chords of the evaluation are typed.
   void (*chordSplit)(const ChordSplit& split);
+  // The user rolled the pair of language slot `slot` (1..781), before its
+  // word is typed: true when a window above takes the pair itself (the
+  // Quickword editor choosing a pair), and the word is then not typed.
+  bool (*pairRolled)(int32_t slot);
+  // While the keyboard hook hands every key to a window above (see
+  // HookHandsKeysOn), a key of the user's went down or up.
+  void (*keyHandedOn)(uint32_t vk, bool down);
 };
 
 // The handlers now; written only by InstallNotices.
@@ -54,3 +61,5 @@ inline void NoticeTypedRef(int32_t ref) { gNotices.typedRef(ref); }
 inline void NoticeTypedQuickword(int32_t slot) { gNotices.typedQuickword(slot); }
 inline void NoticeStateChanged() { gNotices.stateChanged(); }
 inline void NoticeChordSplit(const ChordSplit& split) { gNotices.chordSplit(split); }
+inline bool NoticePairRolled(int32_t slot) { return gNotices.pairRolled(slot); }
+inline void NoticeKeyHandedOn(uint32_t vk, bool down) { gNotices.keyHandedOn(vk, down); }

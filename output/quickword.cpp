@@ -476,6 +476,9 @@ bool QuickwordSlotRefs(int32_t slot, int32_t* first, int32_t* second) {
 void gSendShortcutSelect() {
   int32_t slot = sc1 + sc2;
   if (slot < 0 || slot > 801) slot = 0;  // slot 0 is empty and types nothing
+  // A window that chooses pairs (the Quickword editor) takes a rolled pair
+  // of the language's slots instead of its word.
+  if (sc1 != kCommandBase && slot >= 1 && slot <= kCommandBase && NoticePairRolled(slot)) return;
   const char(*table)[33] = SCen;
   if (sc1 != kCommandBase) {
     switch (Language) {

@@ -310,7 +310,19 @@ constexpr int32_t kLookupWindow = 0;
 constexpr int32_t kPracticeWindow = 1;
 constexpr int32_t kHintLine = 2;
 constexpr int32_t kSpeedWindow = 3;  // the speed test: an edit box and a panel
-constexpr int32_t kLearnWindowCount = 4;
+// The windows of the user's own settings, made the same way: the Quickword
+// editor (an edit box for the word, lists of languages, pairs and own
+// words, buttons), the user keys set by pressing them (buttons, no edit
+// box: the keys come through the keyboard hook), and the programs in which
+// chord input is off (an edit box for a name, lists of the running
+// programs and of the rules, buttons).
+constexpr int32_t kWordsWindow = 4;
+constexpr int32_t kKeysWindow = 5;
+constexpr int32_t kProgramsWindow = 6;
+constexpr int32_t kLearnWindowCount = 7;
+// Lists and buttons a window may have.
+constexpr int32_t kLearnLists = 3;
+constexpr int32_t kLearnButtons = 4;
 
 // What a panel shows: items laid out left to right, line by line, as the
 // chord charts draw them: a chord is a six-key dot pattern (A B C down the
@@ -377,6 +389,25 @@ void PlatSetLearnEditText(int32_t window, const char* text);
 // The entries of its list (the practice window's lessons), entry `selected`
 // chosen; a choice of the user's comes back as ShellLearnChoice.
 void PlatSetLearnChoices(int32_t window, const char* const* entries, int32_t n, int32_t selected);
+// The entries of its list `list` (0 .. kLearnLists - 1; list 0 is the one
+// PlatSetLearnChoices sets), entry `selected` chosen (-1: none); a choice
+// of the user's comes back as ShellLearnListChoice.
+void PlatSetLearnList(int32_t window, int32_t list, const char* const* entries, int32_t n,
+                      int32_t selected);
+// The window's buttons, left to right (at most kLearnButtons; n 0: none);
+// a click comes back as ShellLearnButton.
+void PlatSetLearnButtons(int32_t window, const char* const* labels, int32_t n);
+
+// ---------------------------------------------------------------- programs
+// Starts (true) or stops telling the program which program has the focus:
+// while on, the executable's name of the foreground window's program
+// ("notepad.exe", Windows Western code page; "" when it cannot be told)
+// comes as ShellFocusedProgram at once and then at every change of the
+// foreground window, never more often.
+void PlatWatchFocusedProgram(bool on);
+// The executable names of the programs with a window on the screen now,
+// each once, the program's own left out; at most cap, returns how many.
+int32_t PlatRunningPrograms(char (*names)[64], int32_t cap);
 
 // ---------------------------------------------------------------- files
 // Saves a file so that a failure never costs the old one: `write` writes the

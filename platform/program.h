@@ -76,8 +76,21 @@ void ShellLearnText(int32_t window, const char* text);
 void ShellLearnKey(int32_t window, uint32_t vk, bool chorded);
 // The user chose entry `index` of the window's list.
 void ShellLearnChoice(int32_t window, int32_t index);
+// The user chose entry `index` of list `list` of the window; the backends
+// hand every choice on this way (for list 0 it does what ShellLearnChoice
+// does).
+void ShellLearnListChoice(int32_t window, int32_t list, int32_t index);
+// The user clicked button `index` of the window.
+void ShellLearnButton(int32_t window, int32_t index);
+// The window became the active window, or stopped being it.
+void ShellLearnActive(int32_t window, bool active);
 // The close box of the window was clicked.
 void ShellLearnClose(int32_t window);
+
+// -------------------------------------------------------------- programs
+// While PlatWatchFocusedProgram is on: the program of the foreground window
+// now (its executable's name, "" when unknown).
+void ShellFocusedProgram(const char* program);
 
 // ------------------------------------------------------------ keyboard hook
 // The hook procedure, for every key event of the system: nonzero swallows

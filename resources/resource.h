@@ -77,3 +77,7 @@
 #define IDM_USER_GUIDE 1065  // the user guide beside the program
 #define IDM_KEYMIME 1070
 #define IDM_TIMER 1071  // Tools: the speed test (the toolbar's clock button, 1090, too)
+// The Tools menu's windows of the user's own settings.
+#define IDM_WORD_EDITOR 1110    // the Quickword editor
+#define IDM_USER_KEYS 1111      // the user keys, set by pressing them
+#define IDM_PROGRAM_RULES 1112  // the programs in which chord input is off

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "shell/desktop.h"
 #include "shell/learnwin.h"
+#include "shell/ownwin.h"
 #include "shell/picture.h"
 #include "shell/shell.h"
 
@@ -125,6 +126,7 @@ void RunCommand(int32_t id) {
   if (DesktopCommand(id)) return;
   if (PictureCommand(id)) return;
   if (LearnWindowCommand(id)) return;
+  if (OwnWindowCommand(id)) return;
   for (const ViewCommand& v : kViews) {
     if (v.id == id) {
       View(v);

@@ -6,6 +6,7 @@
 #include "learn/learn.h"
 #include "platform/program.h"
 #include "platform/vkeys.h"
+#include "shell/ownwin.h"
 
 bool LearnWindowCommand(int32_t id) {
   switch (id) {
@@ -21,6 +22,8 @@ void ShellLearnText(int32_t window, const char* text) {
   if (window == kLookupWindow && LookupOpen) LookupText(text);
   if (window == kPracticeWindow && PracticeOpen) PracticeText(text);
   if (window == kSpeedWindow && SpeedOpen) SpeedText(text);
+  if (window == kWordsWindow && WordEditorOpen) WordEditorText(text);
+  if (window == kProgramsWindow && ProgramsWindowOpen) ProgramsWindowText(text);
 }
 
 void ShellLearnKey(int32_t window, uint32_t vk, bool chorded) {
@@ -33,10 +36,31 @@ void ShellLearnKey(int32_t window, uint32_t vk, bool chorded) {
   }
   if (window == kPracticeWindow && PracticeOpen) PracticeKey(vk, chorded);
   if (window == kSpeedWindow && SpeedOpen) SpeedKey(vk);
+  if (window == kWordsWindow && WordEditorOpen) WordEditorKey(vk, chorded);
+  if (window == kProgramsWindow && ProgramsWindowOpen) ProgramsWindowKey(vk, chorded);
 }
 
 void ShellLearnChoice(int32_t window, int32_t index) {
   if (window == kPracticeWindow && PracticeOpen) PracticeChoice(index);
+}
+
+void ShellLearnListChoice(int32_t window, int32_t list, int32_t index) {
+  if (list == 0) ShellLearnChoice(window, index);
+  if (window == kWordsWindow && WordEditorOpen) WordEditorList(list, index);
+  if (window == kProgramsWindow && ProgramsWindowOpen) ProgramsWindowList(list, index);
+}
+
+void ShellLearnButton(int32_t window, int32_t index) {
+  if (window == kLookupWindow && LookupOpen) LookupButton(index);
+  if (window == kWordsWindow && WordEditorOpen) WordEditorButton(index);
+  if (window == kKeysWindow && KeysWindowOpen) KeysWindowButton(index);
+  if (window == kProgramsWindow && ProgramsWindowOpen) ProgramsWindowButton(index);
+}
+
+void ShellLearnActive(int32_t window, bool active) {
+  if (window == kWordsWindow && WordEditorOpen) WordEditorActive(active);
+  if (window == kKeysWindow && KeysWindowOpen) KeysWindowActive(active);
+  if (window == kProgramsWindow && ProgramsWindowOpen) ProgramsWindowActive(active);
 }
 
 void ShellLearnClose(int32_t window) {
@@ -44,6 +68,9 @@ void ShellLearnClose(int32_t window) {
   if (window == kPracticeWindow) ClosePractice();
   if (window == kHintLine) CloseHintLine();
   if (window == kSpeedWindow) CloseSpeedTest();
+  if (window == kWordsWindow) CloseWordEditor();
+  if (window == kKeysWindow) CloseKeysWindow();
+  if (window == kProgramsWindow) CloseProgramsWindow();
 }
 
 void CloseLearnWindows() {
@@ -51,6 +78,7 @@ void CloseLearnWindows() {
   ClosePractice();
   CloseSpeedTest();
   if (HintLineTicks > 0) CloseHintLine();
+  CloseOwnWindows();
 }
 
 void ResetLearnWindowState() {
@@ -58,4 +86,5 @@ void ResetLearnWindowState() {
   ResetHintLineState();
   ResetPracticeWindowState();
   ResetSpeedWindowState();
+  ResetOwnWindowState();
 }

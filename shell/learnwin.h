@@ -90,6 +90,7 @@ void SpeedTestTick();
 void LookupText(const char* text);  // the lookup box's text changed
 void LookupHint();                  // the hint of the core goes into the lookup window
 void LookupFollowSetting();         // answers again after a change of language or PC keyboard
+void LookupButton(int32_t index);   // its button: the word on a pair of the user's own
 void PracticeText(const char* text);
 void PracticeKey(uint32_t vk, bool chorded);
 void PracticeChoice(int32_t index);

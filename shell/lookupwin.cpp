@@ -8,6 +8,7 @@
 #include "learn/learn.h"
 #include "output/output.h"
 #include "shell/learnwin.h"
+#include "shell/ownwin.h"
 #include "shell/shell.h"
 
 uint8_t LookupOpen;
@@ -103,6 +104,18 @@ void OpenLookup() {
     return;
   }
   LookupOpen = 1;
+  // The word shown, on a pair of the user's own.
+  const char* const buttons[] = {"Own Quickword..."};
+  PlatSetLearnButtons(kLookupWindow, buttons, 1);
+}
+
+void LookupButton(int32_t index) {
+  if (index != 0) return;
+  // A Quickword ends with a space, so that the next word starts apart.
+  char word[sizeof queryText + 1];
+  const size_t n = std::strlen(queryText);
+  std::snprintf(word, sizeof word, "%s%s", queryText, n && queryText[n - 1] != ' ' ? " " : "");
+  OpenWordEditor(word);
 }
 
 void CloseLookup() {

@@ -5,6 +5,7 @@
 #include "output/notices.h"
 #include "learn/learn.h"
 #include "shell/desktop.h"
+#include "shell/ownwin.h"
 #include "shell/shell.h"
 
 namespace {
@@ -21,5 +22,7 @@ void InstallShellNotices() {
   n.typedRef = TypedRef;
   n.typedQuickword = LearnTypedQuickword;
   n.stateChanged = DesktopStateChanged;
+  n.pairRolled = WordEditorTakesPair;
+  n.keyHandedOn = KeysWindowKey;
   InstallNotices(n);
 }

@@ -17,6 +17,7 @@
 #include "output/output.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ constexpr const char* kHeader =
     "USmode_SimpleMode_COMmode_...VK_codes_for_A-F";
 constexpr const char* kSpare = "123456789";
 constexpr int32_t kDateStamp = 20061115;
+
+constexpr const char* kLanguageNames[5] = {"", "English", "Finnish", "Swedish", "German"};
+// What the first-start box adds when the user's language had no words.
+char firstStartNote[256];
 
 constexpr int32_t kWordCount = 5;
 constexpr int32_t kValueCount = 34;
@@ -174,11 +179,14 @@ int32_t gReadParams() {
   const PlatFileState state = PlatProbeFile(kFileName);
   FILE* f = state == PlatFileState::kWritable ? std::fopen(kFileName, "r") : nullptr;
   if (!f) {
-    PlatMessageBox("File vexaw.ini for parameters will be created at exit.",
-                   "Running this program first time...", kBoxIconInfo);
     // A first start: the settings that fit the system. A file that is
     // there but cannot be updated leaves the built-in values, as always.
+    firstStartNote[0] = '\0';
     if (state == PlatFileState::kNoFile) gSystemParams();
+    char text[sizeof firstStartNote + 64];
+    std::snprintf(text, sizeof text, "File vexaw.ini for parameters will be created at exit.%s",
+                  firstStartNote);
+    PlatMessageBox(text, "Running this program first time...", kBoxIconInfo);
     return 1;
   }
   sourceFile = f;
@@ -204,7 +212,26 @@ void gSystemParams() {
     case 0x07: output.language = 4; break;
     default: output.language = 1; break;
   }
+  // Never a language whose rolled pairs type placeholders ("+ger+ "): the
+  // closest one that has words, and the first-start box says so.
+  const int32_t wanted = output.language;
+  output.language = LanguageWithWords(wanted);
+  if (output.language != wanted)
+    std::snprintf(firstStartNote, sizeof firstStartNote,
+                  "\n\nThe %s Quickwords are placeholders so far, so the language is %s. Put "
+                  "words of your own language on pairs with Tools > Quickword editor.",
+                  kLanguageNames[wanted], kLanguageNames[output.language]);
   SetOutputSettings(output);
+}
+
+int32_t LanguageWithWords(int32_t language) {
+  // The closest languages first.
+  static const int32_t kCloser[5][4] = {
+      {1, 4, 3, 2}, {1, 4, 3, 2}, {2, 1, 3, 4}, {3, 1, 4, 2}, {4, 1, 3, 2}};
+  const int32_t* order = kCloser[language >= 1 && language <= 4 ? language : 0];
+  for (int32_t i = 0; i < 4; ++i)
+    if (LanguageWordCount(order[i]) >= kLanguageWordsMin) return order[i];
+  return language;
 }
 
 int32_t gReadParamsText(const char* text, size_t len) {

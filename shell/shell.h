@@ -46,8 +46,17 @@ int32_t gSaveParams();
 // from the system's keyboard layout (US/UK for the US and UK layouts,
 // FIN/SWE for the Finnish and Swedish ones, "follow the layout" for every
 // other) and the language from the user's (Finnish, Swedish, German, else
-// English). gReadParams calls it when there is no settings file.
+// English) when it has words (LanguageWithWords). gReadParams calls it when
+// there is no settings file.
 void gSystemParams();
+// A language "has words" when at least this many of its 781 pairs type a
+// word rather than a placeholder (English has 590 built in, Finnish 242,
+// Swedish and German none without a user file).
+constexpr int32_t kLanguageWordsMin = 100;
+// The language itself when it has words, else the closest one that has
+// (German and Swedish: English first), else the language itself. A first
+// start takes it, and its box says so.
+int32_t LanguageWithWords(int32_t language);
 // Reads settings from `len` bytes of file text and applies them exactly as
 // gReadParams does with the file's contents.
 int32_t gReadParamsText(const char* text, size_t len);

@@ -17,6 +17,7 @@
 #include "platform/program.h"
 #include "resources/resource.h"
 #include "shell/desktop.h"
+#include "shell/ownwin.h"
 #include "shell/picture.h"
 #include "shell/shell.h"
 
@@ -116,7 +117,9 @@ size_t TrayTipText(char* out, size_t cap) {
                     SimpleMode ? "Simple mode" : "Full mode");
   }
   int n;
-  if (PcKeysRead())
+  if (PcKeysRead() && ChordsOffProgram())
+    n = std::snprintf(out, cap, "vexaw \x97 %s, chord input off in %s", input, ChordsOffProgram());
+  else if (PcKeysRead())
     n = std::snprintf(out, cap, "vexaw \x97 %s, chord input %s", input,
                       ChordInputOn() ? "on" : "off");
   else

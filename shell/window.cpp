@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "shell/desktop.h"
 #include "shell/learnwin.h"
+#include "shell/ownwin.h"
 #include "shell/picture.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
@@ -97,6 +98,7 @@ int32_t ShellCreate() {
   // file. Then the icon, the check marks and the edit box's place for the
   // settings.
   LearnStart();
+  StartProgramRules();
   DesktopStart();
   PictureStart();
   ForgetDesktopState();
@@ -106,6 +108,7 @@ int32_t ShellCreate() {
 
 void ShellShutdown() {
   UnInstallHook();
+  StopProgramRules();
   RemoveTrayIcon();
   CloseLearnWindows();
   // After a start that stopped early the globals still hold the built-in

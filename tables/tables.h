@@ -82,3 +82,8 @@ bool SetSlotWord(int32_t language, int32_t slot, const char* text);
 // unassigned slot ("--1--", "-----", "-fin- ", "- fin - ", "+swe+ ",
 // "+ger+ ").
 bool IsPlaceholderWord(const char* word);
+// How many of a language's 781 pairs type a word rather than a placeholder
+// with the tables a start would build now: from "vexa-shortcuts.usr" when
+// it can be read (it replaces the words of every language), else the
+// built-in words. Reads the file, changes no table.
+int32_t LanguageWordCount(int32_t language);

@@ -289,6 +289,47 @@ bool IsPlaceholderWord(const char* word) {
   return dashes >= 2;
 }
 
+int32_t LanguageWordCount(int32_t language) {
+  if (language < 1 || language > 4) return 0;
+  char word[33];
+  int32_t count = 0;
+  std::FILE* f = std::fopen(kUsrName, "rb");
+  if (!f) {
+    for (int32_t slot = 1; slot <= kLanguageSlots; ++slot) {
+      BuiltinSlotWord(language, slot, word);
+      if (!IsPlaceholderWord(word)) ++count;
+    }
+    return count;
+  }
+  // The file's lines as the reader takes them: the first kLineMax
+  // characters of each, the field cut to 32.
+  static char line[kLineMax + 1];
+  size_t len = 0;
+  int32_t slot = 1;
+  auto endLine = [&]() {
+    size_t start[5], end[5];
+    if (ShortcutsLineFields(line, len, start, end)) {
+      StoreText(word, kWordMax, line + start[language], end[language] - start[language]);
+      if (!IsPlaceholderWord(word)) ++count;
+    }
+    ++slot;
+    len = 0;
+  };
+  bool pending = false;
+  for (int c; slot <= kLanguageSlots && (c = std::fgetc(f)) != EOF;) {
+    if (c == '\n') {
+      endLine();
+      pending = false;
+      continue;
+    }
+    pending = true;
+    if (len < kLineMax) line[len++] = static_cast<char>(c);
+  }
+  if (pending && slot <= kLanguageSlots) endLine();
+  std::fclose(f);
+  return count;
+}
+
 void SetBuiltinWords() {
   std::memset(Chrd, 0, sizeof Chrd);
   std::memset(SCen, 0, sizeof SCen);

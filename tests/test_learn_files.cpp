@@ -265,7 +265,8 @@ TEST_F(LearnFiles, OptionsTheFileCannotHoldAreRefused) {
 
 TEST_F(LearnFiles, AnOptionsFileTooBigToHoldIsNeverRewritten) {
   std::string big;
-  for (int i = 0; i < 100; ++i) big += "key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < kOptionLines + 36; ++i)
+    big += "key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
   WriteFile(kOptionsFileName, big);
   ASSERT_EQ(ReadOptions(), 0);
   EXPECT_EQ(OptionInt("key5", -1), 5);
@@ -277,22 +278,26 @@ TEST_F(LearnFiles, AnOptionsFileTooBigToHoldIsNeverRewritten) {
 }
 
 TEST_F(LearnFiles, AnOptionsFileItCannotKeepIsToldOnceNamingTheLine) {
+  // A full table (kOptionLines lines), and more lines than it holds.
   std::string lines64, lines100;
-  for (int i = 0; i < 64; ++i) lines64 += "key" + std::to_string(i) + "=1\r\n";
-  for (int i = 0; i < 100; ++i) lines100 += "key" + std::to_string(i) + "=1\r\n";
+  for (int i = 0; i < kOptionLines; ++i) lines64 += "key" + std::to_string(i) + "=1\r\n";
+  for (int i = 0; i < kOptionLines + 36; ++i) lines100 += "key" + std::to_string(i) + "=1\r\n";
+  const std::string overLine =
+      "the file has a line vexaw cannot keep (line " + std::to_string(kOptionLines + 1) + ")";
+  const std::string fullLines =
+      "the file has as many lines as vexaw can keep (" + std::to_string(kOptionLines) + ")";
   struct Case {
     const char* name;
     std::string text;
-    const char* reason;
+    std::string reason;
   };
   const Case cases[] = {
       {"a zero byte", std::string("a=1\r\nb=\0\r\nc=3\r\n", 15),
        "the file has a line vexaw cannot keep (line 2)"},
       {"a line over 255 bytes", "a=1\r\n\r\nnote=" + std::string(300, 'x') + "\r\nhints=0\r\n",
        "the file has a line vexaw cannot keep (line 3)"},
-      {"over 64 lines", lines100, "the file has a line vexaw cannot keep (line 65)"},
-      {"64 lines and no room for one more", lines64,
-       "the file has as many lines as vexaw can keep (64)"},
+      {"over the lines it keeps", lines100, overLine},
+      {"all the lines it keeps and no room for one more", lines64, fullLines},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -474,8 +474,8 @@ void ReadOnlyUserFileChild() {
   const int32_t r = WordSave(1, 699, "hello ", false, message, sizeof message);
   if (r != kWordRefused) std::exit(4);
   if (std::string(message) !=
-      "vexa-shortcuts.usr could not be written (read-only, or a folder the program may not write "
-      "to?): the word was not saved, and the file is as it was.")
+      "vexa-shortcuts.usr could not be written (the file is read-only): the word was not saved, "
+      "and the file is as it was.")
     std::exit(5);
   if (Editor::ReadFile("vexa-shortcuts.usr") != text) std::exit(6);
   if (std::string(WordInForce(1, 699)) != "-699-") std::exit(7);

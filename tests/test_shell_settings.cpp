@@ -60,24 +60,27 @@ TEST_F(ShellTest, MissingFileKeepsBuiltInValuesAndSaysSoOnce) {
 
 // A first start (no settings file) takes the PC keyboard setting from the
 // system's layout and the language from the user's, shows them, and saves
-// them; the first-start box stays.
+// them; the first-start box stays. A language whose Quickwords are only
+// placeholders (Swedish and German without a user file) gives way to
+// English, and the box says so.
 TEST_F(ShellTest, FirstStartFitsTheSystemsLayoutAndLanguage) {
   struct Case {
     SimLayout layout;
     uint16_t userLanguage;  // 0: the layout's
     const char* pcKeyboard;
     const char* language;
-    const char* lines;  // lines 6 (language) and 8 (PC keyboard) as saved
+    const char* lines;    // lines 6 (language) and 8 (PC keyboard) as saved
+    const char* instead;  // the language the user's gave way to, or nullptr
   };
   const Case cases[] = {
-      {SimLayout::US, 0, " PC kbd: US/UK", " Lang: English", "1 1"},
-      {SimLayout::FIN, 0, " PC kbd: FIN/SWE", " Lang: Finnish", "2 2"},
-      {SimLayout::DE, 0, " PC kbd: AUTO", " Lang: German", "4 5"},
-      {SimLayout::FR, 0, " PC kbd: AUTO", " Lang: English", "1 5"},
-      {SimLayout::FI, 0, " PC kbd: AUTO", " Lang: Finnish", "2 5"},
-      {SimLayout::US, 0x041D, " PC kbd: US/UK", " Lang: Swedish", "3 1"},
-      {SimLayout::FIN, 0x0809, " PC kbd: FIN/SWE", " Lang: English", "1 2"},
-      {SimLayout::US_XKB, 0x0C07, " PC kbd: AUTO", " Lang: German", "4 5"},
+      {SimLayout::US, 0, " PC kbd: US/UK", " Lang: English", "1 1", nullptr},
+      {SimLayout::FIN, 0, " PC kbd: FIN/SWE", " Lang: Finnish", "2 2", nullptr},
+      {SimLayout::DE, 0, " PC kbd: AUTO", " Lang: English", "1 5", "German"},
+      {SimLayout::FR, 0, " PC kbd: AUTO", " Lang: English", "1 5", nullptr},
+      {SimLayout::FI, 0, " PC kbd: AUTO", " Lang: Finnish", "2 5", nullptr},
+      {SimLayout::US, 0x041D, " PC kbd: US/UK", " Lang: English", "1 1", "Swedish"},
+      {SimLayout::FIN, 0x0809, " PC kbd: FIN/SWE", " Lang: English", "1 2", nullptr},
+      {SimLayout::US_XKB, 0x0C07, " PC kbd: AUTO", " Lang: English", "1 5", "German"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SimLayoutName(c.layout));
@@ -88,9 +91,15 @@ TEST_F(ShellTest, FirstStartFitsTheSystemsLayoutAndLanguage) {
     ASSERT_EQ(ShellCreate(), 0);
     EXPECT_EQ(SimStatus(0), c.pcKeyboard);
     EXPECT_EQ(SimStatus(1), c.language);
+    const std::string note =
+        c.instead ? std::string("\\n\\nThe ") + c.instead +
+                        " Quickwords are placeholders so far, so the language is English. Put "
+                        "words of your own language on pairs with Tools > Quickword editor."
+                  : "";
     EXPECT_TRUE(
         LogHas("box \"Running this program first time...\" \"File vexaw.ini for "
-               "parameters will be created at exit.\""));
+               "parameters will be created at exit." +
+               note + "\""));
     ShellShutdown();
     std::vector<std::string> saved;
     std::istringstream in(ReadFile("vexaw.ini"));
@@ -99,6 +108,34 @@ TEST_F(ShellTest, FirstStartFitsTheSystemsLayoutAndLanguage) {
     EXPECT_EQ(saved[5] + " " + saved[7], c.lines);
     EXPECT_EQ(saved[8], "1");  // the language toggle's own language stays English
   }
+}
+
+// Which languages have words: the built-in tables, or the user file when
+// there is one (it replaces every language). A German user file makes a
+// German first start keep German.
+TEST_F(ShellTest, AFirstStartKeepsALanguageTheUserFileGivesWords) {
+  EXPECT_EQ(LanguageWordCount(1), 590);
+  EXPECT_EQ(LanguageWordCount(2), 242);
+  EXPECT_EQ(LanguageWordCount(3), 0);
+  EXPECT_EQ(LanguageWordCount(4), 0);
+  EXPECT_EQ(LanguageWithWords(4), 1);
+  EXPECT_EQ(LanguageWithWords(3), 1);
+  EXPECT_EQ(LanguageWithWords(2), 2);
+  std::string usr;
+  for (int i = 1; i <= 781; ++i)
+    usr += i <= 150 ? ".a||-fin- |+swe+ |wort |\r\n" : ".a|x |-fin- |+swe+ |+ger+ |\r\n";
+  WriteFile("vexa-shortcuts.usr", usr);
+  EXPECT_EQ(LanguageWordCount(4), 150);
+  EXPECT_EQ(LanguageWordCount(1), 631);  // the file's English, not the built-in words
+  EXPECT_EQ(LanguageWordCount(2), 0);
+  EXPECT_EQ(LanguageWithWords(4), 4);
+  EXPECT_EQ(LanguageWithWords(2), 1);
+  SimSetStartLayout(SimLayout::DE);
+  ASSERT_EQ(ShellCreate(), 0);
+  EXPECT_EQ(SimStatus(1), " Lang: German");
+  EXPECT_TRUE(
+      LogHas("box \"Running this program first time...\" \"File vexaw.ini for parameters will "
+             "be created at exit.\""));
 }
 
 // A settings file that is there keeps its meaning on any system, and the

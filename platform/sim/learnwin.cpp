@@ -7,6 +7,7 @@
 // holds, and Enter and Esc, reach the program as the window's messages when
 // the main loop next runs (SimPumpMessages), as EN_CHANGE and WM_KEYDOWN
 // do on Windows. Log lines of the kinds lookup, practice and hint.
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ struct LearnWindow {
   std::string start;            // the edit box's text as last set (UTF-8)
   std::vector<SimAppKey> keys;  // keys it received since
   std::string shown;            // what the program was told the box holds
-  std::vector<std::string> choices;
-  int32_t chosen = 0;
+  std::array<std::vector<std::string>, kLearnLists> lists;
+  std::array<int32_t, kLearnLists> chosen{};
+  std::vector<std::string> buttons;
 };
 
 LearnWindow windows[kLearnWindowCount];
@@ -40,9 +42,13 @@ struct Message {
 };
 std::vector<Message> waiting;
 
-const char* const kNames[kLearnWindowCount] = {"lookup", "practice", "hint", "speed"};
+const char* const kNames[kLearnWindowCount] = {"lookup", "practice", "hint",    "speed",
+                                               "words",  "keys",     "programs"};
 
 bool Valid(int32_t w) { return w >= 0 && w < kLearnWindowCount; }
+// The windows with an edit box, which take the keys typed while they have
+// the focus; the others (the keys window) take none.
+bool HasEdit(int32_t w) { return w != kHintLine && w != kKeysWindow; }
 
 std::string PanelUtf8(int32_t w) {
   static char text[64 * 1024];
@@ -81,6 +87,7 @@ void SimResetLearnWindows() {
 
 bool SimLearnKey(uint8_t vk, bool up, bool caps, bool injected, char32_t unicode) {
   if (!Valid(focus) || !windows[focus].open) return false;
+  if (!HasEdit(focus)) return true;  // buttons only: a key does nothing there
   LearnWindow& win = windows[focus];
   // A one-line edit box: Enter and Esc type nothing, the window acts on them.
   if (!unicode && (vk == kVkReturn || vk == kVkEscape)) {
@@ -121,10 +128,18 @@ std::string SimLearnPanel(int32_t w) {
 std::string SimLearnEdit(int32_t w) {
   return Valid(w) && windows[w].open ? BoxText(windows[w]) : std::string();
 }
-std::vector<std::string> SimLearnChoices(int32_t w) {
-  return Valid(w) ? windows[w].choices : std::vector<std::string>();
+std::vector<std::string> SimLearnChoices(int32_t w) { return SimLearnList(w, 0); }
+int32_t SimLearnChosen(int32_t w) { return SimLearnListChosen(w, 0); }
+std::vector<std::string> SimLearnList(int32_t w, int32_t list) {
+  return Valid(w) && list >= 0 && list < kLearnLists ? windows[w].lists[list]
+                                                     : std::vector<std::string>();
 }
-int32_t SimLearnChosen(int32_t w) { return Valid(w) ? windows[w].chosen : 0; }
+int32_t SimLearnListChosen(int32_t w, int32_t list) {
+  return Valid(w) && list >= 0 && list < kLearnLists ? windows[w].chosen[list] : 0;
+}
+std::vector<std::string> SimLearnButtons(int32_t w) {
+  return Valid(w) ? windows[w].buttons : std::vector<std::string>();
+}
 std::string SimLearnTitle(int32_t w) { return Valid(w) ? windows[w].title : std::string(); }
 int32_t SimLearnFocus() { return focus; }
 bool SimLearnWindowFromName(const std::string& name, int32_t* w) {
@@ -138,19 +153,39 @@ bool SimLearnWindowFromName(const std::string& name, int32_t* w) {
 
 void SimSetLearnFocus(int32_t w) {
   SimPumpMessages();
+  const int32_t was = focus;
   focus = Valid(w) && w != kHintLine && windows[w].open ? w : -1;
+  if (was == focus) return;
+  if (Valid(was) && windows[was].open) ShellLearnActive(was, false);
+  if (Valid(focus)) ShellLearnActive(focus, true);
+  SimFocusMaybeChanged();
 }
 
 void SimLearnTypeText(int32_t w, const std::string& utf8) {
-  if (!SimLearnWindowOpen(w) || w == kHintLine) return;
+  if (!SimLearnWindowOpen(w) || !HasEdit(w)) return;
   SimPumpMessages();
   SetBox(w, utf8);
 }
 
-void SimLearnChoose(int32_t w, int32_t index) {
-  if (!SimLearnWindowOpen(w)) return;
-  windows[w].chosen = index;
-  ShellLearnChoice(w, index);
+void SimLearnChoose(int32_t w, int32_t index) { SimLearnChooseIn(w, 0, index); }
+
+void SimLearnChooseIn(int32_t w, int32_t list, int32_t index) {
+  if (!SimLearnWindowOpen(w) || list < 0 || list >= kLearnLists) return;
+  SimPumpMessages();
+  windows[w].chosen[list] = index;
+  ShellLearnListChoice(w, list, index);
+}
+
+bool SimLearnClick(int32_t w, const std::string& label) {
+  if (!SimLearnWindowOpen(w)) return false;
+  const std::vector<std::string> buttons = windows[w].buttons;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i] == label) {
+      SimPumpMessages();
+      ShellLearnButton(w, static_cast<int32_t>(i));
+      return true;
+    }
+  return false;
 }
 
 void SimLearnCloseBox(int32_t w) {
@@ -169,17 +204,25 @@ bool PlatOpenLearnWindow(int32_t w, const char* title) {
     win.shown.clear();
     Log(w, "open " + SimQuote(SimUtf8(title).c_str()));
   }
-  // The lookup and the practice window become the active window.
-  if (w != kHintLine) focus = w;
+  // Every window but the hint line becomes the active window; the one that
+  // was active is told.
+  if (w != kHintLine && focus != w) {
+    const int32_t was = focus;
+    focus = w;
+    if (Valid(was) && windows[was].open) ShellLearnActive(was, false);
+    SimFocusMaybeChanged();
+  }
   return true;
 }
 
 void PlatCloseLearnWindow(int32_t w) {
   if (!SimLearnWindowOpen(w)) return;
   windows[w].open = false;
-  windows[w].choices.clear();
+  for (auto& list : windows[w].lists) list.clear();
+  windows[w].buttons.clear();
   if (focus == w) focus = -1;
   Log(w, "close");
+  SimFocusMaybeChanged();
 }
 
 bool PlatLearnWindowIsOpen(int32_t w) { return SimLearnWindowOpen(w); }
@@ -194,19 +237,37 @@ void PlatShowLearnPanel(int32_t w, const PlatPanel& panel) {
 }
 
 void PlatSetLearnEditText(int32_t w, const char* text) {
-  if (!SimLearnWindowOpen(w) || w == kHintLine) return;
+  if (!SimLearnWindowOpen(w) || !HasEdit(w)) return;
   Log(w, "text " + SimQuote(SimUtf8(text).c_str()));
   SetBox(w, SimUtf8(text));
 }
 
 void PlatSetLearnChoices(int32_t w, const char* const* entries, int32_t n, int32_t selected) {
+  PlatSetLearnList(w, 0, entries, n, selected);
+}
+
+void PlatSetLearnList(int32_t w, int32_t list, const char* const* entries, int32_t n,
+                      int32_t selected) {
+  if (!SimLearnWindowOpen(w) || list < 0 || list >= kLearnLists) return;
+  LearnWindow& win = windows[w];
+  win.lists[list].clear();
+  for (int32_t i = 0; i < n; ++i) win.lists[list].push_back(SimUtf8(entries[i]));
+  win.chosen[list] = selected;
+  if (!SimRecording()) return;
+  // List 0 as it always was logged; the others as list2, list3.
+  std::string line = list == 0 ? "list " : "list" + std::to_string(list + 1) + " ";
+  line += std::to_string(selected + 1);
+  for (const auto& c : win.lists[list]) line += " " + SimQuote(c.c_str());
+  Log(w, line);
+}
+
+void PlatSetLearnButtons(int32_t w, const char* const* labels, int32_t n) {
   if (!SimLearnWindowOpen(w)) return;
   LearnWindow& win = windows[w];
-  win.choices.clear();
-  for (int32_t i = 0; i < n; ++i) win.choices.push_back(SimUtf8(entries[i]));
-  win.chosen = selected;
+  win.buttons.clear();
+  for (int32_t i = 0; i < n && i < kLearnButtons; ++i) win.buttons.push_back(SimUtf8(labels[i]));
   if (!SimRecording()) return;
-  std::string line = "list " + std::to_string(selected + 1);
-  for (const auto& c : win.choices) line += " " + SimQuote(c.c_str());
+  std::string line = "buttons";
+  for (const auto& b : win.buttons) line += " " + SimQuote(b.c_str());
   Log(w, line);
 }

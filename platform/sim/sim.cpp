@@ -63,6 +63,7 @@ void SimReset() {
   SimResetDesktop();
   SimResetPicture();
   SimResetLearnWindows();
+  SimResetPrograms();
   SimResetFiles();
   SimResetProcess();
 }

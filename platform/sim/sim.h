@@ -270,18 +270,37 @@ std::string SimLearnEdit(int32_t window);
 std::string SimLearnTitle(int32_t window);
 std::vector<std::string> SimLearnChoices(int32_t window);
 int32_t SimLearnChosen(int32_t window);  // the entry chosen, from 0
-// The window with the keyboard focus: an open lookup or practice window,
-// or -1, the application. Opening one of them gives it the focus, closing
-// it gives the focus back to the application.
+// Any list of a window (0 .. kLearnLists - 1), its chosen entry (-1 none),
+// and the window's buttons.
+std::vector<std::string> SimLearnList(int32_t window, int32_t list);
+int32_t SimLearnListChosen(int32_t window, int32_t list);
+std::vector<std::string> SimLearnButtons(int32_t window);
+// The window with the keyboard focus: an open learning window other than
+// the hint line, or -1, the application. Opening one of them gives it the
+// focus, closing it gives the focus back to the application; a window that
+// gets or loses the focus otherwise is told (ShellLearnActive).
 int32_t SimLearnFocus();
 void SimSetLearnFocus(int32_t window);
 // The user puts a text into the window's edit box (as pasted: the box holds
 // exactly it), chooses entry `index` of its list, or clicks its close box.
 void SimLearnTypeText(int32_t window, const std::string& utf8);
 void SimLearnChoose(int32_t window, int32_t index);
+void SimLearnChooseIn(int32_t window, int32_t list, int32_t index);
+// The user clicks the window's button of that label (UTF-8); false when it
+// has none.
+bool SimLearnClick(int32_t window, const std::string& label);
 void SimLearnCloseBox(int32_t window);
-// "lookup", "practice", "hint".
+// "lookup", "practice", "hint", "words", "keys", "programs".
 bool SimLearnWindowFromName(const std::string& name, int32_t* window);
+// ---------------------------------------------------------------- programs
+// The program that the application belongs to from now on (vexaw.exe at
+// start), and the programs with a window on the screen; whether the program
+// watches the focused program, and how often it was told of a change.
+void SimSetFocusedProgram(const std::string& utf8);
+void SimSetRunningPrograms(const std::vector<std::string>& utf8);
+bool SimWatchingPrograms();
+size_t SimProgramTellings();
+
 // Hands the program the learning windows' messages that wait (their edit
 // boxes' changes, Enter and Esc), as the main loop does; true when there
 // were any.

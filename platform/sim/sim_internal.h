@@ -95,6 +95,10 @@ void SimResetPicture();       // picture.cpp: the window's size and place, the s
 // The width of the window's client area (picture.cpp), which its status bar
 // spans.
 int32_t SimClientWidth();
+void SimResetPrograms();  // programs.cpp
+// The focus may have moved between the application and a learning window:
+// the foreground program is told again when it changed.
+void SimFocusMaybeChanged();
 
 // Whether a window part (SimFailCreate's names, "tray" for the
 // notification area) fails now (controls.cpp).

@@ -22,6 +22,8 @@ const wchar_t kPanelClass[] = L"VexawLearnPanel";
 constexpr int kEditId = 1200;
 constexpr int kListId = 1201;
 constexpr int kPanelId = 1202;
+constexpr int kMoreListId = 1210;  // lists 1 and 2: 1211, 1212
+constexpr int kButtonId = 1220;    // buttons 0 ..: 1220 ..
 constexpr int kGap = 8;
 constexpr int kEditH = 26;
 constexpr int kHintMaxWidth = 640;
@@ -29,7 +31,10 @@ constexpr int kHintMaxWidth = 640;
 struct LearnWin {
   HWND window = nullptr;
   HWND edit = nullptr;
-  HWND list = nullptr;
+  HWND list = nullptr;           // list 0
+  HWND lists[kLearnLists] = {};  // lists 1 and 2 (lists[0] unused)
+  HWND buttons[kLearnButtons] = {};
+  int nButtons = 0;
   HWND panel = nullptr;
   int scroll = 0;  // pixels of the panel scrolled out at the top
   int height = 0;  // of the panel's content
@@ -42,6 +47,19 @@ WNDPROC editBase = nullptr;  // the system's procedure of edit boxes
 HFONT uiFont = nullptr;
 
 bool Valid(int32_t w) { return w >= 0 && w < kLearnWindowCount; }
+
+// The controls of each window.
+bool HasEdit(int32_t w) { return w != kHintLine && w != kKeysWindow; }
+int ListsOf(int32_t w) {
+  switch (w) {
+    case kPracticeWindow: return 1;
+    case kWordsWindow: return 3;
+    case kProgramsWindow: return 2;
+    default: return 0;
+  }
+}
+bool HasButtons(int32_t w) { return w == kLookupWindow || w >= kWordsWindow; }
+HWND ListOf(const LearnWin& win, int32_t list) { return list == 0 ? win.list : win.lists[list]; }
 
 int32_t IndexOf(HWND hwnd) {
   return static_cast<int32_t>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) - 1;
@@ -189,7 +207,40 @@ void LayOut(int32_t w) {
   }
   if (w == kLookupWindow) {
     MoveWindow(win.edit, kGap, kGap, width - 2 * kGap, kEditH, TRUE);
-    const int top = kGap + kEditH + kGap;
+    int top = kGap + kEditH + kGap;
+    for (int i = 0; i < win.nButtons; ++i)
+      MoveWindow(win.buttons[i], kGap + i * (140 + kGap), top, 140, kEditH, TRUE);
+    if (win.nButtons) top += kEditH + kGap;
+    MoveWindow(win.panel, 0, top, width, height > top ? height - top : 0, TRUE);
+    return;
+  }
+  if (w >= kWordsWindow) {
+    // From the top: the lists and the edit box in the window's order, the
+    // row of buttons, then the panel.
+    int top = kGap;
+    auto row = [&](HWND control, int h) {
+      if (!control) return;
+      MoveWindow(control, kGap, top, width - 2 * kGap, h, TRUE);
+      RECT cr;
+      GetWindowRect(control, &cr);
+      top += (h > 60 ? static_cast<int>(cr.bottom - cr.top) : h) + kGap / 2;
+    };
+    if (w == kWordsWindow) {
+      row(win.list, 300);
+      row(win.edit, kEditH);
+      row(win.lists[1], 300);
+      row(win.lists[2], 300);
+    } else if (w == kProgramsWindow) {
+      row(win.list, 300);
+      row(win.edit, kEditH);
+      row(win.lists[1], 300);
+    }
+    int x = kGap;
+    for (int i = 0; i < win.nButtons; ++i) {
+      MoveWindow(win.buttons[i], x, top, 120, kEditH, TRUE);
+      x += 120 + kGap;
+    }
+    if (win.nButtons) top += kEditH + kGap;
     MoveWindow(win.panel, 0, top, width, height > top ? height - top : 0, TRUE);
     return;
   }
@@ -221,15 +272,25 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!Valid(w)) return DefWindowProcW(hwnd, msg, wParam, lParam);
   LearnWin& win = wins[w];
   switch (msg) {
-    case WM_COMMAND:
-      if (LOWORD(wParam) == kEditId && HIWORD(wParam) == EN_CHANGE) EditChanged(w);
-      if (LOWORD(wParam) == kListId && HIWORD(wParam) == CBN_SELCHANGE)
-        ShellLearnChoice(w, static_cast<int32_t>(SendMessageW(win.list, CB_GETCURSEL, 0, 0)));
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      if (id == kEditId && HIWORD(wParam) == EN_CHANGE) EditChanged(w);
+      for (int32_t l = 0; l < kLearnLists; ++l) {
+        HWND list = ListOf(win, l);
+        if (list && id == (l == 0 ? kListId : kMoreListId + l) && HIWORD(wParam) == CBN_SELCHANGE)
+          ShellLearnListChoice(w, l, static_cast<int32_t>(SendMessageW(list, CB_GETCURSEL, 0, 0)));
+      }
+      if (id >= kButtonId && id < kButtonId + win.nButtons && HIWORD(wParam) == BN_CLICKED)
+        ShellLearnButton(w, id - kButtonId);
       return 0;
+    }
     case WM_SIZE: LayOut(w); return 0;
-    case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE && win.edit) SetFocus(win.edit);
+    case WM_ACTIVATE: {
+      const bool active = LOWORD(wParam) != WA_INACTIVE;
+      if (active && win.edit) SetFocus(win.edit);
+      if (w != kHintLine) ShellLearnActive(w, active);
       return 0;
+    }
     case WM_SETFOCUS:
       if (win.edit) SetFocus(win.edit);
       return 0;
@@ -354,6 +415,11 @@ bool Create(int32_t w, const char* title) {
     width = 700;
     height = 330;
   }
+  if (w == kKeysWindow) {
+    width = 520;
+    height = 360;
+  }
+  if (w == kWordsWindow || w == kProgramsWindow) width = 560;
   if (w == kHintLine) {
     ex = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
     style = WS_POPUP | WS_BORDER;
@@ -370,7 +436,7 @@ bool Create(int32_t w, const char* title) {
                               WS_CHILD | WS_VISIBLE | (w == kHintLine ? 0 : WS_VSCROLL), 0, 0, 10,
                               10, window, reinterpret_cast<HMENU>(kPanelId), hInstBmp, nullptr);
   if (win.panel) SetIndex(win.panel, w);
-  if (w != kHintLine) {
+  if (HasEdit(w)) {
     win.edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 10, 10,
                                window, reinterpret_cast<HMENU>(kEditId), hInstBmp, nullptr);
@@ -384,13 +450,21 @@ bool Create(int32_t w, const char* title) {
           SetWindowLongPtrW(win.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));
     }
   }
-  if (w == kPracticeWindow) {
-    win.list = CreateWindowExW(
+  bool listsMade = true;
+  for (int32_t l = 0; l < ListsOf(w); ++l) {
+    HWND list = CreateWindowExW(
         0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0,
-        0, 10, 300, window, reinterpret_cast<HMENU>(kListId), hInstBmp, nullptr);
-    if (win.list) SendMessageW(win.list, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), TRUE);
+        0, 10, 300, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(l == 0 ? kListId : kMoreListId + l)), hInstBmp,
+        nullptr);
+    if (list) SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), TRUE);
+    if (l == 0)
+      win.list = list;
+    else
+      win.lists[l] = list;
+    listsMade = listsMade && list;
   }
-  if (!win.panel || (w != kHintLine && !win.edit) || (w == kPracticeWindow && !win.list)) {
+  if (!win.panel || (HasEdit(w) && !win.edit) || !listsMade) {
     DestroyWindow(window);
     win = LearnWin();
     return false;
@@ -414,7 +488,7 @@ bool PlatOpenLearnWindow(int32_t w, const char* title) {
   }
   ShowWindow(win.window, IsIconic(win.window) ? SW_RESTORE : SW_SHOW);
   SetForegroundWindow(win.window);
-  SetFocus(win.edit);
+  if (win.edit) SetFocus(win.edit);
   return true;
 }
 
@@ -447,8 +521,13 @@ void PlatSetLearnEditText(int32_t w, const char* text) {
 }
 
 void PlatSetLearnChoices(int32_t w, const char* const* entries, int32_t n, int32_t selected) {
-  if (!Valid(w) || !wins[w].list) return;
-  HWND list = wins[w].list;
+  PlatSetLearnList(w, 0, entries, n, selected);
+}
+
+void PlatSetLearnList(int32_t w, int32_t l, const char* const* entries, int32_t n,
+                      int32_t selected) {
+  if (!Valid(w) || l < 0 || l >= kLearnLists || !ListOf(wins[w], l)) return;
+  HWND list = ListOf(wins[w], l);
   SendMessageW(list, CB_RESETCONTENT, 0, 0);
   for (int32_t i = 0; i < n; ++i) {
     wchar_t wide[256];
@@ -456,4 +535,23 @@ void PlatSetLearnChoices(int32_t w, const char* const* entries, int32_t n, int32
     SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide));
   }
   SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+void PlatSetLearnButtons(int32_t w, const char* const* labels, int32_t n) {
+  if (!Valid(w) || !wins[w].window || !HasButtons(w)) return;
+  LearnWin& win = wins[w];
+  for (int i = 0; i < win.nButtons; ++i) DestroyWindow(win.buttons[i]);
+  win.nButtons = 0;
+  for (int32_t i = 0; i < n && i < kLearnButtons; ++i) {
+    wchar_t wide[64];
+    Win32Wide(labels[i], wide, 64);
+    HWND b = CreateWindowExW(0, L"BUTTON", wide, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                             0, 0, 10, 10, win.window,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId + i)), hInstBmp,
+                             nullptr);
+    if (!b) break;
+    SendMessageW(b, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), TRUE);
+    win.buttons[win.nButtons++] = b;
+  }
+  LayOut(w);
 }

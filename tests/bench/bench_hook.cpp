@@ -2,8 +2,12 @@
 // of event does a fixed amount of work, whatever the key set.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include "engine/engine.h"
+
 #include "input/input.h"
+#include "learn/options.h"
+#include "learn/programs.h"
 #include "output/output.h"
 #include "platform/platform.h"
 #include "platform/sim/sim.h"
@@ -90,5 +94,47 @@ void BM_HookMouseButtonRepeat(benchmark::State& state) {
   SimSetRecording(true);
 }
 BENCHMARK(BM_HookMouseButtonRepeat);
+
+// A chord key pressed and released in key set 1 with the list of programs
+// in which chord input is off empty (0) or holding 50 programs, none of
+// them in front: the hook tests one byte either way, the list is asked only
+// when the focus changes. Two events per iteration.
+void BM_HookChordKeyWithProgramRules(benchmark::State& state) {
+  StartHook(1);
+  std::string options;
+  for (int64_t i = 1; i <= state.range(0); ++i)
+    options += "chords-off-" + std::to_string(i) + "=program" + std::to_string(i) + ".exe\n";
+  ReadOptionsText(options.data(), options.size());
+  char message[kProgramMessageMax * 2];
+  ReadProgramRules(message, sizeof message);
+  ShellFocusedProgram("vexaw.exe");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyDown, 'F'));
+    benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyUp, 'F'));
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+  SimSetRecording(true);
+}
+BENCHMARK(BM_HookChordKeyWithProgramRules)->Arg(0)->Arg(50);
+
+// The same key while a program of the list (50) has the focus: it goes on
+// to the program untouched.
+void BM_HookKeyInAProgramWithChordsOff(benchmark::State& state) {
+  StartHook(1);
+  std::string options;
+  for (int i = 1; i <= 50; ++i)
+    options += "chords-off-" + std::to_string(i) + "=program" + std::to_string(i) + ".exe\n";
+  ReadOptionsText(options.data(), options.size());
+  char message[kProgramMessageMax * 2];
+  ReadProgramRules(message, sizeof message);
+  ShellFocusedProgram("program50.exe");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyDown, 'F'));
+    benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyUp, 'F'));
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+  SimSetRecording(true);
+}
+BENCHMARK(BM_HookKeyInAProgramWithChordsOff);
 
 }  // namespace

@@ -641,7 +641,8 @@ case_userguide() {
 
 # A first start (no vexaw.ini) in a locale: the first-start box, then the
 # PC keyboard setting and the language that fit the layout and the language
-# Windows reports, in the status bar and in the vexaw.ini written at exit.
+# Windows reports (German, whose Quickwords are placeholders, gives way to
+# English), in the status bar and in the vexaw.ini written at exit.
 # Each locale twice: with LANG (the locale compiled for the run, LOCPATH)
 # and with LC_ALL alone (Wine takes it even where the system lacks the
 # locale).
@@ -649,7 +650,7 @@ case_firststart() {
   e2e_locales en_US fi_FI de_DE fr_FR || { fail "cannot make the locales"; return; }
   local spec loc kbd lang lines how d v
   for spec in "en_US| PC kbd: US/UK| Lang: English|1 1" "fi_FI| PC kbd: FIN/SWE| Lang: Finnish|2 2" \
-    "de_DE| PC kbd: AUTO| Lang: German|4 5" "fr_FR| PC kbd: AUTO| Lang: English|1 5"; do
+    "de_DE| PC kbd: AUTO| Lang: English|1 5" "fr_FR| PC kbd: AUTO| Lang: English|1 5"; do
     IFS='|' read -r loc kbd lang lines <<<"$spec"
     for how in LANG LC_ALL; do
       d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
@@ -1079,9 +1080,142 @@ case_scaled() {
   set_dpi 96
 }
 
+# ------------------------------------------------- the user's own settings
+WORDS_TITLE="VEXA Quickword editor"
+KEYS_TITLE="VEXA User keys"
+PROGRAMS_TITLE="VEXA Chords off in programs"
+
+# Waits up to $3 seconds (5) for a line $2 in the panel of the window titled
+# $1; fails the case when it does not come.
+expect_panel_line() {
+  local i
+  for i in $(seq $((${3:-5} * 5))); do
+    learn_lines "$1" | grep -qxF "$2" && return 0
+    sleep 0.2
+  done
+  fail "no line \"$2\" in \"$1\": $(probe learn "$1")"
+  return 1
+}
+
+# Tools > Quickword editor: "zebra " typed into its box on the PC keys
+# through the X server (the first letter switches chord input off, Esc
+# back on), hyphen rolled into z on the chord keys chooses that pair (a
+# free one), Save. The pair types the word into Wine's notepad at once, and
+# again after a restart, from vexa-shortcuts.usr.
+case_wordeditor() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  open_learn 1110 "$WORDS_TITLE" || return
+  xdotool type --delay 80 "zebra "
+  expect "editor box" "$(probe_until 5 "zebra " learnedit "$WORDS_TITLE")" "zebra "
+  xdotool key Escape
+  sleep 0.3
+  e2e_play - ~z
+  expect "pair chosen" "$(probe_until 5 "- rolled into z  (free)" learnlistn "$WORDS_TITLE" 2)" \
+    "- rolled into z  (free)"
+  probe learnbutton "$WORDS_TITLE" Save
+  expect_panel_line "$WORDS_TITLE" 'Saved: - rolled into z types "zebra " in English now.' || return
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/word-editor.png"
+  expect "vexaw's own edit box" "$(probe text)" ""
+  e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
+  e2e_play - ~z
+  expect "notepad text" "$(probe_until 5 "zebra " apptext "$NOTEPAD_TITLE")" "zebra "
+  expect "user file line 190" "$(sed -n 190p "$d/vexa-shortcuts.usr" | tr -d '\r')" \
+    "-z|zebra |-fin- |+swe+ |+ger+ |"
+  e2e_stop
+  local pid
+  for pid in "${CASE_PIDS[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+  CASE_PIDS=()
+  e2e_start_ready "$d" || { fail "vexaw is not ready after the restart"; return; }
+  e2e_start_notepad "$d" || { fail "notepad did not open after the restart"; return; }
+  e2e_play - ~z
+  expect "notepad text after a restart" "$(probe_until 5 "zebra " apptext "$NOTEPAD_TITLE")" "zebra "
+}
+
+# Tools > User keys by pressing them: Shift is refused as a modifier, Q W E
+# I O P pressed through the X server become chord keys A to F; Save chooses
+# the user-defined key set (its box) and writes vexaw.ini's lines 24 to 29;
+# chords on the new keys type into vexaw's own box.
+case_userkeys() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  open_learn 1111 "$KEYS_TITLE" || return
+  xdotool key --delay 150 shift
+  expect_panel_line "$KEYS_TITLE" \
+    "Left Shift is a modifier: it stays free for shortcuts such as Ctrl+C, so it cannot be a chord key." ||
+    return
+  xdotool key --delay 150 q w e i o p
+  expect_panel_line "$KEYS_TITLE" "All six chord keys are chosen. Save to type chords on them." || return
+  expect_panel_line "$KEYS_TITLE" "A: Q   B: W   C: E      D: I   E: O   F: P" || return
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/user-keys.png"
+  probe learnbutton "$KEYS_TITLE" Save
+  probe box "User-defined Full Mode" 10 >/dev/null || { fail "no box of the user-defined keys"; return; }
+  probe dismiss "User-defined Full Mode"
+  expect_status 2 "Input: 6 user-def keys"
+  expect "vexaw.ini lines 24 to 29" "$(tr -d '\r' <"$d/vexaw.ini" | sed -n '24,29p' | tr '\n' ' ')" \
+    "81 87 69 73 79 80 "
+  e2e_focus_edit || { fail "cannot focus the edit box"; return; }
+  E2E_PCKEY=([A]=q [B]=w [C]=e [D]=i [E]=o [F]=p)
+  e2e_play h i
+  E2E_PCKEY=([A]=f [B]=d [C]=s [D]=j [E]=k [F]=l)
+  expect "vexaw's own edit box" "$(probe_until 5 hi text)" "hi"
+}
+
+# Tools > Chords off in programs: "notepad" typed and added (.exe comes
+# with it), kept in vexaw-options.ini. With Wine's notepad in front, S D F
+# J K L typed through the X server arrive there as letters and the status
+# bar names it; vexaw's window brought back in front (the icon menu's Show
+# window), the chords type into its own box again.
+case_programsoff() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  open_learn 1112 "$PROGRAMS_TITLE" || return
+  xdotool type --delay 80 notepad
+  xdotool key Escape
+  sleep 0.3
+  probe learnbutton "$PROGRAMS_TITLE" Add
+  expect_panel_line "$PROGRAMS_TITLE" "Chord input is off while notepad.exe has the focus." || return
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/programs.png"
+  expect "options file" "$(tr -d '\r' <"$d/vexaw-options.ini" | grep chords-off)" \
+    "chords-off-1=notepad.exe"
+  e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
+  expect_status 1 " Off in notepad.exe "
+  xdotool key --delay 120 s d f j k l
+  expect "notepad text" "$(probe_until 5 sdfjkl apptext "$NOTEPAD_TITLE")" "sdfjkl"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/programs-notepad.png"
+  probe command 1002
+  expect_status 1 " Lang: English"
+  e2e_focus_edit || { fail "cannot focus the edit box"; return; }
+  e2e_play a b
+  expect "vexaw's own edit box" "$(probe_until 5 ab text)" "ab"
+  expect "notepad text after" "$(probe apptext "$NOTEPAD_TITLE")" "sdfjkl"
+}
+
+# A first start on a German system (LC_ALL=de_DE.UTF-8): German has no
+# Quickwords yet, so the language is English and the first-start box says
+# so; hyphen rolled into b types a real word, "herself ".
+case_germanfirst() {
+  local d box
+  d=$(mktemp -d "$E2E_TMP/work.XXXXXX")
+  e2e_spawn "$d" LC_ALL=de_DE.UTF-8
+  box=$(probe box "Running this program first time..." 10) || { fail "no first-start box"; return; }
+  expect "first-start box" "$box" \
+    'File vexaw.ini for parameters will be created at exit.\n\nThe German Quickwords are placeholders so far, so the language is English. Put words of your own language on pairs with Tools > Quickword editor.'
+  probe dismiss "Running this program first time..."
+  probe wait 20 || { fail "no window after the box"; return; }
+  expect_status 1 " Lang: English"
+  e2e_focus_edit || { fail "cannot focus the edit box"; return; }
+  e2e_play - ~b
+  expect "vexaw's own edit box" "$(probe_until 5 "herself " text)" "herself "
+}
+
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
-  firststart followedit follownotepad lookup hint practice practiceslip readonlyfolder speedtest windowsize scaled)
+  firststart followedit follownotepad lookup hint practice practiceslip readonlyfolder speedtest
+  windowsize scaled wordeditor userkeys programsoff germanfirst)
 
 main() {
   e2e_session

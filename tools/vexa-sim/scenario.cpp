@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,7 +181,7 @@ bool PunctuationKey(char c, uint32_t* vk) {
 bool FaultWindowPart(const std::string& name, std::string* part) {
   if (name == "smalledit" || name == "largeedit" || name == "statusbar" || name == "toolbar" ||
       name == "tray" || name == "lookup" || name == "practice" || name == "hint" ||
-      name == "speed") {
+      name == "speed" || name == "words" || name == "keys" || name == "programs") {
     *part = name;
     return true;
   }
@@ -402,9 +404,10 @@ bool ParseKeyGroup(const std::string& word, std::vector<uint32_t>* group) {
 // and expect-log show; empty: every line.
 std::vector<std::string> logKinds;
 const char* const kLogKinds[] = {
-    "keybd",   "mouse",   "status",   "box",      "hook",  "pass",   "editbox", "statusbar",
-    "toolbar", "picture", "timer",    "priority", "close", "window", "quit",    "serial",
-    "unicode", "lookup",  "practice", "hint",     "sound", "speed",  "document"};
+    "keybd",     "mouse",    "status",  "box",    "hook",     "pass",   "editbox",
+    "statusbar", "toolbar",  "picture", "timer",  "priority", "close",  "window",
+    "quit",      "serial",   "unicode", "lookup", "practice", "hint",   "sound",
+    "speed",     "document", "words",   "keys",   "programs", "program"};
 // The desktop's kinds and the file services' kind: shown only when named.
 const char* const kDesktopKinds[] = {"check",    "tray",  "icon",   "desktop",
                                      "instance", "chart", "layout", "place"};
@@ -603,15 +606,16 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
   if (cmd == "focus") {
     const bool app = words.size() == 2 && Lower(words[1]) == "app";
     if (words.size() != 2 || (!app && !ParseWindow(words[1], false, &window)))
-      return Fail(error, "usage: focus app|lookup|practice|speed");
+      return Fail(error, "usage: focus app|lookup|practice|speed|words|keys|programs");
     if (!running) return true;
     SimSetLearnFocus(app ? -1 : window);
     RunMainLoop();
     return true;
   }
   if (cmd == "window-text") {
-    if (words.size() != 3 || !ParseWindow(words[1], false, &window) || !quoted(2))
-      return Fail(error, "usage: window-text lookup|practice|speed \"text\"");
+    if (words.size() != 3 || !ParseWindow(words[1], false, &window) || window == kKeysWindow ||
+        !quoted(2))
+      return Fail(error, "usage: window-text lookup|practice|speed|words|programs \"text\"");
     if (!running) return true;
     SimLearnTypeText(window, words[2].substr(1));
     RunMainLoop();
@@ -621,15 +625,102 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
     uint32_t n = 0;
     if (words.size() != 3 || !ParseWindow(words[1], false, &window) ||
         !ScenarioParseNumber(words[2], 1000, &n) || n == 0)
-      return Fail(error, "usage: window-choice practice N");
+      return Fail(error, "usage: window-choice practice|words|programs N");
     if (!running) return true;
     SimLearnChoose(window, static_cast<int32_t>(n) - 1);
     RunMainLoop();
     return true;
   }
+  if (cmd == "window-list") {
+    uint32_t list = 0, n = 0;
+    if (words.size() != 4 || !ParseWindow(words[1], false, &window) ||
+        !ScenarioParseNumber(words[2], kLearnLists, &list) || list == 0 ||
+        !ScenarioParseNumber(words[3], 1000, &n) || n == 0)
+      return Fail(error, "usage: window-list words|programs LIST N");
+    if (!running) return true;
+    SimLearnChooseIn(window, static_cast<int32_t>(list) - 1, static_cast<int32_t>(n) - 1);
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "window-button") {
+    if (words.size() != 3 || !ParseWindow(words[1], false, &window) || !quoted(2))
+      return Fail(error, "usage: window-button lookup|words|keys|programs \"label\"");
+    if (!running) return true;
+    if (!SimLearnClick(window, words[2].substr(1)))
+      ExpectFailed("the " + Lower(words[1]) + " window has no button " +
+                   QuoteText(words[2].substr(1)));
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "expect-list") {
+    uint32_t list = 0;
+    if (words.size() != 4 || !ParseWindow(words[1], false, &window) ||
+        !ScenarioParseNumber(words[2], kLearnLists, &list) || list == 0 || !quoted(3))
+      return Fail(error, "usage: expect-list NAME LIST \"entry\"");
+    const std::vector<std::string> entries = SimLearnList(window, static_cast<int32_t>(list) - 1);
+    const int32_t chosen = SimLearnListChosen(window, static_cast<int32_t>(list) - 1);
+    const std::string have =
+        chosen >= 0 && static_cast<size_t>(chosen) < entries.size() ? entries[chosen] : "";
+    CheckWindowText("the entry chosen in list " + std::to_string(list) + " of the " +
+                        Lower(words[1]) + " window",
+                    words[3].substr(1), have);
+    return true;
+  }
+  if (cmd == "expect-file") {
+    if (words.size() != 3 || words[1].empty() || words[1][0] == '"' || words[2].empty() ||
+        words[2][0] == '"')
+      return Fail(error, "usage: expect-file NAME SAME");
+    auto read = [](const std::string& name, std::string* bytes) {
+      std::ifstream in(name, std::ios::binary);
+      if (!in) return false;
+      std::ostringstream all;
+      all << in.rdbuf();
+      *bytes = all.str();
+      return true;
+    };
+    std::string have, want;
+    if (!read(words[2], &want)) {
+      ExpectFailed("the file " + words[2] + " to compare with cannot be read");
+      return true;
+    }
+    if (!read(words[1], &have)) {
+      ExpectFailed("the file " + words[1] + " is not there, expected as " + words[2]);
+      return true;
+    }
+    if (have == want) return true;
+    size_t at = 0, line = 1;
+    while (at < have.size() && at < want.size() && have[at] == want[at]) {
+      if (have[at] == '\n') ++line;
+      ++at;
+    }
+    auto lineOf = [&](const std::string& text) {
+      const size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
+      const size_t from = start == std::string::npos || at == 0 ? 0 : start + 1;
+      const size_t end = text.find('\n', from);
+      return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    };
+    ExpectFailed("the file " + words[1] + " differs from " + words[2] + " from byte " +
+                 std::to_string(at + 1) + " on (line " + std::to_string(line) + "):\n  expected " +
+                 QuoteText(lineOf(want)) + "\n  holds    " + QuoteText(lineOf(have)));
+    return true;
+  }
+  if (cmd == "focus-program") {
+    if (words.size() != 2) return Fail(error, "usage: focus-program NAME");
+    if (!running) return true;
+    SimSetFocusedProgram(quoted(1) ? words[1].substr(1) : words[1]);
+    RunMainLoop();
+    return true;
+  }
+  if (cmd == "running-programs") {
+    std::vector<std::string> names;
+    for (size_t i = 1; i < words.size(); ++i)
+      names.push_back(quoted(i) ? words[i].substr(1) : words[i]);
+    SimSetRunningPrograms(names);
+    return true;
+  }
   if (cmd == "window-close") {
     if (words.size() != 2 || !ParseWindow(words[1], true, &window))
-      return Fail(error, "usage: window-close lookup|practice|hint|speed");
+      return Fail(error, "usage: window-close lookup|practice|hint|speed|words|keys|programs");
     if (!running) return true;
     SimLearnCloseBox(window);
     RunMainLoop();
@@ -643,7 +734,8 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
     return true;
   }
   if (cmd == "expect-lookup" || cmd == "expect-practice" || cmd == "expect-hint" ||
-      cmd == "expect-speed") {
+      cmd == "expect-speed" || cmd == "expect-words" || cmd == "expect-keys" ||
+      cmd == "expect-programs") {
     if (words.size() != 2 || !quoted(1)) return Fail(error, "usage: " + cmd + " \"text\"");
     SimLearnWindowFromName(cmd.substr(7), &window);
     CheckWindowText("the " + cmd.substr(7) + " window", words[1].substr(1), SimLearnPanel(window));
@@ -651,7 +743,7 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
   }
   if (cmd == "expect-edit") {
     if (words.size() != 3 || !ParseWindow(words[1], false, &window) || !quoted(2))
-      return Fail(error, "usage: expect-edit lookup|practice|speed \"text\"");
+      return Fail(error, "usage: expect-edit lookup|practice|speed|words|programs \"text\"");
     CheckWindowText("the " + Lower(words[1]) + " window's edit box", words[2].substr(1),
                     SimLearnEdit(window));
     return true;

@@ -53,6 +53,10 @@
 //                                as the program writes it (escaped)
 //   vexaprobe learnedit TITLE    text of its edit box (escaped)
 //   vexaprobe learnlist TITLE    the entry chosen in its list (escaped)
+//   vexaprobe learnlistn TITLE N the entry chosen in its list N (from 1, in
+//                                the window's order: the Quickword editor's
+//                                languages, pairs, own words)
+//   vexaprobe learnbutton TITLE LABEL  clicks its button LABEL
 //   vexaprobe learnpos TITLE     screen point inside its edit box
 //   vexaprobe foreground         title of the window that has the keyboard
 //                                focus's top-level window (escaped)
@@ -361,7 +365,8 @@ int Usage() {
       "       windows | cursor | setcursor X Y | noaccel | slowoutput MS SECS |\n"
       "       folder NAME | shortcut LNK | version EXE | manifest EXE | place | memory |\n"
       "       apptext TITLE |\n"
-      "       learn TITLE | learnedit TITLE | learnlist TITLE | learnpos TITLE | foreground\n",
+      "       learn TITLE | learnedit TITLE | learnlist TITLE | learnlistn TITLE N |\n"
+      "       learnbutton TITLE LABEL | learnpos TITLE | foreground\n",
       stderr);
   return 2;
 }
@@ -669,6 +674,29 @@ int main(int argc, char** argv) {
     static wchar_t buf[65536];
     if (!WindowText(child, buf, 65536)) return 1;
     PrintEscaped(buf);
+    return 0;
+  }
+  if (!strcmp(cmd, "learnlistn")) {
+    if (argc < 4) return Usage();
+    HWND top = FindWindowA(nullptr, arg);
+    HWND list = nullptr;
+    for (int n = atoi(argv[3]); top && n > 0; --n)
+      list = FindWindowExA(top, list, "ComboBox", nullptr);
+    if (!list) return 1;
+    static wchar_t buf[4096];
+    if (!WindowText(list, buf, 4096)) return 1;
+    PrintEscaped(buf);
+    return 0;
+  }
+  if (!strcmp(cmd, "learnbutton")) {
+    if (argc < 4) return Usage();
+    HWND top = FindWindowA(nullptr, arg);
+    HWND button = top ? FindWindowExA(top, nullptr, "Button", argv[3]) : nullptr;
+    if (!button) {
+      fprintf(stderr, "vexaprobe: no button \"%s\" in \"%s\"\n", argv[3], arg);
+      return 1;
+    }
+    PostMessageA(button, BM_CLICK, 0, 0);
     return 0;
   }
   if (!strcmp(cmd, "learnpos")) {
