@@ -16,6 +16,7 @@ void ResetLearnState() {
   ResetProgressState();
   ResetLessonState();
   ResetSpeedState();
+  ResetSplitState();
   ResetOptionsState();
   ResetSaveTellingState();
   LearnIndexBuilt = 0;

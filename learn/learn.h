@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "output/notices.h"
+
 // ------------------------------------------------------------------ chords
 // A chord value as everywhere: A = 1, B = 2, C = 4, D = 8, E = 16, F = 32.
 // Writes its keys as "A+C+E" into out (at least 12 bytes); "" for 0.
@@ -254,6 +256,12 @@ struct LearnScore {
   LearnCell cell[kLearnCellsMax];  // the line as shown, extra characters among it
   int32_t nTrouble;
   LearnTrouble trouble[kLearnTroubleMax];  // most missed first, then the slowest
+  // Chords the engine split (see LearnChordSplit) at characters of the line:
+  int32_t splits;       // how many this round
+  int32_t splitAt;      // the target character of the last one, -1 none
+  char splitNote[400];  // what happened there: "t came as b then t: D, S, J 60 ms apart; ..."
+  int32_t nSplit;
+  LearnTrouble split[kLearnTroubleMax];  // the characters split, most often first (misses: times)
 };
 
 extern int32_t LearnPracticeLesson;  // -1 when no lesson runs
@@ -270,6 +278,21 @@ void LearnPracticeScore(LearnScore* out);
 // Ends the lesson: records the score in the progress and saves it. Returns
 // 1 when the lesson was passed (the next one is open then).
 int32_t LearnPracticeFinish(LearnScore* out);
+
+// ------------------------------------------------------------ split chords
+// The engine's notice (output/notices.h) of a chord it split in two (the
+// overlap split: the keys held longest typed first as a chord of their
+// own, then the whole chord) or took as a fast hit (every key let go within
+// TimerMin ticks: the keys down at the tick before). A lesson being typed
+// looks at what comes into its box next: where the line wanted the whole
+// chord's character and a character too many came before it, or wanted
+// another character than the fast hit gave, the place is a split chord,
+// with its keys in the order they went down and the time between them. The
+// engine cannot tell a split from two chords meant one after the other;
+// the line can.
+void LearnChordSplit(const ChordSplit& split);
+// A practice lesson with this many splits suggests the Simple mode.
+constexpr int32_t kSplitsForSimple = 3;
 
 // ---------------------------------------------------------------- progress
 // "vexa-practice.txt" beside vexaw.ini; format in docs/learning.md.

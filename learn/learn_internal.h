@@ -153,6 +153,16 @@ void LearnLineScore(const LearnLine& line, LearnLineMarks* out);
 // Writes at most cap and returns how many.
 int32_t LearnFrequentWords(int32_t language, int32_t pcKeyboard, char (*out)[33], int32_t cap);
 
+// Split chords in the practice line (splits.cpp): a new lesson round
+// forgets them; after each change of the practice box, the engine's last
+// split is looked for in what came into the box after it; the score gets
+// what was found.
+void LearnSplitsStart();
+void LearnSplitsAfterInput(const LearnLine& line);
+void LearnSplitsScore(LearnScore* out);
+// The characters the practice box holds (as last heard).
+int32_t LearnPracticeTypedLen();
+
 // Words the word sender typed while the lesson runs.
 extern int32_t LearnPracticeQuickwords;
 
@@ -162,6 +172,7 @@ void ResetPracticeState();
 void ResetProgressState();
 void ResetLessonState();
 void ResetSpeedState();
+void ResetSplitState();
 
 // Index of the word entry of (language, slot), -1 when the slot's text is
 // no word; of the word key in a language, -1 when it has none.

@@ -87,13 +87,17 @@ int32_t LearnPracticeStartText(int32_t lesson, const char* target) {
   LearnPracticeLesson = lesson;
   std::memcpy(LearnPracticeTarget, target, n + 1);
   LearnLineStart(&line, target);
+  LearnSplitsStart();
   return 1;
 }
 
 void LearnPracticeInput(const char* text, uint32_t nowMs) {
   if (LearnPracticeLesson < 0 || !text) return;
   LearnLineInput(&line, text, nowMs);
+  LearnSplitsAfterInput(line);
 }
+
+int32_t LearnPracticeTypedLen() { return line.typedLen; }
 
 void LearnPracticeScore(LearnScore* out) {
   std::memset(out, 0, sizeof *out);
@@ -124,6 +128,7 @@ void LearnPracticeScore(LearnScore* out) {
     if (LearnPracticeTarget[i] != ' ' && (i == 0 || LearnPracticeTarget[i - 1] == ' '))
       ++out->words;
   out->complete = marks.complete;
+  LearnSplitsScore(out);
   out->passed = out->complete && out->accuracy >= lesson.minAccuracy && out->cpm >= lesson.minCpm &&
                 out->quickwords * 100 >= lesson.minQuickwords * out->words;
 

@@ -58,7 +58,28 @@ size_t PlatPanelText(const PlatPanel& panel, char* buf, size_t cap) {
     if (!end) {
       const PlatPanelItem& it = panel.item[i];
       switch (it.kind) {
-        case kPanelText: out.Put(it.text); break;
+        case kPanelText: {
+          // a link in brackets: its words are the items of one action
+          const bool link = it.style == kStyleLink;
+          const bool first = link && (i == 0 || panel.item[i - 1].kind != kPanelText ||
+                                      panel.item[i - 1].style != kStyleLink ||
+                                      panel.item[i - 1].action != it.action);
+          const bool last = link && (i + 1 >= n || panel.item[i + 1].kind != kPanelText ||
+                                     panel.item[i + 1].style != kStyleLink ||
+                                     panel.item[i + 1].action != it.action);
+          if (first) out.Put('[');
+          if (!last) {
+            out.Put(it.text);
+          } else {
+            // the bracket before the blanks that end the link
+            size_t len = std::strlen(it.text), words = len;
+            while (words > 0 && it.text[words - 1] == ' ') --words;
+            for (size_t c = 0; c < words; ++c) out.Put(it.text[c]);
+            if (link) out.Put(']');
+            for (size_t c = words; c < len; ++c) out.Put(it.text[c]);
+          }
+          break;
+        }
         case kPanelChord:
           if (it.text[0]) {
             out.Put(it.text);

@@ -347,6 +347,7 @@ enum PlatPanelStyle : uint8_t {
   kStyleNext = 7,       // the character to type next
   kStyleMissing = 8,    // a character of a practice line left out
   kStyleExtra = 9,      // a character typed that the practice line does not have
+  kStyleLink = 10,      // a text the user can click: its item's `action` (ShellLearnAction)
 };
 constexpr int32_t kPanelTextMax = 60;
 constexpr int32_t kPanelKeysMax = 63;
@@ -358,6 +359,7 @@ struct PlatPanelItem {
   // kPanelChord: the PC keys that type the chord ("D+S+J"), drawn beside
   // its dots; "" when the chords come from elsewhere (the serial port)
   char keys[kPanelKeysMax + 1];
+  uint8_t action;  // kStyleLink: what a click on it does (1 and up, the window's own)
 };
 constexpr int32_t kPanelMaxItems = 512;
 struct PlatPanel {
@@ -369,7 +371,8 @@ struct PlatPanel {
 // "label (A+C+E)" or, with its PC keys, "label (A+C+E, keys F+S+K)";
 // " then " and " rolled into " between chords, two blanks for a column, a
 // line feed at each line end; under a line with marked practice characters
-// a line of their marks: = right, x wrong, ~ corrected, - left out, + extra.
+// a line of their marks: = right, x wrong, ~ corrected, - left out, + extra;
+// a link in brackets, "[Switch to the Simple mode]".
 // Returns the length; out is always ended.
 size_t PlatPanelText(const PlatPanel& panel, char* out, size_t cap);
 

@@ -86,6 +86,8 @@ void ShellLearnButton(int32_t window, int32_t index);
 void ShellLearnActive(int32_t window, bool active);
 // The close box of the window was clicked.
 void ShellLearnClose(int32_t window);
+// A link of the window's panel (kStyleLink) was clicked: its `action`.
+void ShellLearnAction(int32_t window, int32_t action);
 
 // -------------------------------------------------------------- programs
 // While PlatWatchFocusedProgram is on: the program of the foreground window

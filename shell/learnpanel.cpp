@@ -19,6 +19,7 @@ PlatPanelItem* NewItem(PlatPanel* panel, uint8_t kind) {
   it->chord = 0;
   it->text[0] = '\0';
   it->keys[0] = '\0';
+  it->action = 0;
   return it;
 }
 
@@ -96,6 +97,12 @@ void PanelText(PlatPanel* panel, const char* text, uint8_t style) {
     PanelWord(panel, p, static_cast<size_t>(end - p), style);
     p = end;
   }
+}
+
+void PanelLink(PlatPanel* panel, const char* text, uint8_t action) {
+  const int32_t from = panel->n < 0 ? 0 : panel->n;
+  PanelText(panel, text, kStyleLink);
+  for (int32_t i = from; i < panel->n; ++i) panel->item[i].action = action;
 }
 
 void PanelChord(PlatPanel* panel, uint8_t chord, const char* label) {

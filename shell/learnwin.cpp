@@ -63,6 +63,10 @@ void ShellLearnActive(int32_t window, bool active) {
   if (window == kProgramsWindow && ProgramsWindowOpen) ProgramsWindowActive(active);
 }
 
+void ShellLearnAction(int32_t window, int32_t action) {
+  if (window == kPracticeWindow && PracticeOpen) PracticeAction(action);
+}
+
 void ShellLearnClose(int32_t window) {
   if (window == kLookupWindow) CloseLookup();
   if (window == kPracticeWindow) ClosePractice();

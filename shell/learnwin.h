@@ -33,6 +33,9 @@ constexpr const char* kSpeedTitle = "VEXA Speed test";
 void PanelClear(PlatPanel* panel);
 void PanelText(PlatPanel* panel, const char* text, uint8_t style = kStylePlain);
 void PanelChord(PlatPanel* panel, uint8_t chord, const char* label);
+// A text the user can click (a link): the click comes back as
+// ShellLearnAction with `action`.
+void PanelLink(PlatPanel* panel, const char* text, uint8_t action);
 // kPanelThen, kPanelRoll, kPanelColumn or kPanelLine.
 void PanelMark(PlatPanel* panel, uint8_t kind);
 // A lookup answer as one line: what it is, its chords, and a note (the
@@ -94,6 +97,7 @@ void LookupButton(int32_t index);   // its button: the word on a pair of the use
 void PracticeText(const char* text);
 void PracticeKey(uint32_t vk, bool chorded);
 void PracticeChoice(int32_t index);
+void PracticeAction(int32_t action);
 void SpeedText(const char* text);
 void SpeedKey(uint32_t vk);
 void ResetLookupState();

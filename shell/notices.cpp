@@ -1,7 +1,8 @@
 // The shell's handlers of the core's notices (output/notices.h): status
 // texts go to the status line, a wanted chart to the picture follow of the
 // next tick, typed references and Quickwords to the hint line, a state the
-// user must see to the icon's picture and tooltip and to the sound.
+// user must see to the icon's picture and tooltip and to the sound, a
+// split chord to the practice.
 #include "output/notices.h"
 #include "learn/learn.h"
 #include "shell/desktop.h"
@@ -24,5 +25,6 @@ void InstallShellNotices() {
   n.stateChanged = DesktopStateChanged;
   n.pairRolled = WordEditorTakesPair;
   n.keyHandedOn = KeysWindowKey;
+  n.chordSplit = LearnChordSplit;
   InstallNotices(n);
 }

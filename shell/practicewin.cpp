@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/engine.h"
+#include "input/input.h"
 #include "learn/learn.h"
 #include "output/output.h"
 #include "platform/vkeys.h"
+#include "resources/resource.h"
 #include "shell/learnwin.h"
 #include "shell/shell.h"
 
@@ -25,7 +28,12 @@ uint8_t passed;    // ... and the lesson passed
 uint8_t starting;  // a round is being set up: the box is emptied
 int32_t nextLesson;
 LearnScore score;
-char notice[160];  // a word about the last choice ("... opens when ...")
+char notice[160];     // a word about the last choice ("... opens when ...")
+int32_t splitsSeen;   // chords split since the window opened
+int32_t roundSplits;  // ... of them in this round
+
+// The links of the panel.
+constexpr uint8_t kActionSimpleMode = 1;
 
 char entryText[kLearnMaxLessons][80];
 const char* entries[kLearnMaxLessons];
@@ -120,6 +128,50 @@ void NewChords(const LearnLesson& lesson) {
   if (any) Line();
 }
 
+// The characters whose chords came apart, under a heading of their own.
+void Splits() {
+  if (score.nSplit == 0) return;
+  PanelText(&panel, "Split apart: ", kStyleNote);
+  for (int32_t i = 0; i < score.nSplit; ++i) {
+    const LearnTrouble& t = score.split[i];
+    if (i > 0) PanelText(&panel, "   ");
+    PanelText(&panel, std::strcmp(t.text, " ") == 0 ? "Space" : t.text, kStyleHeading);
+    PanelText(&panel, " ");
+    LearnSeq seq;
+    seq.n = t.nChords;
+    for (int32_t k = 0; k < t.nChords && k < 4; ++k) seq.step[k] = t.chord[k];
+    PanelChords(&panel, seq, 4, kLearnCharacter, Language, PCkeyboard);
+    char note[32];
+    std::snprintf(note, sizeof note, " %d %s", static_cast<int>(t.misses),
+                  t.misses == 1 ? "time" : "times");
+    PanelText(&panel, note, kStyleNote);
+  }
+  Line();
+}
+
+// The Simple mode command of the key set in use; 0 when it has none (the
+// keypad sets, serial input).
+int32_t SimpleModeCommand() {
+  if (ComMode) return 0;
+  if (QwertySet == 1) return IDM_QWERTY_SIMPLE;
+  if (QwertySet == 9) return IDM_USER_SIMPLE;
+  return 0;
+}
+
+// After a few split chords: the Simple mode, one click away.
+void SuggestSimple() {
+  if (splitsSeen < kSplitsForSimple || SimpleMode || SimpleModeCommand() == 0) return;
+  char line[240];
+  std::snprintf(line, sizeof line,
+                "%d chords came apart. In the Simple mode a chord is typed the moment you let go "
+                "of its first key, with no timing, so it cannot come apart (there are no "
+                "Quickwords in it). ",
+                static_cast<int>(splitsSeen));
+  PanelText(&panel, line, kStyleNote);
+  PanelLink(&panel, "Switch to the Simple mode", kActionSimpleMode);
+  Line();
+}
+
 void Troubles() {
   if (score.nTrouble == 0) return;
   PanelText(&panel, "Slowest or most missed: ", kStyleNote);
@@ -190,6 +242,14 @@ void Show() {
     PanelText(&panel, one, style);
   }
   Line();
+  // the last chord that came apart, at its place
+  if (score.splitAt >= 0) {
+    std::snprintf(line, sizeof line,
+                  "Split chord at character %d: ", static_cast<int>(score.splitAt + 1));
+    PanelText(&panel, line, kStyleHeading);
+    PanelText(&panel, score.splitNote, kStyleNote);
+    Line();
+  }
 
   if (!finished && score.typed == 0) {
     PanelText(&panel, "Type the line into the box below; the clock starts at the first character.",
@@ -227,7 +287,9 @@ void Show() {
     }
     Line();
     Troubles();
+    Splits();
   }
+  SuggestSimple();
   if (notice[0]) {
     PanelText(&panel, notice, kStyleNote);
     Line();
@@ -246,6 +308,7 @@ void StartRound() {
   nextLesson = -1;
   LearnPracticeStart(selected, roundNo);
   LearnPracticeScore(&score);
+  roundSplits = 0;
   starting = 1;
   PlatSetLearnEditText(kPracticeWindow, "");
   starting = 0;
@@ -267,6 +330,7 @@ void OpenPractice() {
   selected = FirstToDo();
   roundNo = 0;
   notice[0] = '\0';
+  splitsSeen = roundSplits = 0;
   if (!PlatOpenLearnWindow(kPracticeWindow, kPracticeTitle)) {
     PlatMessageBox("Practice Window Failed.", "Error", kBoxIconError);
     return;
@@ -286,6 +350,10 @@ void PracticeText(const char* text) {
   if (starting || finished || LearnPracticeLesson < 0) return;
   LearnPracticeInput(text, PlatNowMs());
   LearnPracticeScore(&score);
+  if (score.splits > roundSplits) {
+    splitsSeen += score.splits - roundSplits;
+    roundSplits = score.splits;
+  }
   if (score.complete) {
     finished = 1;
     passed = LearnPracticeFinish(&score) ? 1 : 0;
@@ -306,6 +374,13 @@ void PracticeKey(uint32_t vk, bool) {
   }
   ShowChoices();
   StartRound();
+}
+
+void PracticeAction(int32_t action) {
+  if (action != kActionSimpleMode || SimpleModeCommand() == 0) return;
+  // as the Input menu's Simple mode item does: its box, the status, the mode
+  ShellCommand(SimpleModeCommand());
+  Show();
 }
 
 void PracticeChoice(int32_t index) {
@@ -331,5 +406,6 @@ void ResetPracticeWindowState() {
   nextLesson = -1;
   std::memset(&score, 0, sizeof score);
   notice[0] = '\0';
+  splitsSeen = roundSplits = 0;
   panel.n = 0;
 }

@@ -188,6 +188,28 @@ bool SimLearnClick(int32_t w, const std::string& label) {
   return false;
 }
 
+bool SimLearnClickLink(int32_t w, const std::string& text) {
+  if (!SimLearnWindowOpen(w)) return false;
+  const PlatPanel& p = panels[w];
+  for (int32_t i = 0; i < p.n; ++i) {
+    const PlatPanelItem& it = p.item[i];
+    if (it.kind != kPanelText || it.style != kStyleLink) continue;
+    // the words of one link: the items of its action one after the other
+    std::string words;
+    int32_t j = i;
+    while (j < p.n && p.item[j].kind == kPanelText && p.item[j].style == kStyleLink &&
+           p.item[j].action == it.action)
+      words += p.item[j++].text;
+    while (!words.empty() && words.back() == ' ') words.pop_back();
+    if (SimUtf8(words.c_str()) == text) {
+      ShellLearnAction(w, it.action);
+      return true;
+    }
+    i = j - 1;
+  }
+  return false;
+}
+
 void SimLearnCloseBox(int32_t w) {
   if (SimLearnWindowOpen(w)) ShellLearnClose(w);
 }

@@ -290,7 +290,10 @@ void SimLearnChooseIn(int32_t window, int32_t list, int32_t index);
 // has none.
 bool SimLearnClick(int32_t window, const std::string& label);
 void SimLearnCloseBox(int32_t window);
-// "lookup", "practice", "hint", "words", "keys", "programs".
+// The user clicks the link of the window's panel whose words are `text`
+// (UTF-8); false when the panel has no such link.
+bool SimLearnClickLink(int32_t window, const std::string& text);
+// "lookup", "practice", "hint", "speed", "words", "keys", "programs".
 bool SimLearnWindowFromName(const std::string& name, int32_t* window);
 // ---------------------------------------------------------------- programs
 // The program that the application belongs to from now on (vexaw.exe at

@@ -25,6 +25,7 @@ const COLORREF kWrong = RGB(200, 0, 0);
 const COLORREF kWrongBack = RGB(255, 214, 214);
 const COLORREF kCorrected = RGB(190, 110, 0);
 const COLORREF kKeysInk = RGB(0, 96, 112);  // the PC keys beside a chord
+const COLORREF kLink = RGB(0, 70, 200);
 
 // A chord: keys of radius 4, 10 pixels apart.
 constexpr int kKeyR = 4;
@@ -42,7 +43,7 @@ constexpr int kFirstColumn = 100;
 constexpr int kColumnStep = 170;
 
 struct Fonts {
-  HFONT plain, bold, small, keys, target, targetUnder, targetStruck;
+  HFONT plain, bold, small, keys, target, targetUnder, targetStruck, link;
 };
 
 HFONT MakeFont(int height, int weight, bool mono, bool underline, bool struck = false) {
@@ -62,6 +63,7 @@ const Fonts& TheFonts() {
     f.target = MakeFont(18, FW_BOLD, true, false);
     f.targetUnder = MakeFont(18, FW_BOLD, true, true);
     f.targetStruck = MakeFont(18, FW_BOLD, true, false, true);
+    f.link = MakeFont(12, FW_NORMAL, false, true);
   }
   return f;
 }
@@ -74,6 +76,7 @@ HFONT FontOf(uint8_t style) {
     case kStyleHeading: return f.bold;
     case kStyleNext: return f.targetUnder;
     case kStyleExtra: return f.targetStruck;  // typed, but not in the line
+    case kStyleLink: return f.link;
     default: return IsTarget(style) ? f.target : f.plain;
   }
 }
@@ -86,6 +89,7 @@ COLORREF ColourOf(uint8_t style) {
     case kStyleWrong:
     case kStyleMissing:
     case kStyleExtra: return kWrong;
+    case kStyleLink: return kLink;
     case kStyleCorrected: return kCorrected;
     default: return kInk;
   }
@@ -136,6 +140,14 @@ void DrawChord(HDC dc, int x, int y, uint8_t chord) {
         Disc(dc, cx, cy, kKeyR, RGB(255, 255, 255), kKeyOff);
     }
 }
+
+// The links of the panel as last laid out: where they are, what they do.
+struct LinkPlace {
+  RECT r;
+  uint8_t action;
+};
+LinkPlace links[kPanelMaxItems];
+int32_t nLinks;
 
 // The size of one item, and what it draws.
 struct Placed {
@@ -265,6 +277,12 @@ void Win32Wide(const char* text, wchar_t* out, int cap) {
 
 COLORREF Win32PanelBackground() { return kPaper; }
 
+int32_t Win32PanelLinkAt(POINT at) {
+  for (int32_t i = 0; i < nLinks; ++i)
+    if (PtInRect(&links[i].r, at)) return links[i].action;
+  return 0;
+}
+
 HFONT Win32PanelFont(uint8_t style) { return FontOf(style); }
 
 SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool draw) {
@@ -280,11 +298,17 @@ SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool d
   const int right = width - kMargin;
   SetBkMode(dc, TRANSPARENT);
 
+  nLinks = 0;
   auto flush = [&](bool empty) {
     int h = 0;
     for (int32_t k = 0; k < inLine; ++k)
       if (line[k].h > h) h = line[k].h;
     if (inLine == 0 && empty) h = TextSize(dc, TheFonts().plain, L"X").cy / 2;
+    for (int32_t k = 0; k < inLine && nLinks < kPanelMaxItems; ++k) {
+      const PlatPanelItem& it = panel.item[line[k].index];
+      if (it.kind == kPanelText && it.style == kStyleLink && it.action)
+        links[nLinks++] = LinkPlace{{line[k].x, y, line[k].x + line[k].w, y + h}, it.action};
+    }
     if (draw) {
       for (int32_t k = 0; k < inLine; ++k) {
         const PlatPanelItem& it = panel.item[line[k].index];

@@ -109,6 +109,18 @@ void ScrollTo(int32_t w, int pos) {
   InvalidateRect(wins[w].panel, nullptr, FALSE);
 }
 
+// The action of the link at a point of a window's panel, where the panel is
+// laid out now; 0 for none.
+int32_t LinkAt(int32_t w, POINT at) {
+  LearnWin& win = wins[w];
+  RECT r;
+  GetClientRect(win.panel, &r);
+  HDC dc = GetDC(win.panel);
+  Win32PanelLayout(dc, panels[w], r.right, -win.scroll, false);
+  ReleaseDC(win.panel, dc);
+  return Win32PanelLinkAt(at);
+}
+
 LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   const int32_t w = IndexOf(hwnd);
   if (!Valid(w)) return DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -162,9 +174,27 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       // a click on the hint line leaves the keyboard where it is
       if (w == kHintLine) return MA_NOACTIVATE;
       break;
-    case WM_LBUTTONDOWN:
-      if (w == kHintLine) ShellLearnClose(kHintLine);
+    case WM_LBUTTONDOWN: {
+      if (w == kHintLine) {
+        ShellLearnClose(kHintLine);
+        return 0;
+      }
+      const POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      const int32_t action = LinkAt(w, at);
+      if (action) ShellLearnAction(w, action);
       return 0;
+    }
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && w != kHintLine) {
+        POINT at;
+        GetCursorPos(&at);
+        ScreenToClient(hwnd, &at);
+        if (LinkAt(w, at)) {
+          SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
+          return TRUE;
+        }
+      }
+      break;
     default: break;
   }
   return DefWindowProcW(hwnd, msg, wParam, lParam);

@@ -82,5 +82,8 @@ void Win32Wide(const char* text, wchar_t* out, int cap);
 // `draw` is set, and returns the size it takes. Its background colour, and
 // the font of a text style.
 SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool draw);
+// The action of the link (kStyleLink) at point `at` of the panel as the
+// last Win32PanelLayout placed it; 0 for none.
+int32_t Win32PanelLinkAt(POINT at);
 COLORREF Win32PanelBackground();
 HFONT Win32PanelFont(uint8_t style);

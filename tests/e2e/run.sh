@@ -960,6 +960,37 @@ readonlyfolder_steps() {
   kill -0 "$E2E_VEXAW_PID" 2>/dev/null && fail "the process stays after Exit"
 }
 
+# A chord pressed with 60 ms between its keys, through the X server: the
+# first lesson's line begun, then its Space with J, K and L going down 60 ms
+# apart. The engine splits it (d, then the blank); the practice window says
+# so at its place, with the keys in order and the time between them.
+case_practicesplit() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  open_learn 1063 "$PRACTICE_TITLE" || return
+  local target
+  target=$(learn_lines "$PRACTICE_TITLE" | sed -n 4p)
+  [ "${target:4:1}" = " " ] || { fail "no Space at the fifth character of \"$target\""; return; }
+  e2e_chars "${target:0:4}"
+  e2e_play "${E2E_CHARS[@]}"
+  xdotool keydown j sleep 0.06 keydown k sleep 0.06 keydown l sleep 0.1 keyup j keyup k keyup l &
+  local pid=$!
+  E2E_PIDS+=("$pid")
+  wait "$pid"
+  e2e_forget "$pid"
+  expect "practice box" "$(probe_until 8 "${target:0:4}d " learnedit "$PRACTICE_TITLE")" "${target:0:4}d "
+  sleep 0.5
+  local note
+  note=$(learn_lines "$PRACTICE_TITLE" | grep '^Split chord ')
+  case "$note" in
+    "Split chord at character 5: Space came as d then Space: J, K, L "*" ms apart; press them together.") ;;
+    "Split chord at character 5: Space came as d then Space: J "*" ms before K "*" ms before L; press them together.") ;;
+    *) fail "split note: \"$note\"" ;;
+  esac
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/practicesplit.png"
+}
+
 # The clock button: the speed test. Its lines, read from the window, typed
 # as chords through the X server word by word until the minute is over:
 # the result (words and characters a minute, accuracy) shows, and
@@ -1214,8 +1245,8 @@ case_germanfirst() {
 
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
-  firststart followedit follownotepad lookup hint practice practiceslip readonlyfolder speedtest
-  windowsize scaled wordeditor userkeys programsoff germanfirst)
+  firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder
+  speedtest windowsize scaled wordeditor userkeys programsoff germanfirst)
 
 main() {
   e2e_session

@@ -726,6 +726,16 @@ bool RunLearnCommand(const std::vector<std::string>& words, bool running, std::s
     RunMainLoop();
     return true;
   }
+  if (cmd == "window-click") {
+    if (words.size() != 3 || !ParseWindow(words[1], false, &window) || !quoted(2))
+      return Fail(error, "usage: window-click lookup|practice|speed \"link\"");
+    if (!running) return true;
+    if (!SimLearnClickLink(window, words[2].substr(1)))
+      return Fail(error,
+                  "the " + Lower(words[1]) + " window has no link \"" + words[2].substr(1) + "\"");
+    RunMainLoop();
+    return true;
+  }
   if (cmd == "wait") {
     uint32_t ms = 0;
     if (words.size() != 2 || !ScenarioParseNumber(words[1], 100000000u, &ms))
