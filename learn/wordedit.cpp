@@ -28,7 +28,6 @@ int32_t WordFaultTotal;
 
 namespace {
 
-constexpr size_t kLineLook = 254;                // characters of a line the reader looks at
 constexpr size_t kFileMax = size_t{256} * 1024;  // the largest user file the editor rewrites
 constexpr const char* kLanguageNames[5] = {"", "English", "Finnish", "Swedish", "German"};
 

@@ -1147,7 +1147,7 @@ case_wordeditor() {
     "- rolled into z  (free)"
   probe learnbutton "$WORDS_TITLE" Save
   expect_panel_line "$WORDS_TITLE" 'Saved: - rolled into z types "zebra " in English now.' || return
-  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/word-editor.png"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window "$(e2e_xwin "$WORDS_TITLE")" "$VEXA_E2E_SHOTS/word-editor.png"
   expect "vexaw's own edit box" "$(probe text)" ""
   e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
   e2e_play - ~z
@@ -1180,7 +1180,7 @@ case_userkeys() {
   xdotool key --delay 150 q w e i o p
   expect_panel_line "$KEYS_TITLE" "All six chord keys are chosen. Save to type chords on them." || return
   expect_panel_line "$KEYS_TITLE" "A: Q   B: W   C: E      D: I   E: O   F: P" || return
-  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/user-keys.png"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window "$(e2e_xwin "$KEYS_TITLE")" "$VEXA_E2E_SHOTS/user-keys.png"
   probe learnbutton "$KEYS_TITLE" Save
   probe box "User-defined Full Mode" 10 >/dev/null || { fail "no box of the user-defined keys"; return; }
   probe dismiss "User-defined Full Mode"
@@ -1209,7 +1209,7 @@ case_programsoff() {
   sleep 0.3
   probe learnbutton "$PROGRAMS_TITLE" Add
   expect_panel_line "$PROGRAMS_TITLE" "Chord input is off while notepad.exe has the focus." || return
-  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/programs.png"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window "$(e2e_xwin "$PROGRAMS_TITLE")" "$VEXA_E2E_SHOTS/programs.png"
   expect "options file" "$(tr -d '\r' <"$d/vexaw-options.ini" | grep chords-off)" \
     "chords-off-1=notepad.exe"
   e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
