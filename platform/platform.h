@@ -131,7 +131,9 @@ struct PlatPictureText {
 struct PlatPicture {
   int32_t resource;  // which picture: 905 ... 912
   int32_t width, height;
-  const uint32_t* pixels;  // width x height, 0x00RRGGBB, rows from the top
+  // width x height, 0x00RRGGBB, rows from the top; null when the picture is
+  // the one given last (its serial), which the system keeps
+  const uint32_t* pixels;
   const PlatPictureText* texts;
   int32_t textCount;
   uint32_t serial;  // a new number whenever the content is new

@@ -202,6 +202,7 @@ void PaintPicture(int32_t select) {
   const PlatRect& area = shownLayout.picture;
   char keys[sizeof drawnKeys];
   KeysNow(keys, sizeof keys);
+  bool fresh = false;
   if (!drawnValid || drawn.picture != select || drawn.width != area.w || drawn.height != area.h ||
       std::strcmp(keys, drawnKeys) != 0) {
     std::memcpy(drawnKeys, keys, sizeof drawnKeys);
@@ -214,10 +215,19 @@ void PaintPicture(int32_t select) {
     drawnValid = true;
     ++serial;
     ++drawCount;
+    fresh = true;
   }
-  PlatPicture p = {PictureResource(select), drawn.width, drawn.height, pixels.data(), drawn.texts,
-                   drawn.textCount,         serial};
+  // The system keeps what it was given last: the pixels go only with a new
+  // picture, and are not kept here once they are handed over.
+  PlatPicture p = {PictureResource(select),
+                   drawn.width,
+                   drawn.height,
+                   fresh ? pixels.data() : nullptr,
+                   drawn.texts,
+                   drawn.textCount,
+                   serial};
   PlatPaintPicture(p);
+  if (fresh) std::vector<uint32_t>().swap(pixels);
 }
 
 namespace {
@@ -235,6 +245,7 @@ void ShowToolbarImages() {
   PlatPicture p = {1081,        strip.width,     strip.height, stripPixels.data(),
                    strip.texts, strip.textCount, ++serial};
   PlatToolbarImages(p, kToolbarImages);
+  std::vector<uint32_t>().swap(stripPixels);
 }
 
 }  // namespace

@@ -183,7 +183,8 @@ void PlatPaintPicture(const PlatPicture& p) {
     painted.pixelSum = painted.textSum = 0;
     if (SimRecordingDesktop()) {
       uint32_t h = 2166136261u;
-      const size_t n = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
+      // a new picture comes with its pixels
+      const size_t n = p.pixels ? static_cast<size_t>(p.width) * static_cast<size_t>(p.height) : 0;
       for (size_t i = 0; i < n; ++i) {
         const uint32_t v = p.pixels[i] & 0xFFFFFF;
         h = Fnv(h, &v, 3);

@@ -360,8 +360,11 @@ void PlatPlaceMainWindow(const PlatRect& place) {
 }
 
 void PlatPaintPicture(const PlatPicture& p) {
-  if (!hWndMain || p.width <= 0 || p.height <= 0 || !p.pixels) return;
-  if (!composed || composedSerial != p.serial || composedW != p.width || composedH != p.height) {
+  if (!hWndMain || p.width <= 0 || p.height <= 0) return;
+  const bool same =
+      composed && composedSerial == p.serial && composedW == p.width && composedH == p.height;
+  if (!same) {
+    if (!p.pixels) return;
     if (composed) DeleteObject(composed);
     composed = Compose(p);
     composedSerial = p.serial;

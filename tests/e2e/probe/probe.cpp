@@ -43,7 +43,10 @@
 //   vexaprobe place              the main window's frame on the screen and its
 //                                client area: "X Y WIDTH HEIGHT CW CH"
 //   vexaprobe memory             the main window's process: "working=KB
-//                                peak=KB private=KB"
+//                                peak=KB commit=KB" (commit: private bytes)
+//   vexaprobe time ID1 ID2 N     send WM_COMMAND ID1, ID2, ID1, ... N times to
+//                                the main window, each waited for; print the
+//                                median and the least time of one, in µs
 //   vexaprobe apptext TITLE      text of the edit control of another program's
 //                                window titled TITLE (escaped), e.g. Notepad's
 //
@@ -74,6 +77,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -364,6 +368,7 @@ int Usage() {
       "       command ID | close | box CAPTION SECS | dismiss CAPTION | boxes |\n"
       "       windows | cursor | setcursor X Y | noaccel | slowoutput MS SECS |\n"
       "       folder NAME | shortcut LNK | version EXE | manifest EXE | place | memory |\n"
+      "       time ID1 ID2 N |\n"
       "       apptext TITLE |\n"
       "       learn TITLE | learnedit TITLE | learnlist TITLE | learnlistn TITLE N |\n"
       "       learnbutton TITLE LABEL | learnpos TITLE | foreground\n",
@@ -639,6 +644,28 @@ int main(int argc, char** argv) {
            c.bottom);
     return 0;
   }
+  if (!strcmp(cmd, "time")) {
+    if (argc < 5) return Usage();
+    HWND w = NeedMain();
+    const WPARAM ids[2] = {static_cast<WPARAM>(atoi(argv[2])), static_cast<WPARAM>(atoi(argv[3]))};
+    const int n = atoi(argv[4]);
+    if (n <= 0) return Usage();
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    double* t = new double[static_cast<size_t>(n)];
+    for (int i = 0; i < n; ++i) {
+      LARGE_INTEGER a, b;
+      DWORD_PTR r = 0;
+      QueryPerformanceCounter(&a);
+      SendMessageTimeoutA(w, WM_COMMAND, ids[i & 1], 0, SMTO_ABORTIFHUNG, kTimeoutMs, &r);
+      QueryPerformanceCounter(&b);
+      t[i] = static_cast<double>(b.QuadPart - a.QuadPart) * 1e6 / static_cast<double>(f.QuadPart);
+    }
+    std::sort(t, t + n);
+    printf("%.0f %.0f\n", t[n / 2], t[0]);
+    delete[] t;
+    return 0;
+  }
   if (!strcmp(cmd, "memory")) {
     HANDLE proc = OpenOwner(NeedMain());
     PROCESS_MEMORY_COUNTERS_EX m = {};
@@ -647,8 +674,8 @@ int main(int argc, char** argv) {
                                 proc, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&m), sizeof m);
     if (proc) CloseHandle(proc);
     if (!ok) return 1;
-    printf("working=%zu peak=%zu private=%zu\n", m.WorkingSetSize / 1024,
-           m.PeakWorkingSetSize / 1024, m.PrivateUsage / 1024);
+    printf("working=%zu peak=%zu commit=%zu\n", m.WorkingSetSize / 1024,
+           m.PeakWorkingSetSize / 1024, m.PagefileUsage / 1024);
     return 0;
   }
   if (!strcmp(cmd, "apptext")) {
