@@ -49,13 +49,16 @@ e2e_stop
 # The hint line under the main window, notepad beside it with the focus.
 start
 probe command 1064
+# (the area from the main window's place and size: notepad at its right,
+# the hint line under it)
+eval "$(xdotool getwindowgeometry --shell "$(e2e_xwin "$E2E_TITLE")")"
 e2e_start_notepad "$WORK" || e2e_fatal "notepad did not open"
-xdotool windowmove "$NOTEPAD_XWIN" 470 100 windowsize "$NOTEPAD_XWIN" 420 300
+xdotool windowmove "$NOTEPAD_XWIN" $((X + WIDTH + 14)) "$Y" windowsize "$NOTEPAD_XWIN" 420 "$HEIGHT"
 sleep 0.3
 e2e_play t h e n " "
 wait_title "VEXA Hint"
 sleep 0.5
-shot_area 96 96 800 310 learn-hint.png
+shot_area $((X - 4)) $((Y - 4)) $((WIDTH + 442)) $((HEIGHT + 80)) learn-hint.png
 e2e_stop
 
 # The practice window: the first lesson with a letter too many, then done
