@@ -140,7 +140,10 @@ check_exe_resources() {
   expect "supportedOS entries" "$(grep -c '<supportedOS Id=' <<<"$m")" 4
   grep -q '{35138b9a-5d96-4fbd-8e2d-a2440225f93a}' <<<"$m" && grep -q '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' <<<"$m" ||
     fail "the manifest does not name Windows 7 and Windows 10/11"
-  grep -q '<dpiAware [^>]*>false</dpiAware>' <<<"$m" || fail "the manifest does not declare the program DPI unaware"
+  grep -q '<dpiAwareness [^>]*>PerMonitorV2, PerMonitor</dpiAwareness>' <<<"$m" ||
+    fail "the manifest does not declare the program aware of each screen's scaling (per-monitor v2)"
+  grep -q '<dpiAware [^>]*>true/pm</dpiAware>' <<<"$m" ||
+    fail "the manifest has no per-monitor fallback for Windows 8.1 (true/pm)"
 }
 
 # The files of a zip, unzipped into $1; no program run.
