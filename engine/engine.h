@@ -10,15 +10,8 @@
 constexpr int32_t AutoRptDelayF = 60;  // repeat delay in the Full modes
 constexpr int32_t AutoRptDelayS = 50;  // repeat delay in Simple mode
 
-extern int32_t AutoRptCnt;
-extern int32_t AutoRptDelay;
-extern uint8_t AutoRpt;
-extern uint8_t AutoStop;
-extern uint8_t AutoShiftsCleared;
-extern int32_t RptCharRef;
-
-extern int32_t KeymimeA, KeymimeB, KeymimeC, KeymimeD, KeymimeE, KeymimeF;
-extern int32_t KeymimeCnt;
+extern uint8_t AutoRpt;   // a repeated reference is being output (this tick)
+extern uint8_t AutoStop;  // a held chord repeated: its releases type nothing until all keys are up
 
 // The auto-repeat delay (ticks from a chord's first output to its first
 // repeat): the input mode's, or the mouse mode's while it runs.
@@ -44,19 +37,12 @@ void ResetTickState();
 
 // ------------------------------------------------------- chord recognition
 extern uint8_t Adown, Bdown, Cdown, Ddown, Edown, Fdown;
-extern int32_t TimerA, TimerB, TimerC, TimerD, TimerE, TimerF;
-extern int32_t TimerMin;
-extern int32_t paramC;
-extern int32_t gMaximumTimer;
-extern uint8_t AnyUp;
-extern uint8_t AllUp;
-extern uint8_t AKUsent;
-extern int32_t ChordValue;
-extern int32_t ChordValue0;
-extern int32_t ChordValue1;
-extern int32_t ChordValue2;
-extern int32_t KeyUpCode;
-extern int32_t gRef;
+extern int32_t TimerMin;    // the shortest hold that counts (8 ticks, 80 ms)
+extern uint8_t AnyUp;       // a key was let go since the last evaluation
+extern uint8_t AllUp;       // no key was down at the last tick
+extern int32_t ChordValue;  // the keys of the chord being made (Simple mode: pressed so far)
+extern int32_t KeyUpCode;   // the reference of the keys at the last release
+extern int32_t gRef;        // the reference the last evaluation or release typed
 
 int32_t gMinimumTime();
 int32_t gChord();
@@ -87,11 +73,9 @@ bool gKeyStateStep(int32_t keys, int32_t before);
 void ResetChordState();
 
 // ------------------------------------------------------------ interpreter
-extern int32_t KeyCode;
 extern int32_t MouseData;
-extern int32_t MouseByte[5];  // slots 1..4
-extern uint8_t MouseIRdata;
-extern int32_t QuickwordData;
+extern int32_t MouseByte[5];      // slots 1..4
+extern uint8_t MouseIRdata;       // a mouse packet from the infrared keyboard is being read
 extern int32_t QuickwordByte[4];  // slots 1..3
 
 void gSK1();

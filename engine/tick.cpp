@@ -16,10 +16,12 @@ uint8_t AutoStop;
 uint8_t AutoShiftsCleared;
 int32_t RptCharRef;
 
-int32_t KeymimeA, KeymimeB, KeymimeC, KeymimeD, KeymimeE, KeymimeF;
 int32_t KeymimeCnt;
 
 namespace {
+
+// The demonstration's chord keys A..F held (1) or not (0).
+int32_t KeymimeA, KeymimeB, KeymimeC, KeymimeD, KeymimeE, KeymimeF;
 
 // The demonstration plays chord keys A..F on the PC keys of key set 1.
 int32_t* const kKeymimeFlag[6] = {&KeymimeA, &KeymimeB, &KeymimeC, &KeymimeD, &KeymimeE, &KeymimeF};

@@ -41,15 +41,13 @@ bool TakeEscResumedChords();
 void ResetInputModeState();  // mode.cpp
 
 // ----------------------------------------------------------- keyboard hook
-extern int32_t QwertySet;
-extern int32_t gVK_A, gVK_B, gVK_C, gVK_D, gVK_E, gVK_F;
-extern uint8_t QwertyMode;
-extern uint8_t VexaON;
-extern uint8_t HQ;
-extern int32_t qCode1;
-extern uint8_t mLdown, mRdown;
-extern uint8_t MouseHook;  // 1 while the hook is installed
-extern uint8_t HookFailed;
+extern int32_t QwertySet;  // the key set: 1, 5, 6, 7 and 9 from the menu, 2 to 4 from a file
+extern int32_t gVK_A, gVK_B, gVK_C, gVK_D, gVK_E, gVK_F;  // the user-defined keys (set 9)
+extern uint8_t QwertyMode;  // chord-enhanced QWERTY: single keys are the PC keys
+extern uint8_t VexaON;      // chord input is on (off: the off switch, HQ mode)
+extern uint8_t HQ;          // HQ mode: chord input off until Esc, whatever is typed
+extern uint8_t MouseHook;   // 1 while the hook is installed
+extern uint8_t HookFailed;  // the hook could not be installed; no further try
 // The user's last press of Esc switched chord input back on (it was off):
 // a window that closes on Esc leaves that one to the chords.
 extern uint8_t EscResumedChords;
@@ -108,12 +106,8 @@ void ResetHookState();
 // last put the hook in; the watchdog compares that with the system's last
 // input at a low rate and puts the hook back when the system saw input that
 // the hook did not.
-extern uint32_t HookEventMs;       // the hook procedure's last event
-extern uint32_t HookPlacedMs;      // the hook last put in place
-extern int32_t WatchdogTicks;      // ticks since the last check
-extern uint32_t WatchdogFixMs;     // time of the watchdog's last reinstall
-extern int32_t WatchdogStrikes;    // reinstalls in a row that the hook saw nothing after
-extern uint32_t WatchdogRestarts;  // reinstalls so far, for the tests
+extern uint32_t HookEventMs;   // the hook procedure's last event
+extern uint32_t HookPlacedMs;  // the hook last put in place
 
 constexpr int32_t kWatchdogPeriodTicks = 100;  // one check a second
 constexpr int32_t kWatchdogMarginMs = 250;     // input the hook may lag behind
@@ -125,12 +119,10 @@ void ResetWatchdogState();
 // ----------------------------------------------------------- serial port
 // Room for a port name, as the menu gives it or a settings file holds it.
 constexpr size_t kPortNameRoom = 64;
-extern char pcCommPort[kPortNameRoom];
-extern char PortNum[kPortNameRoom];
+extern char pcCommPort[kPortNameRoom];  // the port to open, as the menu or the file names it
+extern char PortNum[kPortNameRoom];     // the port open, or kNoInputSelected after a failure
 // What PortNum holds after a port could not be opened.
 constexpr const char* kNoInputSelected = "No input selected!";
-extern uint8_t Chords2COM;
-extern uint8_t AdownPrev, BdownPrev, CdownPrev, DdownPrev, EdownPrev, FdownPrev;
 
 int32_t OpenPort();
 int32_t CheckCom();
@@ -140,7 +132,6 @@ int32_t gUpdateVEXAstatus(int32_t keys);
 void ClosePort();
 // Status part 2 for serial input: "Input: ", the port (or what PortNum
 // holds after a failed open) and the mode, built in tempstring.
-extern char tempstring[128];
 void ShowSerialInputStatus();
 // The open port stopped answering (a receiver pulled out); false again once
 // it answers, or when a port is closed.

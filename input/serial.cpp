@@ -21,9 +21,11 @@ char pcCommPort[kPortNameRoom];
 char PortNum[kPortNameRoom];
 char tempstring[128];
 uint8_t Chords2COM;
-uint8_t AdownPrev, BdownPrev, CdownPrev, DdownPrev, EdownPrev, FdownPrev;
 
 namespace {
+
+// The keys A..F down in the keyboard's last key-state report.
+uint8_t AdownPrev, BdownPrev, CdownPrev, DdownPrev, EdownPrev, FdownPrev;
 
 // The open port stopped answering (a receiver pulled out): its keys were
 // dropped once, when it went.
@@ -182,6 +184,7 @@ int32_t gUpdateVEXAstatus(int32_t keys) {
   if (SimpleMode) {
     SimpleMode = 0;
     ShowSerialInputStatus();
+    NoticeStateChanged();
   }
   if (released) gSK1();
 

@@ -23,12 +23,13 @@
 // Start values: ResetWatchdogState.
 uint32_t HookEventMs;
 uint32_t HookPlacedMs;
-int32_t WatchdogTicks;
-uint32_t WatchdogFixMs;
-int32_t WatchdogStrikes;
 uint32_t WatchdogRestarts;
 
 namespace {
+
+int32_t WatchdogTicks;    // ticks since the last check
+uint32_t WatchdogFixMs;   // time of the watchdog's last reinstall
+int32_t WatchdogStrikes;  // reinstalls in a row that the hook saw nothing after
 
 constexpr uint32_t kWatchdogWaitMs = 1000;  // after a first reinstall
 constexpr int32_t kWatchdogMaxStrikes = 5;  // waits of 1, 2, 4, 8 and 16 s

@@ -75,7 +75,7 @@ void LearnChordName(int32_t ref, int32_t language, char* out);
 // The index: built once from the tables (after SetTables, and again only if
 // they are built again). Queries on an index never built build it first.
 void LearnBuildIndex();
-extern uint8_t LearnIndexBuilt;
+extern uint8_t LearnIndexBuilt;  // the index is built for the tables now
 
 enum LearnKind : int32_t {
   kLearnCharacter = 1,  // a character: its chords, plane and plane chord
@@ -142,7 +142,7 @@ struct LearnHint {
   uint32_t serial;   // counts up with every new hint (0: none yet)
   LearnResult word;  // the word (kLearnQuickword or kLearnWordChord)
 };
-extern LearnHint LearnHintShown;
+extern LearnHint LearnHintShown;  // the last hint made (the shell shows it)
 
 // The output path calls this for every reference the user chorded, just
 // before it is typed (after the plane shift, with the shift states as they
@@ -192,8 +192,8 @@ struct LearnLesson {
   int32_t minCpm;         // characters per minute
   int32_t minQuickwords;  // percent of the target's words typed as Quickwords
 };
-extern LearnLesson LearnLessons[kLearnMaxLessons];
-extern int32_t LearnLessonCount;
+extern LearnLesson LearnLessons[kLearnMaxLessons];  // the lessons, in order
+extern int32_t LearnLessonCount;                    // how many there are
 
 // Builds the lessons for a language and layout: the letters in the chart's
 // order a few at a time, the national letters (FIN/SWE and German layouts,
@@ -264,8 +264,8 @@ struct LearnScore {
   LearnTrouble split[kLearnTroubleMax];  // the characters split, most often first (misses: times)
 };
 
-extern int32_t LearnPracticeLesson;  // -1 when no lesson runs
-extern char LearnPracticeTarget[kLearnTargetMax + 1];
+extern int32_t LearnPracticeLesson;                    // -1 when no lesson runs
+extern char LearnPracticeTarget[kLearnTargetMax + 1];  // the line to type now
 // Starts round `round` of a lesson; returns 0 for no such lesson.
 int32_t LearnPracticeStart(int32_t lesson, int32_t round);
 // Starts a lesson on a target line of the caller's (the line again, or a
@@ -314,8 +314,8 @@ struct LearnProgress {
   char id[24];
   int32_t passed, tries, bestCpm, bestAccuracy;
 };
-extern LearnProgress LearnProgressList[kLearnMaxProgress];
-extern int32_t LearnProgressCount;
+extern LearnProgress LearnProgressList[kLearnMaxProgress];  // each lesson tried, as kept
+extern int32_t LearnProgressCount;                          // how many are kept
 
 // Reads the progress file. 0: read, or no file (nothing done yet). 1: the
 // file was damaged: the message box tells so, the file is moved aside to

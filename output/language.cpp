@@ -66,6 +66,7 @@ void ChoosePCkeyboard(int32_t layout) {
 void SwitchLanguage() {
   Language = (Language == 1) ? NativeLang : 1;
   SetLanguage(Language);
+  NoticeStateChanged();
 }
 
 OutputSettings CurrentOutputSettings() { return {Language, NativeLang, PCkeyboard, USmode}; }

@@ -14,15 +14,23 @@
 #include "tables/refs.h"
 
 // Start values: ResetMouseState.
-uint32_t dwMFlags;
-int32_t dx, dy, dwData, dwMExtraInfo;
-uint8_t btLDownDelta, btLUpDelta, btRDownDelta, btRUpDelta;
+int32_t dx, dy;
 uint8_t gMouseSHIFT, gMouseCtrl, gMouseAlt, gMouseScroll;
-int32_t gDEFScroll, gFEDScroll;
-int32_t dx_now, dy_now;
-uint8_t MouseDragHeld;
 
 namespace {
+
+// The pointer event of the packet being sent: its flags, wheel and mark.
+uint32_t dwMFlags;
+int32_t dwData, dwMExtraInfo;
+// A button's press or release was sent and not its opposite since: each
+// goes to the system once per change of the packet's button bit.
+uint8_t btLDownDelta, btLUpDelta, btRDownDelta, btRUpDelta;
+// The D E F and F E D swipes: how far each has come (0 none ... 3 done).
+int32_t gDEFScroll, gFEDScroll;
+// The move of the last packet, after its sign and magnitude were read.
+int32_t dx_now, dy_now;
+// The drag chord holds the left button down until the drop chord or exit.
+uint8_t MouseDragHeld;
 
 // Packet flag bits.
 constexpr int32_t kPacketLeft = 0x01;

@@ -39,8 +39,8 @@ extern int32_t PCkeyboard;  // PC keyboard setting: 1 US/UK, 2 and 3 FIN/SWE, 4 
 // The PC keyboard setting "follow the layout", and its flag: 1 while every
 // character is typed as the focused window's layout has it.
 constexpr int32_t kPCkeyboardFollow = 5;
-extern uint8_t FollowMode;
-extern uint8_t USmode;  // 1: the US/UK keystroke tables, 0: FIN/SWE (also German)
+extern uint8_t FollowMode;  // 1: characters typed as the focused window's layout has them
+extern uint8_t USmode;      // 1: the US/UK keystroke tables, 0: FIN/SWE (also German)
 
 // The status text of part 1 for `language` (" Lang: English" for any other).
 const char* LanguageText(int32_t language);
@@ -73,11 +73,11 @@ void SetOutputSettings(const OutputSettings& settings);
 void ResetLanguageState();  // language.cpp
 
 // --------------------------------------------------- keystroke synthesis
-extern uint8_t bVk, bScan;
-extern uint32_t dwFlags, dwExtraInfo;
 extern int32_t pcKeyCode;
-extern int32_t XShifts;
-extern uint8_t Painting;
+extern int32_t XShifts;   // the word sender's shift for the next key (2: AltGr)
+extern uint8_t Painting;  // a Quickword command selects text: its shifts show no status text
+// Finnish vowel harmony of the word sender: the word before had a, o or u
+// (0) or only front vowels (1), for the endings that follow it.
 extern uint8_t AccentedVovelsTEMP, AccentedVovels, AccentedVovelsSPACE;
 
 void gSK(int32_t ref);
@@ -88,9 +88,6 @@ void gPressKey1();
 void gSetKeyCode(int32_t ref);
 void pcKeyDown(int32_t vk);
 void pcKeyUp(int32_t vk);
-// Per physical key, the code of a press the program sent and has not
-// released yet (0 when it holds nothing there).
-extern uint8_t pcKeyHeld[256];
 // Releases every key the program pressed and still holds down.
 void ReleaseHeldKeys();
 void SetCapsLock(int32_t on);
@@ -125,6 +122,8 @@ void ResetFollowState();
 // ------------------------------------------------ shift and mode states
 extern uint8_t gShift, gCAPS, gCtrl, gAlt, gAltGr, gSYMB, g123abc, gFUNC, gSPE, gWIN, gESC,
     gNumLock, gScroll, gMouseMode;
+// The next Space ends CAPS (SpaceShift 1) or the numbers plane (Space123
+// 1), as a Quickword command armed it.
 extern int32_t SpaceShift, Space123;
 
 int32_t gCheckShifts(int32_t ref);
@@ -135,10 +134,6 @@ void ClearShifts();
 void ResetShiftState();
 
 // ------------------------------------------------------ Quickword sender
-extern int32_t sc1, sc2;
-extern char A[64];
-extern char tx_char[2];
-extern int32_t Nchar;
 
 // The eleven Quickword chords as references, in the order of their slot
 // blocks: . , ! ? - ' Up Down Backspace Space SHIFT.
@@ -192,12 +187,8 @@ void gSendSC_PgUp2();
 void gSendSC_PgDn2();
 
 // ------------------------------------------------------------ mouse mode
-extern uint32_t dwMFlags;
-extern int32_t dx, dy, dwData, dwMExtraInfo;
-extern uint8_t btLDownDelta, btLUpDelta, btRDownDelta, btRUpDelta;
+// The modifiers and the scroll mode the mouse mode holds (1 on).
 extern uint8_t gMouseSHIFT, gMouseCtrl, gMouseAlt, gMouseScroll;
-extern int32_t gDEFScroll, gFEDScroll;
-extern int32_t dx_now, dy_now;
 
 void VEXAmouse(int32_t ref);
 void gSendMouse();
@@ -226,8 +217,6 @@ void gMouseDisplay();
 // pointer and of an Alt it armed (nothing for the mouse mode off).
 void EndMouseMode();
 void ResetMouseState();
-// 1 while the left button is held by the mouse mode's drag chord.
-extern uint8_t MouseDragHeld;
 // Releases the mouse buttons that pointing-device packets or a drag that was
 // never dropped left down.
 void ReleasePacketButtons();

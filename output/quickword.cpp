@@ -17,10 +17,11 @@
 // Start values: ResetQuickwordState.
 int32_t sc1, sc2;
 char A[64];
-char tx_char[2];
-int32_t Nchar;
 
 namespace {
+
+char tx_char[2];  // the character SENDSTR hands to SENDCHAR, with its zero byte
+int32_t Nchar;    // the length of the word in A
 
 // The command slots 782 to 801 follow the language slots: sc1 is 781 and
 // sc2 the command's number.

@@ -15,9 +15,11 @@ int32_t XShifts;
 uint8_t Painting;
 uint8_t AccentedVovelsTEMP, AccentedVovels, AccentedVovelsSPACE;
 
-uint8_t pcKeyHeld[256];
-
 namespace {
+
+// Per physical key, the code of a press the program sent and has not
+// released yet (0 when it holds nothing there).
+uint8_t pcKeyHeld[256];
 
 constexpr uint8_t kLockScan = 0x45;
 

@@ -176,6 +176,8 @@ void RunCommand(int32_t id) {
 void ShellCommand(int32_t command) {
   RunCommand(command & 0xFFFF);
   PictureAfterCommand();
+  // A view chosen shows at the next tick.
+  WakeShellTick();
   // What the command changed shows in the menus and at the icon at once.
   ShowDesktopState();
 }

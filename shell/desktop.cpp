@@ -22,6 +22,9 @@ const char* largePrompt = "";  // the prompt it was given last
 bool placeKnown = false;
 EditPlace shownPlace = kEditOverDisplay;
 bool largeHideSent = false;  // the large box was hidden and is still
+// Something the check marks, the tooltip or the edit boxes' places show may
+// have changed since ShowDesktopState last ran.
+bool desktopStale = true;
 
 void PlaceEditBoxes() {
   const EditPlace place = SmallEditPlace();
@@ -60,7 +63,17 @@ void ShowLargeEditBox(const char* prompt) {
   PlaceEditBoxes();
 }
 
+void MarkDesktopStale() {
+  desktopStale = true;
+  WakeShellTick();
+}
+
+void ShowStaleDesktopState() {
+  if (desktopStale) ShowDesktopState();
+}
+
 void ShowDesktopState() {
+  desktopStale = false;
   if (Done) return;
   ShowMenuChecks();
   ShowTrayTip();
@@ -81,6 +94,7 @@ void ResetDesktopState() {
   placeKnown = false;
   shownPlace = kEditOverDisplay;
   largeHideSent = false;
+  desktopStale = true;
   ForgetDesktopState();
   ResetStatusParts();
   ResetSwitchSound();

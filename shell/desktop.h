@@ -24,13 +24,19 @@ bool DesktopCommand(int32_t id);
 // Sends the check marks, the icon's tooltip and the edit boxes' places that
 // differ from what the user sees now.
 void ShowDesktopState();
+// What they show may have changed (a command, a learning window, a notice
+// of the core, the picture that follows the mode): the next tick, or the
+// menu as it opens, works them out again. Until then no tick does.
+void MarkDesktopStale();
+// ShowDesktopState when something was marked since it last ran: the tick's.
+void ShowStaleDesktopState();
 // The next ShowDesktopState sends everything (a new window shows nothing).
 void ForgetDesktopState();
 
 // ------------------------------------------------------------ check marks
 // The menu items that can carry a check mark, in menu order.
 extern const int32_t kCheckableItems[];
-extern const size_t kCheckableItemCount;
+extern const size_t kCheckableItemCount;  // the number of them
 // Whether menu item `id` carries its check mark in the program's state now:
 // the view and the picture, the input (a COM port, or the key set with its
 // mode), the PC keyboard layout, the language, and the options.

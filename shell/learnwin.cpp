@@ -2,10 +2,12 @@
 // Help menu's items, the edit boxes' texts and keys, the practice window's
 // list, and the close boxes.
 #include "shell/learnwin.h"
+
 #include "input/input.h"
 #include "learn/learn.h"
 #include "platform/program.h"
 #include "platform/vkeys.h"
+#include "shell/desktop.h"
 #include "shell/ownwin.h"
 
 bool LearnWindowCommand(int32_t id) {
@@ -19,6 +21,7 @@ bool LearnWindowCommand(int32_t id) {
 }
 
 void ShellLearnText(int32_t window, const char* text) {
+  MarkDesktopStale();
   if (window == kLookupWindow && LookupOpen) LookupText(text);
   if (window == kPracticeWindow && PracticeOpen) PracticeText(text);
   if (window == kSpeedWindow && SpeedOpen) SpeedText(text);
@@ -27,6 +30,7 @@ void ShellLearnText(int32_t window, const char* text) {
 }
 
 void ShellLearnKey(int32_t window, uint32_t vk, bool chorded) {
+  MarkDesktopStale();
   if (vk == kVkEscape) {
     // An Esc of the PC keyboard that switched chord input back on (after
     // typing there on the PC keys) is for the chords; the next one closes.
@@ -41,6 +45,7 @@ void ShellLearnKey(int32_t window, uint32_t vk, bool chorded) {
 }
 
 void ShellLearnChoice(int32_t window, int32_t index) {
+  MarkDesktopStale();
   if (window == kPracticeWindow && PracticeOpen) PracticeChoice(index);
 }
 
@@ -68,6 +73,7 @@ void ShellLearnAction(int32_t window, int32_t action) {
 }
 
 void ShellLearnClose(int32_t window) {
+  MarkDesktopStale();
   if (window == kLookupWindow) CloseLookup();
   if (window == kPracticeWindow) ClosePractice();
   if (window == kHintLine) CloseHintLine();

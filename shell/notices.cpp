@@ -11,8 +11,19 @@
 
 namespace {
 
-void WantChart(int32_t select) { BmpSelectTEMP = select; }
-void TypedRef(int32_t ref) { LearnTypedRef(ref); }
+// Each wakes the shell's part of the tick, which shows what follows.
+void WantChart(int32_t select) {
+  BmpSelectTEMP = select;
+  WakeShellTick();
+}
+void TypedRef(int32_t ref) {
+  LearnTypedRef(ref);
+  WakeShellTick();
+}
+void TypedQuickword(int32_t slot) {
+  LearnTypedQuickword(slot);
+  WakeShellTick();
+}
 
 }  // namespace
 
@@ -21,7 +32,7 @@ void InstallShellNotices() {
   n.statusText = StatusText;
   n.chartWanted = WantChart;
   n.typedRef = TypedRef;
-  n.typedQuickword = LearnTypedQuickword;
+  n.typedQuickword = TypedQuickword;
   n.stateChanged = DesktopStateChanged;
   n.pairRolled = WordEditorTakesPair;
   n.keyHandedOn = KeysWindowKey;

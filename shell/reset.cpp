@@ -27,5 +27,6 @@ void ResetAllState() {
   ResetDesktopState();
   ResetLearnState();
   ResetLearnWindowState();
+  ResetShellTickState();
   InstallShellNotices();
 }

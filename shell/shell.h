@@ -9,16 +9,14 @@
 #include "platform/program.h"
 
 // ------------------------------------------------------------ main window
-extern int32_t BmpSelect;
-extern int32_t BmpSelectTEMP;
-extern int32_t gDriver;
-extern int32_t gWinPosX, gWinPosY;
-extern int32_t nTimerDelay;
-extern uint8_t PicturesLoaded;  // every chart picture is loaded
-extern uint8_t StartComplete;   // window creation ran to its end
-extern uint8_t FirstStart;      // this start found no settings file (the first-start box)
-extern uint8_t ExitSaving;      // the shut-down steps are saving the settings
-extern uint8_t Done;            // the program ends: the message loop stops
+extern int32_t BmpSelect;           // the chart picture shown (PictureResource)
+extern int32_t BmpSelectTEMP;       // the chart a mode wants; the tick shows it in the DRIVER view
+extern int32_t gDriver;             // the view: 1 DRIVER (the charts), 0 MONITOR
+extern int32_t gWinPosX, gWinPosY;  // where the window opens, from the settings file
+extern uint8_t StartComplete;       // window creation ran to its end
+extern uint8_t FirstStart;          // this start found no settings file (the first-start box)
+extern uint8_t ExitSaving;          // the shut-down steps are saving the settings
+extern uint8_t Done;                // the program ends: the message loop stops
 
 // Start-up, the main loop and the window messages (ShellStart,
 // ShellLoopPass, ShellMainLoop, ShellCreate, ShellCommand, ShellOnClose,
@@ -30,8 +28,13 @@ void OpenUserGuide();
 void ShowAbout();
 // The shut-down steps (harmless when repeated).
 void ShellShutdown();
-// Picture follow, run first in every tick.
+// Picture follow, run first in the shell's part of the tick.
 void gPictureFollow();
+// The shell's part of the next tick has work (tick.cpp): a chart wanted, a
+// state shown that may have changed, a hint. Anything that gives the shell
+// work to do at a tick calls it; the shell's part sleeps otherwise.
+void WakeShellTick();
+void ResetShellTickState();  // tick.cpp
 // Resource number of the picture with BmpSelect value `select` (1 905,
 // 2 906, 3 909, 4 908, 5 907, 6 912, 9 910), 0 for any other value.
 int32_t PictureResource(int32_t select);

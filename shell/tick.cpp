@@ -1,18 +1,43 @@
 // The shell's tick (WM_TIMER of the tick timer): what the window shows
 // follows the program's state first, then the core's own tick runs.
+//
+// The shell's part runs only when it has work: a chart wanted, a state the
+// menus or the icon show that may have changed, a hint to show, the hint
+// line's time running out, the lookup window open (it follows the
+// settings). Whatever gives it work wakes it (WakeShellTick); an idle tick
+// costs the shell one test, and one more while the hint line counts down.
 #include "engine/engine.h"
 #include "platform/program.h"
 #include "shell/desktop.h"
 #include "shell/learnwin.h"
 #include "shell/shell.h"
 
+namespace {
+
+bool shellWork = true;  // the shell's part of the next tick may have something to do
+
+}  // namespace
+
+void WakeShellTick() { shellWork = true; }
+
 void ShellTick() {
   // A box of the settings' save at exit is up: nothing is shown or typed
   // behind it.
   if (ExitSaving) return;
-  gPictureFollow();
-  ShowDesktopState();
-  ShowLearnHints();
-  SpeedTestTick();
+  if (shellWork) {
+    gPictureFollow();
+    ShowStaleDesktopState();
+    ShowLearnHints();
+    SpeedTestTick();
+    // The open lookup window follows the settings, and the speed test its
+    // clock, at every tick.
+    shellWork = LookupOpen != 0 || SpeedOpen != 0;
+  } else if (HintLineTicks > 0 && --HintLineTicks == 0) {
+    // Nothing new to show: only the hint line's time runs (as in
+    // ShowLearnHints).
+    CloseHintLine();
+  }
   gTick();
 }
+
+void ResetShellTickState() { shellWork = true; }

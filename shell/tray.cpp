@@ -161,6 +161,7 @@ void DesktopStart() {
 }
 
 void DesktopStateChanged() {
+  MarkDesktopStale();
   ShowTrayPicture();
   ShowTrayTip();
   SwitchSoundFollows();
@@ -202,6 +203,7 @@ bool DesktopCommand(int32_t id) {
 }
 
 void ShellTrayClick() {
+  MarkDesktopStale();
   if (PlatMainWindowOnScreen() && TrayIconShown)
     PlatHideMainWindow();
   else
@@ -216,12 +218,14 @@ void ShellTrayMenu() {
 }
 
 void ShellTaskbarCreated() {
+  MarkDesktopStale();
   // The new shell's notification area is empty, whatever the old one held.
   if (!StartComplete || Done) return;
   AddIcon();
 }
 
 void ShellOnSize(bool minimised) {
+  MarkDesktopStale();
   if (minimised) {
     // Only to an icon that is there: a hidden window without one could not
     // be brought back.

@@ -17,7 +17,6 @@ int32_t BmpSelect;
 int32_t BmpSelectTEMP;
 int32_t gDriver;
 int32_t gWinPosX, gWinPosY;
-int32_t nTimerDelay;
 uint8_t PicturesLoaded;
 uint8_t StartComplete;
 uint8_t FirstStart;
@@ -25,6 +24,8 @@ uint8_t ExitSaving;
 uint8_t Done;
 
 namespace {
+
+int32_t nTimerDelay;  // the tick's interval in ms
 
 constexpr const char* kErrorCaption = "Error";
 // The settings were saved by the shut-down steps (the close and the
@@ -146,6 +147,7 @@ void gPaintBmp() {
 void gPictureFollow() {
   if (BmpSelectTEMP != BmpSelect && gDriver == 1) {
     BmpSelect = BmpSelectTEMP;
+    MarkDesktopStale();
     gPaintBmp();
   }
 }

@@ -4,20 +4,25 @@
 
 #include <cstdint>
 
+// The chord code table: the reference of each chord value (1..63; the rest
+// 0).
 extern int32_t gCharRef[1024];
 
+// The keystroke tables, by reference: virtual key and shift code, for the
+// FIN/SWE layout (also German) and for US/UK.
 extern int32_t iChar[260];
 extern int32_t iShifts[260];
 extern int32_t iCharUS[260];
 extern int32_t iShiftsUS[260];
+// The reference of each character of the stored words' letter code.
 extern uint8_t AscToVEXA[256];
 
-extern char Chrd[802][5];
+// The Quickword tables, by slot (1..801): English, Finnish, Swedish and
+// German words, each at most 32 characters with its zero byte.
 extern char SCen[802][33];
 extern char SCfi[802][33];
 extern char SCxx[802][33];
 extern char SCyy[802][33];
-extern int32_t Lc, Le, Lf, Lx, Ly;
 
 // Builds every table, reads "vexa-shortcuts.usr" and writes
 // "vexa-shortcuts.dat" in the working directory.

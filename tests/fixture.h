@@ -23,6 +23,7 @@
 #include "platform/sim/sim_internal.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
+#include "tests/internals.h"
 #include "tools/vexa-sim/scenario.h"
 
 // A fresh simulated system, and every subsystem of the program in its start

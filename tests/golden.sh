@@ -7,9 +7,10 @@
 # Builds REVISION (from git, into a scratch folder) and this tree natively,
 # then, with each build:
 #   - runs every scenario of tests/scenarios with every log kind on
-#     (--log=all,check,tray,desktop, no --text, the scenario's other flags
-#     and start files kept), and keeps its output, what it said on standard
-#     error, its exit status and the files it left in its working folder;
+#     (--log=all and each kind shown only when named that both builds know:
+#     check, tray, icon, desktop, instance, file; no --text, the scenario's
+#     other flags and start files kept), and keeps its output, what it said
+#     on standard error, its exit status and the files it left behind;
 #   - replays every fuzz corpus of tests/fuzz/corpus through its fuzzer's
 #     entry point (built with an ordinary main, without libFuzzer), keeping
 #     the event log of each input where the fuzzer records one and whether
@@ -75,6 +76,17 @@ build() {
   done
 }
 
+# The kinds of line shown only when named, as both builds know them.
+optional_kinds=(check tray icon desktop instance file)
+log_kinds() {
+  local kinds=all k
+  for k in "${optional_kinds[@]}"; do
+    "$tmp/build-base/vexa-sim" --log=all,"$k" /dev/null >/dev/null 2>&1 &&
+      "$tmp/build-tree/vexa-sim" --log=all,"$k" /dev/null >/dev/null 2>&1 && kinds+=",$k"
+  done
+  echo "$kinds"
+}
+
 # run_all OUT RESULTS: every scenario and corpus through the build in OUT.
 run_all() {
   local out=$1 res=$2 scn rel dir base first flags f work rc corpus name inputs
@@ -95,7 +107,7 @@ run_all() {
     rm -rf "$work"
     mkdir -p "$work"
     [ -d "$dir/$base.files" ] && cp -a "$dir/$base.files/." "$work/"
-    (cd "$work" && "$out/vexa-sim" "${flags[@]}" --log=all,check,tray,desktop "$scn") \
+    (cd "$work" && "$out/vexa-sim" "${flags[@]}" --log="$kinds" "$scn") \
       >"$res/${rel//\//.}.log" 2>"$res/${rel//\//.}.err"
     rc=$?
     {
@@ -125,6 +137,8 @@ build "$base" "$tmp/build-base" & pid_base=$!
 build "$root" "$tmp/build-tree" & pid_tree=$!
 wait $pid_base || { echo "golden: cannot build $rev" >&2; exit 2; }
 wait $pid_tree || { echo "golden: cannot build the tree" >&2; exit 2; }
+kinds=$(log_kinds)
+echo "golden: log kinds $kinds"
 run_all "$tmp/build-base" "$tmp/res-base"
 run_all "$tmp/build-tree" "$tmp/res-tree"
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/engine.h"
+#include "tests/internals.h"
 
 inline void Check(bool ok) {
   if (!ok) __builtin_trap();

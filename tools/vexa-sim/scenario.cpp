@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/sim/sim.h"
 #include "platform/vkeys.h"
+#include "shell/desktop.h"
 #include "shell/shell.h"
 
 namespace {
@@ -350,21 +351,24 @@ bool SetMode(const std::string& which, std::string* error) {
   std::string m = Lower(which);
   if (m == "full") {
     SimpleMode = QwertyMode = TestMode = 0;
-    AutoRptDelay = AutoRptDelayF;
+    SetRepeatDelay(AutoRptDelayF);
   } else if (m == "simple") {
     SimpleMode = 1;
     QwertyMode = TestMode = 0;
-    AutoRptDelay = AutoRptDelayS;
+    SetRepeatDelay(AutoRptDelayS);
   } else if (m == "qwerty") {
     SimpleMode = TestMode = 0;
     QwertyMode = 1;
-    AutoRptDelay = AutoRptDelayF;
+    SetRepeatDelay(AutoRptDelayF);
   } else if (m == "test") {
     SimpleMode = QwertyMode = TestMode = 1;
-    AutoRptDelay = AutoRptDelayF;
+    SetRepeatDelay(AutoRptDelayF);
   } else {
     return Fail(error, "unknown mode: " + which + " (full, simple, qwerty, test)");
   }
+  // Set here as no command sets it: the menus and the icon show it at the
+  // next tick, as they show any change.
+  MarkDesktopStale();
   return true;
 }
 
@@ -873,6 +877,7 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line,
       PCkeyboard = n;
       SetPCkeyboard(n);
     }
+    MarkDesktopStale();
     RunMainLoop();
     return true;
   }
