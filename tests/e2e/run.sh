@@ -1141,7 +1141,7 @@ case_wordeditor() {
   xdotool type --delay 80 "zebra "
   expect "editor box" "$(probe_until 5 "zebra " learnedit "$WORDS_TITLE")" "zebra "
   xdotool key Escape
-  sleep 0.3
+  expect_status 1 " Lang: English"  # chord input back on
   e2e_play - ~z
   expect "pair chosen" "$(probe_until 5 "- rolled into z  (free)" learnlistn "$WORDS_TITLE" 2)" \
     "- rolled into z  (free)"
@@ -1206,7 +1206,7 @@ case_programsoff() {
   open_learn 1112 "$PROGRAMS_TITLE" || return
   xdotool type --delay 80 notepad
   xdotool key Escape
-  sleep 0.3
+  expect_status 1 " Lang: English"  # chord input back on
   probe learnbutton "$PROGRAMS_TITLE" Add
   expect_panel_line "$PROGRAMS_TITLE" "Chord input is off while notepad.exe has the focus." || return
   [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window "$(e2e_xwin "$PROGRAMS_TITLE")" "$VEXA_E2E_SHOTS/programs.png"
