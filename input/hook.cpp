@@ -214,16 +214,6 @@ void ChordInputOff() {
   NoticeStateChanged();
 }
 
-void SetUserKeys(const int32_t vk[6]) {
-  DropHeldKeys();
-  gVK_A = vk[0];
-  gVK_B = vk[1];
-  gVK_C = vk[2];
-  gVK_D = vk[3];
-  gVK_E = vk[4];
-  gVK_F = vk[5];
-}
-
 void HookHandsKeysOn(bool on) {
   if (on && !(HookDetour & kDetourHandKeys)) DropHeldKeys();
   HookDetour =

@@ -86,8 +86,6 @@ void HookHandsKeysOn(bool on);
 // was on). While off so, Esc does not switch it on, and the keys of every
 // key set go on to the program.
 void ChordInputOffForProgram(bool off);
-// The six keys of the user-defined key set (set 9), chord keys A to F.
-void SetUserKeys(const int32_t vk[6]);
 // Lets go of a mouse button that G or H holds down.
 void ReleaseHookButtons();
 void UnInstallHook();

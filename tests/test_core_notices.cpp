@@ -131,6 +131,47 @@ TEST_F(QuickwordNoticeTest, QuickwordIsToldBeforeItsWordGoesOut) {
   EXPECT_EQ(gHeard[0], "quickword " + std::to_string(sc1 + sc2) + " @0");
 }
 
+// A window that takes rolled pairs (the Quickword editor) is asked before
+// the word goes out: when it takes the pair nothing is typed; a two-chord
+// command is never offered.
+TEST_F(QuickwordNoticeTest, ARolledPairTakenAboveTypesNothing) {
+  CoreNotices n = gNotices;
+  static bool take;
+  n.pairRolled = [](int32_t slot) {
+    Hear("pair " + std::to_string(slot));
+    return take;
+  };
+  InstallNotices(n);
+  take = true;
+  Pair(46, 12);  // Backspace rolled into l
+  EXPECT_EQ(Text(), "");
+  EXPECT_EQ(gHeard, (std::vector<std::string>{"pair 340 @0"}));
+  take = false;
+  Pair(46, 12);
+  EXPECT_EQ(Text(), "ll\u00e4 ");
+  EXPECT_EQ(gHeard, (std::vector<std::string>{"pair 340 @0", "pair 340 @0", "quickword 340 @0"}));
+}
+
+// While the hook hands the keys on, every key event of the user's is told
+// and goes no further; then the keys are chord keys again.
+TEST_F(NoticeTest, KeysHandedOnAreToldAndSwallowed) {
+  CoreNotices n = gNotices;
+  n.keyHandedOn = [](uint32_t vk, bool down) {
+    Hear("key " + std::to_string(vk) + (down ? " down" : " up"));
+  };
+  InstallNotices(n);
+  InstallHook();
+  SimClearLog();
+  HookHandsKeysOn(true);
+  SimUserKey(kWmKeyDown, 'F');
+  SimUserKey(kWmKeyUp, 'F');
+  Ticks(5);
+  EXPECT_EQ(gHeard, (std::vector<std::string>{"key 70 down @0", "key 70 up @0"}));
+  EXPECT_EQ(LogLines("pass").size(), 0u);
+  HookHandsKeysOn(false);
+  EXPECT_EQ(HookDetour, 0);
+}
+
 // The chord source as the user must see it: a port open, none that could
 // be opened, the port gone, the PC keys back. Each change is told after it.
 TEST_F(NoticeTest, ChordSourceChangesTellTheChangedState) {
