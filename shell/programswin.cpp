@@ -51,7 +51,9 @@ void Watch() {
 }
 
 void Apply() {
-  const int32_t rule = ProgramRuleOf(focused);
+  // The rule is for the PC keys: while they are not read (a serial port
+  // is the chord source) it switches nothing.
+  const int32_t rule = MouseHook ? ProgramRuleOf(focused) : -1;
   if (rule == offBy && (rule < 0 || std::strcmp(offName, ProgramRules[rule]) == 0)) return;
   // The rule is in place before chord input changes: the icon's tooltip,
   // told of the change, names the program.

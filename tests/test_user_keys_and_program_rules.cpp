@@ -196,3 +196,15 @@ TEST_F(ProgramsOff, LeavingTheProgramPutsChordInputBackAsItWas) {
   EXPECT_EQ(VexaON, 0);
   EXPECT_EQ(SimStatus(1), "  Press Esc key! ");
 }
+
+// With the infrared keyboard as the chord source the PC keys are not read,
+// and the rule switches nothing.
+TEST_F(ProgramsOff, TheRuleIsForThePcKeysOnly) {
+  WriteFile(kOptionsFileName, "chords-off-1=notepad.exe\r\n");
+  ASSERT_EQ(ShellCreate(), 0);
+  SwitchInputSource("COM1");
+  ASSERT_EQ(MouseHook, 0);
+  SimSetFocusedProgram("notepad.exe");
+  EXPECT_EQ(VexaON, 1);
+  EXPECT_EQ(ChordsOffProgram(), nullptr);
+}
