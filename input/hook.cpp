@@ -1,5 +1,6 @@
 // The keyboard hook: six PC keys as chord keys, the key sets, the off
-// switch, HQ mode and the G/H mouse buttons.
+// switch, HQ mode, the switch key (input/switchkey.cpp) and the G/H mouse
+// buttons.
 //
 // Every key event of the system passes through LowLevelKeyboardProc. The
 // chord keys of the selected key set are swallowed and reported to chord
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "input/switchkey.h"
 #include "output/output.h"
 #include "platform/platform.h"
 
@@ -27,6 +29,7 @@ uint8_t MouseHook;
 uint8_t HookFailed;
 uint8_t EscResumedChords;
 uint8_t HookDetour;
+uint8_t GhLetters;
 
 namespace {
 
@@ -117,7 +120,7 @@ int32_t LetterKeys(int32_t set, uint32_t vk, uint32_t message) {
   if (!VexaON) return 0;
   const uint8_t role = RoleOf(set, vk);
   if (IsChordKey(role)) return ChordKeyEvent(role - 1, message);
-  if (vk == 'G' || vk == 'H') {
+  if ((vk == 'G' || vk == 'H') && !GhLetters) {
     if (QwertyMode) return 0;
     return MouseButtonKey(vk, message);
   }
@@ -174,6 +177,11 @@ int32_t DetourDecide(uint32_t message, uint32_t vk) {
 // What the hook does with an event of the user's (or of the typing
 // demonstration): 1 swallows it, 0 lets it go on.
 int32_t HookDecide(uint32_t message, uint32_t vk) {
+  // The switch key, in every key set and mode, HQ mode too; not while a
+  // window takes the keys or the focused program has chord input off
+  // (there Esc does not switch chord input on either).
+  const int32_t switched = SwitchKeyEvent(message, vk, HookDetour == 0);
+  if (switched >= 0) return switched;
   // A window above takes every key, or the focused program has chord input
   // off: one test of one byte on every event, nothing more.
   if (HookDetour) return DetourDecide(message, vk);
@@ -255,6 +263,17 @@ void DropHeldKeys() {
   // now passes to the application and never reaches the click code.
   ReleaseHookButtons();
   OutputEnd();
+}
+
+void SetGhLetters(bool letters) {
+  // A button held by G or H now: its key's release would never reach the
+  // click code.
+  if (letters) {
+    OutputBegin();
+    ReleaseHookButtons();
+    OutputEnd();
+  }
+  GhLetters = letters ? 1 : 0;
 }
 
 void ReleaseHookButtons() {
@@ -351,4 +370,6 @@ void ResetHookState() {
   EscResumedChords = 0;
   HookDetour = 0;
   programWasOn = false;
+  GhLetters = 0;
+  ResetSwitchKeyState();
 }

@@ -51,6 +51,11 @@ extern uint8_t HookFailed;  // the hook could not be installed; no further try
 // The user's last press of Esc switched chord input back on (it was off):
 // a window that closes on Esc leaves that one to the chords.
 extern uint8_t EscResumedChords;
+// G and H of key set 1 are ordinary keys (they work the off switch like
+// every other key) instead of the left and right mouse buttons. Written
+// only by SetGhLetters, which lets go of a button G or H holds.
+extern uint8_t GhLetters;
+void SetGhLetters(bool letters);
 
 // The extra information of every key and pointer event the program injects:
 // the hook lets such events go on untouched, so the program never reads its

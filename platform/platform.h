@@ -64,6 +64,9 @@ void PlatSendInput(const PlatInputEvent* events, size_t n);
 // The thread's 256-byte keyboard state; the low bit of an entry is the
 // toggle state of that key (GetKeyboardState).
 void PlatGetKeyboardState(uint8_t state[256]);
+// Whether the system has key `vk` down now (GetAsyncKeyState): from inside
+// the keyboard hook, as it was before the event the hook is deciding on.
+bool PlatKeyHeld(uint8_t vk);
 
 // ---------------------------------------------------------------- hook
 // Installs the system-wide low-level keyboard hook whose events go to
@@ -209,8 +212,10 @@ void PlatHideMainWindow();
 void PlatRestoreMainWindow();
 // Whether the main window is on the screen now: shown and not minimised.
 bool PlatMainWindowOnScreen();
-// The menu bar's item `id` gets or loses its check mark.
+// The menu bar's item `id` gets or loses its check mark, or takes the text
+// `text` (an & before the access key, a tab before a key to press).
 void PlatCheckMenuItem(int32_t id, bool checked);
+void PlatSetMenuItemText(int32_t id, const char* text);
 
 // The notification-area icon: a picture of the state the user must see
 // before typing, with the tooltip `tip` (Windows Western code page). Add is

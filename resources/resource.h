@@ -34,7 +34,7 @@
 #define IDM_EXIT 1000
 #define IDM_MINIMISE_TO_ICON 1001  // option: minimising hides the window to the icon
 #define IDM_SHOW_WINDOW 1002       // the icon's menu only
-#define IDM_CHORD_INPUT 1003       // the icon's menu only
+#define IDM_CHORD_INPUT 1003       // chord input on or off: the Keyboard menu and the icon's
 #define IDM_START_HIDDEN 1004      // option: every start hidden to the icon
 #define IDM_SWITCH_SOUND 1005      // option: a sound when chord input goes off and on
 #define IDM_DRIVER 1010
@@ -69,6 +69,7 @@
 #define IDM_FINNISH 1053
 #define IDM_SWEDISH 1054
 #define IDM_GERMAN 1055
+#define IDM_GH_LETTERS 1058  // option: G and H of key set 1 type g and h
 #define IDM_HELP 1060
 #define IDM_ABOUT 1061
 #define IDM_LOOKUP 1062      // the lookup window of the chords

@@ -127,6 +127,7 @@ void RunCommand(int32_t id) {
   if (PictureCommand(id)) return;
   if (LearnWindowCommand(id)) return;
   if (OwnWindowCommand(id)) return;
+  if (KeyOptionCommand(id)) return;
   for (const ViewCommand& v : kViews) {
     if (v.id == id) {
       View(v);

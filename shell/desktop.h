@@ -70,6 +70,18 @@ constexpr size_t kTrayMenuMax = 32;
 // The icon's menu for the state now; returns the number of entries.
 size_t TrayMenuEntries(PlatMenuEntry* out, size_t cap);
 
+// ------------------------------------------- the keyboard's options
+// Reads G and H as letters and the switch key from the options file (the
+// file must have been read), and shows the switch key in the Keyboard
+// menu, beside "Chord input off and on".
+void KeyOptionsStart();
+void SwitchKeyOptionStart();
+// Keyboard > G and H type g and h (saved in the options file); false for
+// any other command.
+bool KeyOptionCommand(int32_t id);
+// "&Chord input on" with the switch key after a tab, as the menus show it.
+const char* ChordInputItemText();
+
 // ------------------------------------------------------- a quiet start
 extern uint8_t StartHiddenOption;  // the option: every start hidden to the icon
 // Whether a command line holds the switch of a quiet start: --hidden (also

@@ -29,6 +29,7 @@ const int32_t kCheckableItems[] = {
     IDM_FOLLOW_LAYOUT, IDM_ENGLISH,        IDM_FINNISH,
     IDM_SWEDISH,       IDM_GERMAN,         IDM_HINTS,
     IDM_SWITCH_SOUND,  IDM_CHART_KEYS,     IDM_START_HIDDEN,
+    IDM_GH_LETTERS,
 };
 const size_t kCheckableItemCount = sizeof kCheckableItems / sizeof kCheckableItems[0];
 
@@ -101,6 +102,7 @@ bool MenuItemChecked(int32_t id) {
   if (id == 0) return false;
   if (id == IDM_MINIMISE_TO_ICON) return MinimiseToIcon != 0;
   if (id == IDM_SWITCH_SOUND) return SwitchSoundOn != 0;
+  if (id == IDM_GH_LETTERS) return GhLetters != 0;
   if (id == IDM_START_HIDDEN) return StartHiddenOption != 0;
   if (id == IDM_HINTS) return LearnHintsOn != 0;
   if (id == IDM_CHART_KEYS) return ChartKeysOn != 0;

@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "input/switchkey.h"
 #include "learn/options.h"
 #include "output/output.h"
 #include "platform/platform.h"
@@ -183,9 +184,17 @@ int32_t gReadParams() {
     // there but cannot be updated leaves the built-in values, as always.
     firstStartNote[0] = '\0';
     if (state == PlatFileState::kNoFile) gSystemParams();
-    char text[sizeof firstStartNote + 64];
-    std::snprintf(text, sizeof text, "File vexaw.ini for parameters will be created at exit.%s",
-                  firstStartNote);
+    // What a new user meets first too: G and H as mouse buttons, and the
+    // key that switches chord input.
+    char key[32];
+    FormatSwitchKey(SwitchKeyVk, SwitchKeyMods, true, key, sizeof key);
+    char text[sizeof firstStartNote + 512];
+    std::snprintf(text, sizeof text,
+                  "File vexaw.ini for parameters will be created at exit.%s\n\nWhile chord input "
+                  "is on, G and H are the left and right mouse buttons in key set 1 (S D F / J K "
+                  "L). To type g and h with them, choose Keyboard > G and H type g and h.%s%s%s",
+                  firstStartNote, key[0] ? "\n\n" : "", key,
+                  key[0] ? " switches chord input off and on, from any program." : "");
     PlatMessageBox(text, "Running this program first time...", kBoxIconInfo);
     return 1;
   }

@@ -136,8 +136,8 @@ size_t TrayMenuEntries(PlatMenuEntry* out, size_t cap) {
   };
   add(kMenuItem, kCmdShowWindow, "&Show window", false, false, true);
   add(kMenuSeparator, 0, nullptr, false, false, false);
-  add(kMenuItem, kCmdChordInput, "&Chord input on", PcKeysRead() && ChordInputOn(), !PcKeysRead(),
-      false);
+  add(kMenuItem, kCmdChordInput, ChordInputItemText(), PcKeysRead() && ChordInputOn(),
+      !PcKeysRead(), false);
   add(kMenuSubmenu, 0, "&Input", false, false, false);
   for (const InputChoice& c : kInputChoices) {
     if (c.id == 0)
@@ -157,6 +157,7 @@ void DesktopStart() {
   MinimiseToIcon = OptionInt(kMinimiseKey, 0) != 0 ? 1 : 0;
   SwitchSoundStart();
   QuietStartOption();
+  KeyOptionsStart();
   AddIcon();
 }
 

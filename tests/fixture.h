@@ -28,6 +28,18 @@
 
 // A fresh simulated system, and every subsystem of the program in its start
 // state.
+// The log line of the first-start box (no settings file), with the note
+// on the language it may have (as it is logged, "\\n" for a line end).
+inline std::string FirstStartBoxLine(const std::string& note = "") {
+  return "box \"Running this program first time...\" \"File vexaw.ini for parameters will be "
+         "created at exit." +
+         note +
+         "\\n\\nWhile chord input is on, G and H are the left and right mouse buttons in key set "
+         "1 (S D F / J K L). To type g and h with them, choose Keyboard > G and H type g and "
+         "h.\\n\\nCtrl+Alt+Space switches chord input off and on, from any program.\"";
+}
+inline const std::string kFirstStartBoxLine = FirstStartBoxLine();
+
 inline void ResetProgram() {
   SimReset();
   ResetAllState();

@@ -79,9 +79,7 @@ TEST_F(FileFaults, DirectoriesInPlaceOfBothFilesAreLeftAlone) {
   WriteFile("vexaw.ini/keep", "mine");
   WriteFile("vexa-shortcuts.dat/keep", "mine too");
   ASSERT_EQ(ShellCreate(), 0);
-  EXPECT_TRUE(
-      LogHas("box \"Running this program first time...\" \"File vexaw.ini for parameters "
-             "will be created at exit.\""));
+  EXPECT_TRUE(LogHas(kFirstStartBoxLine));
   ChordA();
   EXPECT_EQ(Text(), "a");
   EXPECT_EQ(gSaveParams(), 1);

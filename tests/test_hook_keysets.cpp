@@ -127,6 +127,45 @@ TEST_F(HookSet1, OffSwitchLetsGoOfAButtonHeldByG) {
   EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0002 0 0 0"}));
 }
 
+// With the option G and H are ordinary keys: the first switches chord
+// input off like every other key and both type their letters; in the
+// other key sets and in the QWERTY mode they are what they always were.
+TEST_F(HookSet1, GAndHAsLettersWorkTheOffSwitchAndTypeTheirLetters) {
+  SetGhLetters(true);
+  Tap('H');
+  EXPECT_EQ(VexaON, 0);
+  EXPECT_EQ(SimStatus(0), "   VEXA is OFF   ");
+  Tap('E');
+  Tap('G');
+  EXPECT_TRUE(LogLines("mouse").empty());
+  EXPECT_EQ(SimTypedText(kLayout), "heg");
+  // Esc: chord input on, and the chord keys type chords again
+  Tap(27);
+  Down('G');
+  EXPECT_EQ(VexaON, 0);
+  EXPECT_TRUE(LogLines("mouse").empty());
+}
+
+// Turning the option on while G holds the left button lets go of it: the
+// key's release would go past the click code from then on.
+TEST_F(HookSet1, GAndHBecomingLettersLetGoOfAButtonTheyHold) {
+  Down('G');
+  ASSERT_EQ(mLdown, 1);
+  SetGhLetters(true);
+  EXPECT_EQ(mLdown, 0);
+  EXPECT_EQ(LogLines("mouse"),
+            (std::vector<std::string>{"mouse 0x0002 0 0 0", "mouse 0x0004 0 0 0"}));
+  Up('G');  // works the off switch now, and goes on
+  EXPECT_EQ(LogLines("mouse").size(), 2u);
+  // and back: G is the left button again
+  Tap(27);
+  SetGhLetters(false);
+  SimClearLog();
+  Down('G');
+  EXPECT_EQ(LogLines("mouse"), (std::vector<std::string>{"mouse 0x0002 0 0 0"}));
+  EXPECT_EQ(VexaON, 1);
+}
+
 TEST_F(HookSet1, NoKeyMarker153PassesWithoutSwitchingOff) {
   Tap(153);
   EXPECT_EQ(VexaON, 1);

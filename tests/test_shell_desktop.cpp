@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "input/switchkey.h"
 #include "output/output.h"
 #include "shell/desktop.h"
 #include "shell_fixture.h"
@@ -345,6 +346,67 @@ TEST_F(ShellTest, StartHiddenOptionIsSavedAndCheckedInTheFileMenu) {
   EXPECT_EQ(SimWindow(), SimWindowState::Shown);
   ShellCommand(kCmdStartHidden);
   EXPECT_NE(ReadFile("vexaw-options.ini").find("start-hidden=0\r\n"), std::string::npos);
+}
+
+// The switch key as the options file gives it, and the menus that show it:
+// a key the switch key may not be, or a text that names none, leaves the
+// built-in one; "off" leaves none.
+TEST_F(ShellTest, SwitchKeyIsReadLenientlyFromTheOptionsFileAndShownInTheMenus) {
+  struct Case {
+    const char* options;
+    uint8_t vk, mods;
+    const char* shown;  // after the tab of the menu items
+  };
+  const Case cases[] = {
+      {"", kVkSpace, kModCtrl | kModAlt, "Ctrl+Alt+Space"},
+      {"switch-key=ctrl+shift+f12\r\n", kVkF1 + 11, kModCtrl | kModShift, "Ctrl+Shift+F12"},
+      {"Switch-Key = ScrollLock\n", kVkScroll, 0, "ScrollLock"},
+      {"switch-key=off\n", 0, 0, nullptr},
+      {"switch-key=\n", 0, 0, nullptr},
+      {"switch-key=esc\n", kVkSpace, kModCtrl | kModAlt, "Ctrl+Alt+Space"},
+      {"switch-key=f\n", kVkSpace, kModCtrl | kModAlt, "Ctrl+Alt+Space"},
+      {"switch-key=hyper+q\n", kVkSpace, kModCtrl | kModAlt, "Ctrl+Alt+Space"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    ResetProgram();
+    WriteFile("vexaw-options.ini", c.options);
+    ASSERT_EQ(ShellCreate(), 0);
+    EXPECT_EQ(SwitchKeyVk, c.vk);
+    EXPECT_EQ(SwitchKeyMods, c.mods);
+    const std::string key = c.shown ? std::string("\t") + c.shown : std::string();
+    EXPECT_EQ(SimMenuItemText(IDM_CHORD_INPUT), "Chord input &off and on" + key);
+    ShellTrayMenu();
+    const auto menu = SimTrayMenu();
+    EXPECT_NE(std::find(menu.begin(), menu.end(),
+                        "item 1003 \"&Chord input on" + std::string(c.shown ? "\\x09" : "") +
+                            (c.shown ? c.shown : "") + "\" checked"),
+              menu.end());
+  }
+}
+
+// Keyboard > G and H type g and h: saved in the options file, read back at
+// the next start, checked in the menu.
+TEST_F(ShellTest, GAndHLettersOptionIsSavedReadBackAndChecked) {
+  ASSERT_EQ(ShellCreate(), 0);
+  EXPECT_EQ(GhLetters, 0);
+  ShellCommand(IDM_GH_LETTERS);
+  EXPECT_EQ(GhLetters, 1);
+  EXPECT_NE(ReadFile("vexaw-options.ini").find("gh-letters=1\r\n"), std::string::npos);
+  auto checked = SimCheckedItems();
+  EXPECT_EQ(std::count(checked.begin(), checked.end(), IDM_GH_LETTERS), 1);
+  ShellOnClose();
+  for (const char* text : {"gh-letters=1\r\n", "GH-Letters = 2\n", "gh-letters=no\n", ""}) {
+    SCOPED_TRACE(text);
+    const bool on = std::string(text).find("=1") != std::string::npos ||
+                    std::string(text).find("= 2") != std::string::npos;
+    ResetProgram();
+    WriteFile("vexaw-options.ini", text);
+    ASSERT_EQ(ShellCreate(), 0);
+    EXPECT_EQ(GhLetters != 0, on);
+    checked = SimCheckedItems();
+    EXPECT_EQ(std::count(checked.begin(), checked.end(), IDM_GH_LETTERS), on ? 1 : 0);
+  }
 }
 
 }  // namespace

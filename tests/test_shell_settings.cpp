@@ -52,9 +52,7 @@ constexpr const char* kBuiltIn = "COM1 2 1 2 1 100 100 1 0 0 84 71 66 79 75 77 0
 TEST_F(ShellTest, MissingFileKeepsBuiltInValuesAndSaysSoOnce) {
   ASSERT_EQ(gReadParams(), 1);
   EXPECT_EQ(Settings(), kBuiltIn);
-  EXPECT_EQ(LogLines({"box", "serial", "status"}),
-            std::vector<std::string>{"box \"Running this program first time...\" \"File vexaw.ini "
-                                     "for parameters will be created at exit.\""});
+  EXPECT_EQ(LogLines({"box", "serial", "status"}), std::vector<std::string>{kFirstStartBoxLine});
   EXPECT_EQ(AutoRptDelay, 70);
 }
 
@@ -96,10 +94,7 @@ TEST_F(ShellTest, FirstStartFitsTheSystemsLayoutAndLanguage) {
                         " Quickwords are placeholders so far, so the language is English. Put "
                         "words of your own language on pairs with Tools > Quickword editor."
                   : "";
-    EXPECT_TRUE(
-        LogHas("box \"Running this program first time...\" \"File vexaw.ini for "
-               "parameters will be created at exit." +
-               note + "\""));
+    EXPECT_TRUE(LogHas(FirstStartBoxLine(note)));
     ShellShutdown();
     std::vector<std::string> saved;
     std::istringstream in(ReadFile("vexaw.ini"));
@@ -133,9 +128,7 @@ TEST_F(ShellTest, AFirstStartKeepsALanguageTheUserFileGivesWords) {
   SimSetStartLayout(SimLayout::DE);
   ASSERT_EQ(ShellCreate(), 0);
   EXPECT_EQ(SimStatus(1), " Lang: German");
-  EXPECT_TRUE(
-      LogHas("box \"Running this program first time...\" \"File vexaw.ini for parameters will "
-             "be created at exit.\""));
+  EXPECT_TRUE(LogHas(kFirstStartBoxLine));
 }
 
 // A settings file that is there keeps its meaning on any system, and the

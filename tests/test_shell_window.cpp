@@ -20,9 +20,7 @@ TEST_F(ShellTest, StartWithoutSettingsFileRunsEveryStepInOrder) {
       "status 2 \"Input: QWERTY Full mode\"",
       "toolbar",
       "timer 10",
-      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, split in two
-      "box \"Running this program first time...\" \"File vexaw.ini for parameters will be created "
-      "at exit.\"",
+      kFirstStartBoxLine,
       "status 1 \" Lang: Finnish\"",
       "status 0 \" PC kbd: FIN/SWE\"",
       "priority high",

@@ -299,7 +299,10 @@ const InlineCase kInlineCases[] = {
      "expect-log status 0 \"PC Kbd: FIN/SWE\"\nexpect-log status 1 \"Lang: English\"\n"
      "expect-log status 2 \"Input: QWERTY Full mode\"\nexpect-log toolbar\nexpect-log timer 20\n"
      "expect-log box \"Running this program first time...\" \"File vexaw.ini for parameters will "
-     "be created at exit.\"\n"
+     "be created at exit.\\n\\nWhile chord input is on, G and H are the left and right mouse "
+     "buttons in key set 1 "
+     "(S D F / J K L). To type g and h with them, choose Keyboard > G and H type g and h."
+     "\\n\\nCtrl+Alt+Space switches chord input off and on, from any program.\"\n"
      "expect-log status 1 \" Lang: Finnish\"\nexpect-log status 0 \" PC kbd: FIN/SWE\"\n"
      "expect-log priority high\nexpect-log hook on\n",
      1,
@@ -307,7 +310,10 @@ const InlineCase kInlineCases[] = {
      "  ...\n  status 1 \"Lang: English\"\n  status 2 \"Input: QWERTY Full mode\"\n  toolbar\n"
      "- timer 20\n+ timer 10\n"
      "  box \"Running this program first time...\" \"File vexaw.ini for parameters will be created "
-     "at exit.\"\n"
+     "at exit.\\n\\nWhile chord input is on, G and H are the left and right mouse buttons in key "
+     "set 1 "
+     "(S D F / J K L). To type g and h with them, choose Keyboard > G and H type g and h."
+     "\\n\\nCtrl+Alt+Space switches chord input off and on, from any program.\"\n"
      "  status 1 \" Lang: Finnish\"\n  status 0 \" PC kbd: FIN/SWE\"\n  ...\n"},
     {"ARunAtTheEndIsChecked",
      "clearlog\npress A\ntick 20\nrelease A\ntick 2\nexpect-log keybd 0x41 0x00 0\n", 1,

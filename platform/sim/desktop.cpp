@@ -7,6 +7,7 @@
 // --log).
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ bool trayShown = false;
 char trayTip[256];  // as the program gave it (Windows Western code page)
 std::vector<std::string> trayMenu;
 int32_t trayPicture = kTrayChordsOn;
+std::map<int32_t, std::string> menuTexts;  // items that took a text of the program's
 int32_t smallPlace = 0;
 bool largeShown = false;
 size_t largeBoxes = 0;
@@ -51,6 +53,7 @@ void SimResetDesktop() {
   trayTip[0] = 0;
   trayMenu.clear();
   trayPicture = kTrayChordsOn;
+  menuTexts.clear();
   smallPlace = 0;
   largeShown = false;
   largeBoxes = 0;
@@ -120,6 +123,17 @@ bool PlatMainWindowOnScreen() { return window == SimWindowState::Shown; }
 void PlatCheckMenuItem(int32_t id, bool on) {
   if (id >= 0 && id < 0x10000) checked[id] = on;
   if (SimRecordingDesktop()) SimRecord("check " + std::to_string(id) + (on ? " on" : " off"));
+}
+
+void PlatSetMenuItemText(int32_t id, const char* text) {
+  menuTexts[id] = text ? text : "";
+  if (SimRecordingDesktop())
+    SimRecord("menu " + std::to_string(id) + " " + SimQuote(SimUtf8(text).c_str()));
+}
+
+std::string SimMenuItemText(int32_t id) {
+  const auto it = menuTexts.find(id);
+  return it == menuTexts.end() ? std::string() : SimUtf8(it->second.c_str());
 }
 
 bool PlatTrayAdd(const char* tip, int32_t picture) {

@@ -214,3 +214,5 @@ void PlatGetKeyboardState(uint8_t state[256]) {
   ++simCounts.keyboardStateReads;
   std::memcpy(state, S().keys, 256);
 }
+
+bool PlatKeyHeld(uint8_t vk) { return SimKeyHeld(vk); }

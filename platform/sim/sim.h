@@ -187,6 +187,9 @@ enum class SimWindowState { Shown, Minimised, Hidden };
 SimWindowState SimWindow();
 // The menu bar's items that carry a check mark now, in increasing order.
 std::vector<int32_t> SimCheckedItems();
+// The text the program gave menu bar item `id` (UTF-8; "" when it gave
+// none: the item keeps its text of the resources).
+std::string SimMenuItemText(int32_t id);
 // The notification-area icon: whether it is there, its tooltip (UTF-8), and
 // the entries of its menu as last shown, one line each as the log gives them.
 bool SimTrayShown();

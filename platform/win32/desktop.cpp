@@ -102,6 +102,20 @@ void PlatCheckMenuItem(int32_t id, bool checked) {
                 static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED)));
 }
 
+void PlatSetMenuItemText(int32_t id, const char* text) {
+  HMENU bar = hWndMain ? GetMenu(hWndMain) : nullptr;
+  if (!bar || !text) return;
+  wchar_t wide[128];
+  Win32Wide(text, wide, 128);
+  // the text only: the item keeps its check mark and state
+  MENUITEMINFOW info = {};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_STRING;
+  info.dwTypeData = wide;
+  SetMenuItemInfoW(bar, static_cast<UINT>(id), FALSE, &info);
+  DrawMenuBar(hWndMain);
+}
+
 bool PlatTrayAdd(const char* tip, int32_t picture) {
   if (!hWndMain) return false;
   NOTIFYICONDATAW d = IconData(NIF_MESSAGE | NIF_ICON | NIF_TIP);

@@ -39,3 +39,5 @@ void PlatSendInput(const PlatInputEvent* events, size_t n) {
 void PlatGetKeyboardState(uint8_t state[256]) {
   if (!GetKeyboardState(state)) std::memset(state, 0, 256);
 }
+
+bool PlatKeyHeld(uint8_t vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }

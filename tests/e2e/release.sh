@@ -66,7 +66,7 @@ start_vexaw() {
   if [ "${3:-}" = first ]; then
     local box
     box=$(probe box "$FIRST_RUN" 15) || { fail "no \"$FIRST_RUN\" box at the first start"; return 1; }
-    expect "first-start box" "$box" "File vexaw.ini for parameters will be created at exit."
+    expect "first-start box" "$box" "File vexaw.ini for parameters will be created at exit.\\n\\nWhile chord input is on, G and H are the left and right mouse buttons in key set 1 (S D F / J K L). To type g and h with them, choose Keyboard > G and H type g and h.\\n\\nCtrl+Alt+Space switches chord input off and on, from any program."
     probe dismiss "$FIRST_RUN"
   fi
   probe wait 20 || { fail "vexaw did not open its window: $(probe boxes)"; return 1; }

@@ -216,7 +216,7 @@ case_settings() {
   e2e_spawn "$d" LC_ALL=fi_FI.UTF-8
   local box
   box=$(probe box "Running this program first time..." 5) || { fail "no first-run box"; return; }
-  expect "first-run box" "$box" "File vexaw.ini for parameters will be created at exit."
+  expect "first-run box" "$box" "File vexaw.ini for parameters will be created at exit.\\n\\nWhile chord input is on, G and H are the left and right mouse buttons in key set 1 (S D F / J K L). To type g and h with them, choose Keyboard > G and H type g and h.\\n\\nCtrl+Alt+Space switches chord input off and on, from any program."
   probe dismiss "Running this program first time..."
   probe wait 20 || { fail "no window after the first-run box"; return; }
   expect_status 0 " PC kbd: FIN/SWE"
@@ -478,6 +478,8 @@ tray_picture() {
   w=$(xdotool search --name "^Wine System Tray\$" 2>/dev/null | head -1)
   [ -n "$w" ] || { echo unknown; return; }
   read -r x y < <(tray_icon_point) || { echo unknown; return; }
+  # above another program's window that may lie over it (no focus change)
+  xdotool windowraise "$w" 2>/dev/null
   import -display "$DISPLAY" -window root png:- 2>/dev/null |
     convert - -crop "10x10+$((x - 5))+$((y - 5))" +repage -scale '1x1!' -depth 8 txt:- 2>/dev/null |
     sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -1 |
@@ -635,6 +637,81 @@ case_userguide() {
   for i in $(seq 50); do [ -s "$p/shown" ] && break; sleep 0.1; done
   expect "what the browser was given" "$(cat "$p/shown" 2>/dev/null)" "file://$p/user-guide.html"
   expect "message boxes" "$(probe boxes)" ""
+}
+
+# Plain words typed on the ordinary keys after chords, into notepad: the
+# first letter switches chord input off and every key then types its own
+# letter, as the user guide says ("quick stop fish" once came out as
+# "quick ctop aish"). After chords alone, after the Enter chord with words
+# typed fast (keys overlapping), and with the hint line on screen; the icon
+# shows chord input off each time.
+case_plainwords() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
+  e2e_play h e l l o " "
+  xdotool type --delay 60 "quick stop fish"
+  expect "notepad after chords" "$(probe_until 5 "hello quick stop fish" apptext "$NOTEPAD_TITLE")" \
+    "hello quick stop fish"
+  expect "picture after the words" "$(tray_picture_until 3 off)" off
+  xdotool key Escape
+  e2e_play " " o k ENTER
+  xdotool type --delay 12 "quick stop fish"
+  expect "notepad after Enter" "$(probe_until 5 "hello quick stop fish ok\\r\\nquick stop fish" apptext "$NOTEPAD_TITLE")" \
+    "hello quick stop fish ok\\r\\nquick stop fish"
+  probe command 1064
+  xdotool windowfocus --sync "$NOTEPAD_XWIN" 2>/dev/null
+  xdotool key Escape
+  e2e_play " " t h e n " "
+  xdotool type --delay 60 "quick stop fish"
+  expect "notepad with the hint line" \
+    "$(probe_until 5 "hello quick stop fish ok\\r\\nquick stop fish then quick stop fish" apptext "$NOTEPAD_TITLE")" \
+    "hello quick stop fish ok\\r\\nquick stop fish then quick stop fish"
+  expect "picture at the end" "$(tray_picture_until 3 off)" off
+}
+
+# G and H of key set 1 in notepad, with chord input on: at first the mouse
+# buttons (H opens notepad's context menu, and "hello" loses its h); with
+# Keyboard > G and H type g and h they are letters, and "hello" arrives.
+case_ghletters() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
+  xdotool mousemove 400 300
+  xdotool key --delay 80 h
+  probe popup 3 >/dev/null || fail "H did not click the right button (no context menu)"
+  xdotool key Escape
+  sleep 0.3
+  probe command 1058
+  xdotool windowfocus --sync "$NOTEPAD_XWIN" 2>/dev/null
+  xdotool key Escape
+  xdotool type --delay 60 "hello"
+  expect "notepad" "$(probe_until 5 "hello" apptext "$NOTEPAD_TITLE")" "hello"
+  expect "options file" "$(tr -d '\r' <"$d/vexaw-options.ini" | grep '^gh-letters=')" "gh-letters=1"
+}
+
+# The switch key, Ctrl+Alt+Space, from notepad: chord input off (the icon
+# turns grey), plain words typed, on again (green), chords typed; Space
+# never arrives, nor anything of the combination.
+case_switchkey() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  e2e_start_notepad "$d" || { fail "notepad did not open"; return; }
+  e2e_play a b
+  expect "picture before" "$(tray_picture_until 3 on)" on
+  xdotool key ctrl+alt+space
+  expect "picture after the switch key" "$(tray_picture_until 3 off)" off
+  expect "tooltip after the switch key" "$(tip_until 3 "vexaw — QWERTY Full mode, chord input off")" \
+    "vexaw — QWERTY Full mode, chord input off"
+  xdotool type --delay 60 "fjsdkl"
+  xdotool key ctrl+alt+space
+  expect "picture after the second switch" "$(tray_picture_until 3 on)" on
+  e2e_play c d
+  expect "notepad" "$(probe_until 5 "abfjsdklcd" apptext "$NOTEPAD_TITLE")" "abfjsdklcd"
+  expect "vexaw's own edit box" "$(probe text)" ""
 }
 
 # ------------------------------------------------- following the layout
@@ -1234,7 +1311,7 @@ case_germanfirst() {
   e2e_spawn "$d" LC_ALL=de_DE.UTF-8
   box=$(probe box "Running this program first time..." 10) || { fail "no first-start box"; return; }
   expect "first-start box" "$box" \
-    'File vexaw.ini for parameters will be created at exit.\n\nThe German Quickwords are placeholders so far, so the language is English. Put words of your own language on pairs with Tools > Quickword editor.'
+    'File vexaw.ini for parameters will be created at exit.\n\nThe German Quickwords are placeholders so far, so the language is English. Put words of your own language on pairs with Tools > Quickword editor.\n\nWhile chord input is on, G and H are the left and right mouse buttons in key set 1 (S D F / J K L). To type g and h with them, choose Keyboard > G and H type g and h.\n\nCtrl+Alt+Space switches chord input off and on, from any program.'
   probe dismiss "Running this program first time..."
   probe wait 20 || { fail "no window after the box"; return; }
   expect_status 1 " Lang: English"
@@ -1245,7 +1322,7 @@ case_germanfirst() {
 
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
-  firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder
+  hiddenstart userguide plainwords ghletters switchkey firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder
   speedtest windowsize scaled wordeditor userkeys programsoff germanfirst)
 
 main() {

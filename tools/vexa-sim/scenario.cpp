@@ -413,8 +413,8 @@ const char* const kLogKinds[] = {
     "quit",      "serial",   "unicode", "lookup", "practice", "hint",   "sound",
     "speed",     "document", "words",   "keys",   "programs", "program"};
 // The desktop's kinds and the file services' kind: shown only when named.
-const char* const kDesktopKinds[] = {"check",    "tray",  "icon",   "desktop",
-                                     "instance", "chart", "layout", "place"};
+const char* const kDesktopKinds[] = {"check", "tray",   "icon",  "desktop", "instance",
+                                     "chart", "layout", "place", "menu"};
 constexpr const char* kFileKind = "file";
 
 bool IsDesktopKind(const std::string& kind) {
