@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "input/switchkey.h"
 #include "platform/vkeys.h"
 
 KeyCaptureState KeyCapture;
@@ -45,9 +46,33 @@ bool IsModifier(uint32_t vk) {
          (vk >= kVkLShift && vk <= kVkRMenu);
 }
 
+// A modifier key's bit in KeyCapture.modKeys (0 for any other key), and the
+// modifiers those keys make.
+uint8_t ModifierKeyBit(uint32_t vk) {
+  switch (vk) {
+    case kVkShift:
+    case kVkLShift: return 1;
+    case kVkRShift: return 2;
+    case kVkControl:
+    case kVkLControl: return 4;
+    case kVkRControl: return 8;
+    case kVkMenu:
+    case kVkLMenu: return 16;
+    case kVkRMenu: return 32;
+    case kVkLWin: return 64;
+    case kVkRWin: return 128;
+    default: return 0;
+  }
+}
+
+uint8_t ModsOf(uint8_t keys) {
+  return static_cast<uint8_t>(((keys & 3) ? kModShift : 0) | ((keys & 12) ? kModCtrl : 0) |
+                              ((keys & 48) ? kModAlt : 0) | ((keys & 192) ? kModWin : 0));
+}
+
 }  // namespace
 
-const char* ChordKeyRefusal(uint32_t vk, const uint32_t* taken, int32_t n) {
+const char* ChordKeyRefusal(uint32_t vk, uint8_t mods, const uint32_t* taken, int32_t n) {
   static char why[160];
   char name[32];
   KeyName(vk, name, sizeof name);
@@ -62,6 +87,15 @@ const char* ChordKeyRefusal(uint32_t vk, const uint32_t* taken, int32_t n) {
                   "%s is a modifier: it stays free for shortcuts such as Ctrl+C, so it cannot be "
                   "a chord key.",
                   name);
+    return why;
+  }
+  if (IsSwitchKey(vk, mods)) {
+    char key[32];
+    FormatSwitchKey(SwitchKeyVk, SwitchKeyMods, true, key, sizeof key);
+    std::snprintf(why, sizeof why,
+                  "%s is the switch key: it turns chord input off and on, so it cannot be a "
+                  "chord key.",
+                  key);
     return why;
   }
   for (int32_t i = 0; i < n; ++i)
@@ -101,6 +135,10 @@ const char* ChordKeyPlace(int32_t key) {
 void KeyCaptureStart() { ResetKeyCaptureState(); }
 
 int32_t KeyCaptureKey(uint32_t vk, bool down) {
+  if (const uint8_t bit = ModifierKeyBit(vk)) {
+    KeyCapture.modKeys =
+        static_cast<uint8_t>(down ? KeyCapture.modKeys | bit : KeyCapture.modKeys & ~bit);
+  }
   if (!down) {
     if (vk == KeyCapture.held) KeyCapture.held = 0;
     return -1;
@@ -108,7 +146,8 @@ int32_t KeyCaptureKey(uint32_t vk, bool down) {
   // The system repeats a key held down: one press is one key.
   if (vk == KeyCapture.held || KeyCapture.count >= kCaptureKeys) return -1;
   KeyCapture.held = vk;
-  const char* why = ChordKeyRefusal(vk, KeyCapture.vk, KeyCapture.count);
+  const char* why =
+      ChordKeyRefusal(vk, ModsOf(KeyCapture.modKeys), KeyCapture.vk, KeyCapture.count);
   if (why) {
     std::snprintf(KeyCapture.message, sizeof KeyCapture.message, "%s", why);
     return 0;

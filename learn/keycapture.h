@@ -10,12 +10,13 @@
 
 constexpr int32_t kCaptureKeys = 6;
 
-// Why a virtual key cannot be a chord key of the user's set, or nullptr when
-// it can. `taken` are the keys chosen so far (n of them). The one list of
-// refusals: a modifier (Shift, Ctrl, Alt, AltGr, the Windows keys), Esc
-// (it switches chord input back on), the program's no-key marker, a key
-// already chosen.
-const char* ChordKeyRefusal(uint32_t vk, const uint32_t* taken, int32_t n);
+// Why a virtual key, pressed with the modifiers `mods` held (kModShift ...
+// of input/switchkey.h), cannot be a chord key of the user's set, or
+// nullptr when it can. `taken` are the keys chosen so far (n of them). The
+// one list of refusals: a modifier (Shift, Ctrl, Alt, AltGr, the Windows
+// keys), Esc (it switches chord input back on), the switch key
+// (IsSwitchKey), the program's no-key marker, a key already chosen.
+const char* ChordKeyRefusal(uint32_t vk, uint8_t mods, const uint32_t* taken, int32_t n);
 // The name of a PC key for the user ("S", "Num 7", "Left", "Space", "; (OEM 0xBA)").
 // out needs 32 bytes.
 void KeyName(uint32_t vk, char* out, size_t cap);
@@ -26,6 +27,7 @@ struct KeyCaptureState {
   int32_t count;              // keys chosen, 0..6
   uint32_t vk[kCaptureKeys];  // chord keys A.. in order
   uint32_t held;              // the key down now (its repeats are not presses), 0 none
+  uint8_t modKeys;            // modifier keys down: left and right Shift, Ctrl, Alt, Windows
   char message[160];          // the last refusal, or "" after a key taken
 };
 extern KeyCaptureState KeyCapture;

@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "input/switchkey.h"
 #include "learn/keycapture.h"
 #include "platform/platform.h"
 #include "platform/program.h"
@@ -68,10 +69,13 @@ void Show() {
         kStyleHeading);
   else if (!active && !KeyCaptureDone())
     Line("Click into this window to go on pressing keys.", kStyleNote);
-  Line(
-      "Modifiers (Shift, Ctrl, Alt, AltGr, Windows), Esc and a key chosen already cannot be "
-      "chord keys. While this window is active the keys reach no program.",
-      kStyleNote);
+  char sw[32];
+  FormatSwitchKey(SwitchKeyVk, SwitchKeyMods, true, sw, sizeof sw);
+  std::snprintf(t, sizeof t,
+                "Modifiers (Shift, Ctrl, Alt, AltGr, Windows), Esc%s%s and a key chosen already "
+                "cannot be chord keys. While this window is active the keys reach no program.",
+                sw[0] ? ", the switch key " : "", sw);
+  Line(t, kStyleNote);
   char now[6][32];
   const int32_t keys[6] = {gVK_A, gVK_B, gVK_C, gVK_D, gVK_E, gVK_F};
   for (int32_t i = 0; i < 6; ++i) KeyName(static_cast<uint32_t>(keys[i]), now[i], sizeof now[i]);

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "input/switchkey.h"
 #include "platform/vkeys.h"
 #include "shell/ownwin.h"
 
@@ -16,8 +17,8 @@ namespace {
 using UserKeys = ShellTest;
 using ProgramsOff = ShellTest;
 
-std::string Refusal(uint32_t vk, std::vector<uint32_t> taken = {}) {
-  const char* why = ChordKeyRefusal(vk, taken.data(), static_cast<int32_t>(taken.size()));
+std::string Refusal(uint32_t vk, std::vector<uint32_t> taken = {}, uint8_t mods = 0) {
+  const char* why = ChordKeyRefusal(vk, mods, taken.data(), static_cast<int32_t>(taken.size()));
   return why ? why : "";
 }
 
@@ -68,6 +69,34 @@ TEST_F(UserKeys, ModifiersEscAndKeysChosenAlreadyAreRefusedWithTheReason) {
       {kVkNoKey, {}, "key 0x99 cannot be a chord key: the program cannot tell it apart."},
   };
   for (const Case& c : cases) EXPECT_EQ(Refusal(c.vk, c.taken), c.why ? c.why : "") << c.vk;
+  // The switch key: Space is a chord key, Ctrl+Alt+Space is not; a switch
+  // key of one key alone is refused alone.
+  const char* const kSwitch =
+      "Ctrl+Alt+Space is the switch key: it turns chord input off and on, so it cannot be a "
+      "chord key.";
+  EXPECT_EQ(Refusal(kVkSpace, {}, kModCtrl | kModAlt), kSwitch);
+  EXPECT_EQ(Refusal(kVkSpace, {}, kModCtrl), "");
+  SetSwitchKey(kVkF1 + 11, 0);  // F12
+  EXPECT_EQ(Refusal(kVkF1 + 11),
+            "F12 is the switch key: it turns chord input off and on, so it cannot be a chord key.");
+  SetSwitchKey(kDefaultSwitchVk, kDefaultSwitchMods);
+}
+
+// Pressed in the window: Ctrl and Alt held, then Space, is the switch key;
+// Space alone, once the modifiers are up, is taken.
+TEST_F(UserKeys, TheSwitchKeyPressedIsRefusedAndItsKeyAloneTaken) {
+  KeyCaptureStart();
+  EXPECT_EQ(KeyCaptureKey(kVkLControl, true), 0);
+  EXPECT_EQ(KeyCaptureKey(kVkLMenu, true), 0);
+  EXPECT_EQ(KeyCaptureKey(kVkSpace, true), 0);
+  EXPECT_STREQ(KeyCapture.message,
+               "Ctrl+Alt+Space is the switch key: it turns chord input off and on, so it cannot "
+               "be a chord key.");
+  KeyCaptureKey(kVkSpace, false);
+  KeyCaptureKey(kVkLMenu, false);
+  KeyCaptureKey(kVkLControl, false);
+  EXPECT_EQ(KeyCaptureKey(kVkSpace, true), 1);
+  EXPECT_EQ(KeyCapture.vk[0], kVkSpace);
 }
 
 TEST_F(UserKeys, SixPressesInTurnAndARepeatIsNoPress) {

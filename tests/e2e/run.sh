@@ -1241,7 +1241,8 @@ case_wordeditor() {
   expect "notepad text after a restart" "$(probe_until 5 "zebra " apptext "$NOTEPAD_TITLE")" "zebra "
 }
 
-# Tools > User keys by pressing them: Shift is refused as a modifier, Q W E
+# Tools > User keys by pressing them: Shift is refused as a modifier and
+# Ctrl+Alt+Space as the switch key, Q W E
 # I O P pressed through the X server become chord keys A to F; Save chooses
 # the user-defined key set (its box) and writes vexaw.ini's lines 24 to 29;
 # chords on the new keys type into vexaw's own box.
@@ -1253,6 +1254,10 @@ case_userkeys() {
   xdotool key --delay 150 shift
   expect_panel_line "$KEYS_TITLE" \
     "Left Shift is a modifier: it stays free for shortcuts such as Ctrl+C, so it cannot be a chord key." ||
+    return
+  xdotool key --delay 150 ctrl+alt+space
+  expect_panel_line "$KEYS_TITLE" \
+    "Ctrl+Alt+Space is the switch key: it turns chord input off and on, so it cannot be a chord key." ||
     return
   xdotool key --delay 150 q w e i o p
   expect_panel_line "$KEYS_TITLE" "All six chord keys are chosen. Save to type chords on them." || return
