@@ -2,6 +2,7 @@
 // chords (overlap split, fast hit) and the all-keys-up code.
 #include "engine/engine.h"
 
+#include "input/input.h"
 #include "output/notices.h"
 #include "tables/refs.h"
 #include "tables/tables.h"
@@ -136,6 +137,7 @@ void gSnapshot() { ChordValue0 = gChordNow(); }
 
 void gKeyPressStep(int32_t key) {
   if (key < 0 || key > 5) return;
+  NeedTicks();
   // A key already down adds nothing: the system's repeats of a held key must
   // not start a new Simple-mode chord after the chord was typed without it.
   if (*kDown[key] == 0) ChordValue |= 1 << key;
@@ -146,6 +148,7 @@ void gKeyPressStep(int32_t key) {
 
 void gKeyReleaseStep(int32_t key) {
   if (key < 0 || key > 5) return;
+  NeedTicks();
   *kDown[key] = 0;
   AnyUp = 1;
   AutoRpt = 0;
@@ -154,6 +157,7 @@ void gKeyReleaseStep(int32_t key) {
 }
 
 bool gKeyStateStep(int32_t keys, int32_t before) {
+  NeedTicks();
   for (int32_t k = 0; k < 6; ++k) *kDown[k] = static_cast<uint8_t>((keys >> k) & 1);
   ChordValue = keys & 0x3F;
   // The all-up report cancels a release that no tick has evaluated yet.

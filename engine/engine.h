@@ -23,6 +23,18 @@ void SetRepeatDelay(int32_t ticks);
 // that loses its keys calls it (DropHeldKeys, the serial port's loss).
 void DropChordKeys();
 
+// The tick timer runs only while something needs time. Window creation
+// starts it (StartTicks, with its period); NeedTicks starts it again when it
+// rests (a chord key, a key-state report, the demonstration, the hook's
+// events for its watchdog, the shell's work); after each tick RestTicks
+// stops it when neither the core (gTickNeeded) nor the caller
+// (`othersNeed`: the shell's windows and texts) needs another tick.
+void StartTicks(uint32_t periodMs);
+void NeedTicks();
+bool gTickNeeded();
+void RestTicks(bool othersNeed);
+bool TicksRunning();
+
 void gKeymime();
 void gKeymimeSub();
 // The core's part of one 10 ms tick, in this order: the hook watchdog, the
@@ -39,6 +51,7 @@ void ResetTickState();
 extern uint8_t Adown, Bdown, Cdown, Ddown, Edown, Fdown;
 extern int32_t TimerMin;    // the shortest hold that counts (8 ticks, 80 ms)
 extern uint8_t AnyUp;       // a key was let go since the last evaluation
+extern uint8_t AKUsent;     // the all-keys-up code went for this stretch
 extern uint8_t AllUp;       // no key was down at the last tick
 extern int32_t ChordValue;  // the keys of the chord being made (Simple mode: pressed so far)
 extern int32_t KeyUpCode;   // the reference of the keys at the last release

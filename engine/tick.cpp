@@ -26,6 +26,12 @@ int32_t KeymimeA, KeymimeB, KeymimeC, KeymimeD, KeymimeE, KeymimeF;
 // The demonstration plays chord keys A..F on the PC keys of key set 1.
 int32_t* const kKeymimeFlag[6] = {&KeymimeA, &KeymimeB, &KeymimeC, &KeymimeD, &KeymimeE, &KeymimeF};
 
+// The tick timer: started by window creation; it stops when nothing needs
+// time and starts again at the first thing that does.
+bool ticksEnabled = false;
+bool ticking = false;
+uint32_t tickPeriodMs = 10;
+
 // Interval of the repeated output once a held chord repeats.
 constexpr int32_t kRepeatInterval = 5;
 // References above this one (Ctrl + Right) are never repeated.
@@ -42,7 +48,40 @@ void KeymimeKeys(uint32_t flags) {
 
 }  // namespace
 
+void StartTicks(uint32_t periodMs) {
+  ticksEnabled = true;
+  ticking = true;
+  tickPeriodMs = periodMs;
+  PlatStartTimer(periodMs);
+}
+
+void NeedTicks() {
+  if (!ticksEnabled || ticking) return;
+  ticking = true;
+  PlatStartTimer(tickPeriodMs);
+}
+
+bool gTickNeeded() {
+  // A key held (its hold and the auto-repeat count), a release not yet
+  // evaluated, the stretch's all-keys-up code still to come (Full mode; the
+  // Quickword pair waits for it), the demonstration's keys to let go, the
+  // hook watchdog's checks after the hook's last event.
+  if (AllUp == 0 || gChordNow() != 0 || AnyUp != 0) return true;
+  if (!SimpleMode && AKUsent == 0) return true;
+  if (KeymimeCnt != 0) return true;
+  return HookWatchdogNeedsTicks();
+}
+
+void RestTicks(bool othersNeed) {
+  if (!ticking || othersNeed || gTickNeeded()) return;
+  ticking = false;
+  PlatStopTimer();
+}
+
+bool TicksRunning() { return ticking; }
+
 void gKeymime() {
+  NeedTicks();
   KeymimeA = KeymimeB = KeymimeD = 1;
   KeymimeC = KeymimeE = KeymimeF = 0;
   gKeymimeSub();
@@ -155,4 +194,7 @@ void ResetTickState() {
   RptCharRef = 0;
   KeymimeA = KeymimeB = KeymimeC = KeymimeD = KeymimeE = KeymimeF = 0;
   KeymimeCnt = 0;
+  ticksEnabled = false;
+  ticking = false;
+  tickPeriodMs = 10;
 }

@@ -289,8 +289,9 @@ void ReleaseHookButtons() {
 
 int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk, uint32_t flags,
                              uintptr_t extra) {
-  // For the hook watchdog: the hook is alive. One clock read, nothing more.
-  HookEventMs = PlatNowMs();
+  // For the hook watchdog: the hook is alive. One clock read; the tick
+  // starts if it rests.
+  HookAlive();
   // The program's own output goes on untouched. So do keys that another
   // program injected: read as chord keys, they would let a program of
   // lower privilege type at this program's level. The typing
@@ -321,6 +322,7 @@ void InstallHook() {
     // Whatever was typed before (the program's own output included) is
     // not the new hook's to see.
     HookPlacedMs = PlatNowMs();
+    WatchdogArm();
     return;
   }
   // Marked before the box: the box pumps messages, and a command or a tick's

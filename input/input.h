@@ -115,8 +115,16 @@ extern uint32_t HookPlacedMs;  // the hook last put in place
 constexpr int32_t kWatchdogPeriodTicks = 100;  // one check a second
 constexpr int32_t kWatchdogMarginMs = 250;     // input the hook may lag behind
 
-// Run at the end of every tick.
+// Run first in every tick.
 void HookWatchdogTick();
+// The hook procedure saw an event (the hook is alive): noted for the
+// watchdog (HookEventMs), whose checks then need the tick for a while.
+void HookAlive();
+// The hook was put in place: the watchdog's checks need the tick for a while.
+void WatchdogArm();
+// The watchdog still needs ticks: the hook is in, and its last event or
+// placement is less than two checks ago, or a reinstall is not confirmed.
+bool HookWatchdogNeedsTicks();
 void ResetWatchdogState();
 
 // ----------------------------------------------------------- serial port

@@ -28,6 +28,7 @@ uint32_t WatchdogRestarts;
 namespace {
 
 int32_t WatchdogTicks;    // ticks since the last check
+int32_t WatchdogQuiet;    // ticks since the hook's last event or placement
 uint32_t WatchdogFixMs;   // time of the watchdog's last reinstall
 int32_t WatchdogStrikes;  // reinstalls in a row that the hook saw nothing after
 
@@ -39,7 +40,26 @@ bool Later(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) > 0; }
 
 }  // namespace
 
+void WatchdogArm() {
+  WatchdogQuiet = 0;
+  NeedTicks();
+}
+
+void HookAlive() {
+  HookEventMs = PlatNowMs();
+  WatchdogArm();
+}
+
+bool HookWatchdogNeedsTicks() {
+  // The system takes a hook out only while it handles an event (one that
+  // took too long): two checks after the hook's last event find out. A
+  // reinstall not yet confirmed by an event keeps the checks going.
+  if (!MouseHook || HookFailed) return false;
+  return WatchdogStrikes > 0 || WatchdogQuiet < 2 * kWatchdogPeriodTicks;
+}
+
 void HookWatchdogTick() {
+  if (WatchdogQuiet < 2 * kWatchdogPeriodTicks) ++WatchdogQuiet;
   if (++WatchdogTicks < kWatchdogPeriodTicks) return;
   WatchdogTicks = 0;
   // Only while the hook is meant to be in: not while the serial port is
@@ -72,6 +92,7 @@ void HookWatchdogTick() {
 }
 
 void ResetWatchdogState() {
+  WatchdogQuiet = 0;
   HookEventMs = 0;
   HookPlacedMs = 0;
   WatchdogTicks = 0;

@@ -149,8 +149,12 @@ void PlatPaintPicture(const PlatPicture& picture);
 void PlatToolbarImages(const PlatPicture& strip, int32_t count);
 // The colour of the toolbar's buttons (0xRRGGBB), the images' background.
 uint32_t PlatButtonFaceColour();
-// Starts the tick timer with a period of ms milliseconds.
+// Starts the tick timer with a period of ms milliseconds (again after
+// PlatStopTimer).
 void PlatStartTimer(uint32_t ms);
+// Stops the tick timer: no tick until PlatStartTimer. On Windows the raised
+// system timer resolution goes with it.
+void PlatStopTimer();
 // Posts WM_CLOSE to the main window.
 void PlatPostClose();
 // Destroys the main window (WM_DESTROY follows at once: ShellOnDestroy).

@@ -18,7 +18,10 @@ bool shellWork = true;  // the shell's part of the next tick may have something 
 
 }  // namespace
 
-void WakeShellTick() { shellWork = true; }
+void WakeShellTick() {
+  shellWork = true;
+  NeedTicks();
+}
 
 void ShellTick() {
   // A box of the settings' save at exit is up: nothing is shown or typed
@@ -38,6 +41,8 @@ void ShellTick() {
     CloseHintLine();
   }
   gTick();
+  // No tick at rest: the timer stops once nothing needs time.
+  RestTicks(shellWork || HintLineTicks > 0);
 }
 
 void ResetShellTickState() { shellWork = true; }

@@ -87,7 +87,7 @@ int32_t ShellCreate() {
   PicturesLoaded = 1;
 
   ClearTimers();
-  PlatStartTimer(static_cast<uint32_t>(nTimerDelay));
+  StartTicks(static_cast<uint32_t>(nTimerDelay));
   FirstStart = gReadParams() != 0 ? 1 : 0;
   SetTables();
   SetLanguage(Language);

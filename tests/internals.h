@@ -10,7 +10,6 @@
 extern int32_t TimerA, TimerB, TimerC, TimerD, TimerE, TimerF;  // hold of each key, in ticks
 extern int32_t paramC;         // the measure of the last evaluation: its shortest counted hold
 extern int32_t gMaximumTimer;  // the stretch's longest hold so far (100: no more fast hits)
-extern uint8_t AKUsent;        // the all-keys-up code went for this stretch
 extern int32_t ChordValue0;    // snapshot: the keys down at the last tick
 extern int32_t ChordValue1;    // the chord before of the last evaluation
 extern int32_t ChordValue2;    // the chord of the last evaluation

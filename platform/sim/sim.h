@@ -102,6 +102,7 @@ int32_t SimShownPicture();  // resource number of the last painted picture, 0 if
 bool SimHighPriority();
 uint32_t SimSleptMs();      // total sleep time requested
 uint32_t SimTimerPeriod();  // period of the started tick timer in ms, 0 if none
+bool SimTimerRunning();     // the tick timer runs (started and not stopped since)
 
 // ------------------------------------------------------------------ faults
 void SimFailHookInstall(bool fail);

@@ -69,6 +69,8 @@ void PlatStartTimer(uint32_t ms) {
   timerRunning = StartWindowTimer(ms);
 }
 
+void PlatStopTimer() { Win32StopTimer(); }
+
 void Win32StopTimer() {
   if (timerRunning && hWndMain) KillTimer(hWndMain, kTickTimer);
   timerRunning = false;

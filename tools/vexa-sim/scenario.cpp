@@ -795,7 +795,8 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line,
     if (!running) return true;
     for (uint32_t i = 0; i < n && ScenarioProgramRunning(); ++i) {
       if (SimTimerPeriod() == 0) break;  // no timer started: no WM_TIMER arrives
-      ShellTick();
+      // While the timer rests a tick is 10 ms passing: no WM_TIMER.
+      if (SimTimerRunning()) ShellTick();
       RunMainLoop();
     }
     return true;

@@ -1,0 +1,114 @@
+// The tick timer rests when nothing needs time and starts again at the
+// first thing that does: how many ticks it runs after each kind of work,
+// and that a chord typed after a rest types as one typed with the timer on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine_fixture.h"
+#include "learn/learn.h"
+#include "shell/learnwin.h"
+
+namespace {
+
+// The program with its timer started as window creation starts it, the
+// hook in, and the watchdog's two seconds after the hook's placement over.
+class TickRest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    InstallHook();
+    StartTicks(10);
+    RunWhileTicking(1000);
+    SimClearLog();
+  }
+  // Runs timer ticks while the timer runs, at most `limit`; returns how
+  // many ran.
+  static int RunWhileTicking(int limit) {
+    int n = 0;
+    while (SimTimerRunning() && n < limit) {
+      ShellTick();
+      ++n;
+    }
+    return n;
+  }
+};
+
+struct RestCase {
+  const char* name;
+  std::function<void()> work;
+  int ticks;  // the timer's ticks until it rests again
+};
+
+const RestCase kCases[] = {
+    // a key held: it runs for good
+    {"a chord key held", [] { gKeyPressStep(0); }, 1000},
+    {"the demonstration lets its keys go after two ticks", [] { gKeymime(); }, 2 + 200},
+    {"a Simple mode chord needs no all-keys-up code",
+     [] {
+       SimpleMode = 1;
+       gKeyPressStep(0);
+       gKeyReleaseStep(0);
+     },
+     200},  // its keystrokes passed the hook: the watchdog's two checks
+};
+
+class TickRestCases : public TickRest, public ::testing::WithParamInterface<RestCase> {};
+
+}  // namespace
+
+TEST_F(TickRest, RestsAtIdleAndNothingTicks) {
+  EXPECT_FALSE(SimTimerRunning());
+  EXPECT_FALSE(gTickNeeded());
+}
+
+TEST_F(TickRest, HeldKeyKeepsItRunningAndTheChordTypesAsWithTheTimerOn) {
+  gKeyPressStep(0);
+  EXPECT_TRUE(SimTimerRunning());
+  for (int i = 0; i < 20; ++i) ShellTick();
+  EXPECT_TRUE(SimTimerRunning());
+  gKeyReleaseStep(0);
+  ShellTick();  // the evaluation, the all-keys-up code: the stretch is over
+  EXPECT_EQ(Text(), "a");
+  // its keystrokes passed the hook: the watchdog's two checks follow
+  EXPECT_EQ(RunWhileTicking(1000), 200);
+  EXPECT_EQ(LogLines("timer"), (std::vector<std::string>{"timer 10", "timer stop"}));
+}
+
+TEST_F(TickRest, QuickwordPairWaitsForItsAllKeysUpCode) {
+  gKeyPressStep(0);
+  for (int i = 0; i < 20; ++i) ShellTick();
+  gKeyPressStep(3);
+  for (int i = 0; i < 12; ++i) ShellTick();
+  gKeyReleaseStep(3);
+  ShellTick();
+  EXPECT_TRUE(SimTimerRunning());  // A is still down
+  gKeyReleaseStep(0);
+  ShellTick();
+  EXPECT_FALSE(Text().empty());
+  EXPECT_EQ(RunWhileTicking(1000), 200);
+}
+
+TEST_F(TickRest, HookEventKeepsTheWatchdogTickingForTwoChecks) {
+  SimUserKey(kWmKeyDown, 'Q');  // not a chord key: passes, but the hook saw it
+  SimUserKey(kWmKeyUp, 'Q');
+  EXPECT_TRUE(SimTimerRunning());
+  EXPECT_EQ(RunWhileTicking(1000), 200);
+}
+
+TEST_F(TickRest, HintLineKeepsItRunningUntilItCloses) {
+  HintLineTicks = kHintLineTicks;
+  WakeShellTick();
+  EXPECT_EQ(RunWhileTicking(5000), kHintLineTicks);
+  EXPECT_EQ(HintLineTicks, 0);
+}
+
+TEST_P(TickRestCases, RunsAsLongAsTheWorkNeeds) {
+  const RestCase& c = GetParam();
+  c.work();
+  EXPECT_TRUE(SimTimerRunning());
+  EXPECT_EQ(RunWhileTicking(1000), c.ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TickRestCases, ::testing::ValuesIn(kCases), CaseName());
