@@ -10,7 +10,7 @@
 
 namespace {
 
-// The text WriteFileSafely saves, for WriteText.
+// The text Save saves, for WriteText.
 const char* saveText = nullptr;
 size_t textLength = 0;
 
@@ -45,13 +45,6 @@ PlatSaveResult Save(const char* path, bool text, const char* data, size_t len) {
 }
 
 }  // namespace
-
-int32_t WriteFileSafely(const char* path, const char* data, size_t len) {
-  if (!path || (!data && len > 0)) return 1;
-  // A file that exists but cannot be opened for writing (read-only, a
-  // directory) is one the user protected: PlatSaveFile does not replace it.
-  return Save(path, false, data, len) == PlatSaveResult::kSaved ? 0 : 1;
-}
 
 void SaveReasonWords(PlatSaveResult result, char* out, size_t cap) {
   if (!out || cap == 0) return;

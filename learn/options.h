@@ -60,13 +60,10 @@ void ResetOptionsState();
 // Writes a file beside the program's others so that it is always either
 // the old or the complete new file: a temporary file "<path>.tmp" created
 // afresh (never an existing file or link of that name), written, then put
-// in its place with PlatReplaceFile. An existing file that cannot be opened
-// for writing is left alone. 0 written, 1 not.
-int32_t WriteFileSafely(const char* path, const char* data, size_t len);
-
-// The same (`text`: the platform's line ends), and when the save fails the
-// user is told, as TellSaveFailed does, with the platform's reason in
-// words. 0 written, 1 not.
+// in its place with PlatReplaceFile (`text`: the platform's line ends). An
+// existing file that cannot be opened for writing is left alone. When the
+// save fails the user is told, as TellSaveFailed does, with the platform's
+// reason in words. 0 written, 1 not.
 int32_t SaveFileTelling(const char* path, bool text, const char* data, size_t len,
                         const char* after);
 // Tells the user in a box that `path` could not be saved:
