@@ -148,6 +148,10 @@ struct LearnLineMarks {
 };
 void LearnLineScore(const LearnLine& line, LearnLineMarks* out);
 
+// The short name of a language in the ids of the progress file: "en",
+// "fi", "sv", "de" (English for any other number).
+const char* LearnLanguageCode(int32_t language);
+
 // The language's frequent words (learn/frequent.inc) that have chords on
 // the PC keyboard setting, as the user sees them, most frequent first.
 // Writes at most cap and returns how many.

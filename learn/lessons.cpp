@@ -38,15 +38,6 @@ constexpr int32_t kQuickwordsPerLesson = 8;
 constexpr int32_t kWordLessons = 3;
 constexpr int32_t kCharLine = 44;  // length a target line of characters grows to
 
-const char* LanguageCode(int32_t language) {
-  switch (language) {
-    case 2: return "fi";
-    case 3: return "sv";
-    case 4: return "de";
-    default: return "en";
-  }
-}
-
 const char* const* FrequentList(int32_t language, int32_t* n) {
   switch (language) {
     case 2: *n = sizeof kFrequentFi / sizeof *kFrequentFi; return kFrequentFi;
@@ -250,7 +241,7 @@ void WordLessons(const char (*words)[33], int32_t n, int32_t per, int32_t least,
     const int32_t m = n - k * per < per ? n - k * per : per;
     if (m < least) break;
     char id[24], title[48];
-    std::snprintf(id, sizeof id, "%s-%s-%d", stem, LanguageCode(lessonLanguage),
+    std::snprintf(id, sizeof id, "%s-%s-%d", stem, LearnLanguageCode(lessonLanguage),
                   static_cast<int>(k + 1));
     std::snprintf(title, sizeof title, "%s %d", titleStem, static_cast<int>(k + 1));
     LearnLesson* l = NewLesson(id, title, kind, 90, cpm, quickwords);
@@ -507,6 +498,15 @@ void FindNeeds() {
 }
 
 }  // namespace
+
+const char* LearnLanguageCode(int32_t language) {
+  switch (language) {
+    case 2: return "fi";
+    case 3: return "sv";
+    case 4: return "de";
+    default: return "en";
+  }
+}
 
 void LearnBuildLessons(int32_t language, int32_t pcKeyboard) {
   if (!LearnIndexBuilt) LearnBuildIndex();

@@ -27,17 +27,8 @@ LearnLine line;
 // What the lines typed so far counted.
 int32_t doneChars, doneWords, doneTried, doneSlips;
 
-const char* Code(int32_t language) {
-  switch (language) {
-    case 2: return "fi";
-    case 3: return "sv";
-    case 4: return "de";
-    default: return "en";
-  }
-}
-
 void Id(int32_t language, char* out, size_t cap) {
-  std::snprintf(out, cap, "speed-%s", Code(language));
+  std::snprintf(out, cap, "speed-%s", LearnLanguageCode(language));
 }
 
 // Line n of the test: frequent words in a mix of the test's own, up to
