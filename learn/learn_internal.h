@@ -148,6 +148,10 @@ struct LearnLineMarks {
 };
 void LearnLineScore(const LearnLine& line, LearnLineMarks* out);
 
+// The progress of an id, a new one (never tried) when it has none yet;
+// nullptr when the list is full.
+LearnProgress* LearnProgressEntry(const char* id);
+
 // The short name of a language in the ids of the progress file: "en",
 // "fi", "sv", "de" (English for any other number).
 const char* LearnLanguageCode(int32_t language);

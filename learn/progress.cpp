@@ -178,14 +178,18 @@ int32_t LearnLessonOpen(int32_t lesson) {
   return before && before->passed ? 1 : 0;
 }
 
-void LearnRecordProgress(const char* id, const LearnScore& score) {
+LearnProgress* LearnProgressEntry(const char* id) {
   LearnProgress* p = const_cast<LearnProgress*>(LearnFindProgress(id));
-  if (!p) {
-    if (LearnProgressCount >= kLearnMaxProgress) return;
-    p = &LearnProgressList[LearnProgressCount++];
-    std::memset(p, 0, sizeof *p);
-    std::snprintf(p->id, sizeof p->id, "%s", id);
-  }
+  if (p || LearnProgressCount >= kLearnMaxProgress) return p;
+  p = &LearnProgressList[LearnProgressCount++];
+  std::memset(p, 0, sizeof *p);
+  std::snprintf(p->id, sizeof p->id, "%s", id);
+  return p;
+}
+
+void LearnRecordProgress(const char* id, const LearnScore& score) {
+  LearnProgress* p = LearnProgressEntry(id);
+  if (!p) return;
   if (p->tries < 999999999) ++p->tries;
   if (score.passed) p->passed = 1;
   if (score.cpm > p->bestCpm) p->bestCpm = score.cpm < 999999 ? score.cpm : 999999;

@@ -118,12 +118,7 @@ void Record() {
   Fill(&result, 0, false);
   char id[24];
   Id(testLanguage, id, sizeof id);
-  LearnProgress* p = const_cast<LearnProgress*>(LearnFindProgress(id));
-  if (!p && LearnProgressCount < kLearnMaxProgress) {
-    p = &LearnProgressList[LearnProgressCount++];
-    std::memset(p, 0, sizeof *p);
-    std::snprintf(p->id, sizeof p->id, "%s", id);
-  }
+  LearnProgress* p = LearnProgressEntry(id);
   best = false;
   if (p) {
     if (p->tries < 999999999) ++p->tries;
