@@ -83,7 +83,15 @@ int32_t RightWords(const LearnLine& l, const LearnLineMarks& m) {
   return n;
 }
 
-void Fill(LearnSpeed* out, uint32_t nowMs, bool now) {
+// The time of the minute used at `nowMs`: none before the first character,
+// all of it once the minute is over.
+uint32_t Used(uint32_t nowMs) {
+  if (!started) return 0;
+  const uint32_t used = finished ? kSpeedTestMs : nowMs - startMs;
+  return used < kSpeedTestMs ? used : kSpeedTestMs;
+}
+
+void Fill(LearnSpeed* out, uint32_t nowMs) {
   static LearnLineMarks m;
   LearnLineScore(line, &m);
   out->nCells = m.nCells;
@@ -94,9 +102,7 @@ void Fill(LearnSpeed* out, uint32_t nowMs, bool now) {
   out->slips = doneSlips + m.slips;
   out->accuracy =
       out->tried ? (out->tried > out->slips ? out->tried - out->slips : 0) * 100 / out->tried : 0;
-  uint32_t ms = 0;
-  if (started) ms = finished ? kSpeedTestMs : now ? nowMs - startMs : 0;
-  if (ms > kSpeedTestMs) ms = kSpeedTestMs;
+  const uint32_t ms = Used(nowMs);
   out->cpm = ms >= 1000 ? static_cast<int32_t>(static_cast<uint64_t>(out->chars) * 60000u / ms) : 0;
   out->wpm = out->cpm / 5;
 }
@@ -113,9 +119,9 @@ void NextLine() {
   MakeLine(lineNo + 1, next);
 }
 
-void Record() {
+void Record(uint32_t nowMs) {
   static LearnSpeed result;
-  Fill(&result, 0, false);
+  Fill(&result, nowMs);
   char id[24];
   Id(testLanguage, id, sizeof id);
   LearnProgress* p = LearnProgressEntry(id);
@@ -138,7 +144,7 @@ bool Over(uint32_t nowMs) {
   if (!running || !started || finished) return false;
   if (nowMs - startMs < kSpeedTestMs) return false;
   finished = true;
-  Record();
+  Record(nowMs);
   return true;
 }
 
@@ -206,10 +212,8 @@ void LearnSpeedState(LearnSpeed* out, uint32_t nowMs) {
   out->lineNo = lineNo;
   std::snprintf(out->line, sizeof out->line, "%s", line.target);
   std::snprintf(out->next, sizeof out->next, "%s", next);
-  Fill(out, nowMs, true);
-  uint32_t used = started ? (finished ? kSpeedTestMs : nowMs - startMs) : 0;
-  if (used > kSpeedTestMs) used = kSpeedTestMs;
-  out->msLeft = static_cast<int32_t>(kSpeedTestMs - used);
+  Fill(out, nowMs);
+  out->msLeft = static_cast<int32_t>(kSpeedTestMs - Used(nowMs));
 }
 
 void LearnSpeedStop() { ResetSpeedState(); }
