@@ -168,6 +168,9 @@ int32_t LearnFrequentWords(int32_t language, int32_t pcKeyboard, char (*out)[33]
 void LearnSplitsStart();
 void LearnSplitsAfterInput(const LearnLine& line);
 void LearnSplitsScore(LearnScore* out);
+// The chords of an entry of the most missed (or split) ones, for the
+// lesson's setting: its character's, or (`word`) its word's Quickword.
+void LearnTroubleChords(LearnTrouble* t, bool word);
 // The characters the practice box holds (as last heard).
 int32_t LearnPracticeTypedLen();
 

@@ -39,18 +39,6 @@ bool Worse(const Tally& a, const Tally& b) {
   return a.order < b.order;
 }
 
-// The chords of a trouble entry: the character's, or the word's Quickword.
-void TroubleChords(LearnTrouble* t, bool word) {
-  static LearnResult r;
-  t->nChords = 0;
-  const int32_t found =
-      word ? LearnLookupWord(t->text, LearnLessonLanguage(), LearnLessonPcKeyboard(), &r)
-           : LearnLookupChar(static_cast<uint8_t>(t->text[0]), LearnLessonLanguage(),
-                             LearnLessonPcKeyboard(), &r);
-  if (!found) return;
-  for (int32_t i = 0; i < r.seq.n && i < 4; ++i) t->chord[t->nChords++] = r.seq.step[i];
-}
-
 // Adds one position's result to the tally of its character or word.
 void Count(Tally* tallies, int32_t* n, int32_t cap, const char* text, int32_t pos, int32_t misses,
            int32_t ms, bool timed) {
@@ -72,6 +60,17 @@ void Count(Tally* tallies, int32_t* n, int32_t cap, const char* text, int32_t po
 }
 
 }  // namespace
+
+void LearnTroubleChords(LearnTrouble* t, bool word) {
+  static LearnResult r;
+  t->nChords = 0;
+  const int32_t found =
+      word ? LearnLookupWord(t->text, LearnLessonLanguage(), LearnLessonPcKeyboard(), &r)
+           : LearnLookupChar(static_cast<uint8_t>(t->text[0]), LearnLessonLanguage(),
+                             LearnLessonPcKeyboard(), &r);
+  if (!found) return;
+  for (int32_t i = 0; i < r.seq.n && i < 4; ++i) t->chord[t->nChords++] = r.seq.step[i];
+}
 
 int32_t LearnPracticeStart(int32_t lesson, int32_t round) {
   char target[kLearnTargetMax + 1];
@@ -192,7 +191,7 @@ void LearnPracticeScore(LearnScore* out) {
     std::snprintf(out1.text, sizeof out1.text, "%s", t.text);
     out1.misses = t.misses;
     out1.avgMs = AvgMs(t);
-    TroubleChords(&out1, byWord);
+    LearnTroubleChords(&out1, byWord);
   }
 }
 

@@ -270,11 +270,7 @@ void LearnSplitsScore(LearnScore* out) {
     t.text[0] = LearnPracticeTarget[best];
     t.text[1] = '\0';
     t.avgMs = 0;
-    t.nChords = 0;
-    static LearnResult r;
-    if (LearnLookupChar(static_cast<uint8_t>(t.text[0]), LearnLessonLanguage(),
-                        LearnLessonPcKeyboard(), &r))
-      for (int32_t i = 0; i < r.seq.n && i < 4; ++i) t.chord[t.nChords++] = r.seq.step[i];
+    LearnTroubleChords(&t, false);
     out->nSplit = n + 1;
   }
 }
