@@ -129,6 +129,27 @@ void PanelChords(PlatPanel* panel, const LearnSeq& seq, int32_t most, int32_t ki
   if (seq.n > most) PanelText(panel, " \x85", kStyleNote);
 }
 
+void PanelCells(PlatPanel* panel, const LearnCell* cells, int32_t n, bool markNext) {
+  bool next = markNext;
+  for (int32_t i = 0; i < n; ++i) {
+    const LearnCell& c = cells[i];
+    uint8_t style = kStyleTarget;
+    switch (c.mark) {
+      case kMarkRight: style = kStyleRight; break;
+      case kMarkWrong: style = kStyleWrong; break;
+      case kMarkCorrected: style = kStyleCorrected; break;
+      case kMarkMissing: style = kStyleMissing; break;
+      case kMarkExtra: style = kStyleExtra; break;
+      default:
+        if (next) style = kStyleNext;
+        next = false;
+        break;
+    }
+    const char one[2] = {c.ch, 0};
+    PanelText(panel, one, style);
+  }
+}
+
 void PanelResult(PlatPanel* panel, const LearnResult& r, int32_t language, int32_t pcKeyboard) {
   PanelText(panel, r.text, kStyleHeading);
   PanelMark(panel, kPanelColumn);

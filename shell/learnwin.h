@@ -45,6 +45,10 @@ void PanelResult(PlatPanel* panel, const LearnResult& result, int32_t language, 
 // The chords of a sequence, each with its label, at most `most` of them.
 void PanelChords(PlatPanel* panel, const LearnSeq& seq, int32_t most, int32_t kind,
                  int32_t language, int32_t pcKeyboard);
+// A line of a practice or a speed test as typed: each character in the
+// style of its mark, the first one not typed yet (with `markNext`) as the
+// one to type next.
+void PanelCells(PlatPanel* panel, const LearnCell* cells, int32_t n, bool markNext);
 // "English", "Finnish", "Swedish", "German".
 const char* LanguageName(int32_t language);
 

@@ -223,24 +223,7 @@ void Show() {
 
   // The target line, each character marked as it was typed, with the
   // extra characters typed among it.
-  bool next = !finished;
-  for (int32_t i = 0; i < score.nCells; ++i) {
-    const LearnCell& c = score.cell[i];
-    uint8_t style = kStyleTarget;
-    switch (c.mark) {
-      case kMarkRight: style = kStyleRight; break;
-      case kMarkWrong: style = kStyleWrong; break;
-      case kMarkCorrected: style = kStyleCorrected; break;
-      case kMarkMissing: style = kStyleMissing; break;
-      case kMarkExtra: style = kStyleExtra; break;
-      default:
-        if (next) style = kStyleNext;
-        next = false;
-        break;
-    }
-    const char one[2] = {c.ch, 0};
-    PanelText(&panel, one, style);
-  }
+  PanelCells(&panel, score.cell, score.nCells, !finished);
   Line();
   // the last chord that came apart, at its place
   if (score.splitAt >= 0) {

@@ -64,24 +64,7 @@ void Show() {
   Line();
   if (!s.finished) {
     // the line to type, marked as typed, and the one after it
-    bool next = true;
-    for (int32_t i = 0; i < s.nCells; ++i) {
-      const LearnCell& c = s.cell[i];
-      uint8_t style = kStyleTarget;
-      switch (c.mark) {
-        case kMarkRight: style = kStyleRight; break;
-        case kMarkWrong: style = kStyleWrong; break;
-        case kMarkCorrected: style = kStyleCorrected; break;
-        case kMarkMissing: style = kStyleMissing; break;
-        case kMarkExtra: style = kStyleExtra; break;
-        default:
-          if (next) style = kStyleNext;
-          next = false;
-          break;
-      }
-      const char one[2] = {c.ch, 0};
-      PanelText(&panel, one, style);
-    }
+    PanelCells(&panel, s.cell, s.nCells, true);
     Line();
     PanelText(&panel, s.next, kStyleTarget);
     Line();
