@@ -128,6 +128,16 @@ void NewChords(const LearnLesson& lesson) {
   if (any) Line();
 }
 
+// A character or word of a list of troubles, and its chords.
+void TroubleEntry(const LearnTrouble& t, int32_t kind) {
+  PanelText(&panel, std::strcmp(t.text, " ") == 0 ? "Space" : t.text, kStyleHeading);
+  PanelText(&panel, " ");
+  LearnSeq seq;
+  seq.n = t.nChords;
+  for (int32_t k = 0; k < t.nChords && k < 4; ++k) seq.step[k] = t.chord[k];
+  PanelChords(&panel, seq, 4, kind, Language, PCkeyboard);
+}
+
 // The characters whose chords came apart, under a heading of their own.
 void Splits() {
   if (score.nSplit == 0) return;
@@ -135,12 +145,7 @@ void Splits() {
   for (int32_t i = 0; i < score.nSplit; ++i) {
     const LearnTrouble& t = score.split[i];
     if (i > 0) PanelText(&panel, "   ");
-    PanelText(&panel, std::strcmp(t.text, " ") == 0 ? "Space" : t.text, kStyleHeading);
-    PanelText(&panel, " ");
-    LearnSeq seq;
-    seq.n = t.nChords;
-    for (int32_t k = 0; k < t.nChords && k < 4; ++k) seq.step[k] = t.chord[k];
-    PanelChords(&panel, seq, 4, kLearnCharacter, Language, PCkeyboard);
+    TroubleEntry(t, kLearnCharacter);
     char note[32];
     std::snprintf(note, sizeof note, " %d %s", static_cast<int>(t.misses),
                   t.misses == 1 ? "time" : "times");
@@ -179,12 +184,7 @@ void Troubles() {
   for (int32_t i = 0; i < score.nTrouble; ++i) {
     const LearnTrouble& t = score.trouble[i];
     if (i > 0) PanelText(&panel, "   ");
-    PanelText(&panel, std::strcmp(t.text, " ") == 0 ? "Space" : t.text, kStyleHeading);
-    PanelText(&panel, " ");
-    LearnSeq seq;
-    seq.n = t.nChords;
-    for (int32_t k = 0; k < t.nChords && k < 4; ++k) seq.step[k] = t.chord[k];
-    PanelChords(&panel, seq, 4, words ? kLearnQuickword : kLearnCharacter, Language, PCkeyboard);
+    TroubleEntry(t, words ? kLearnQuickword : kLearnCharacter);
     char note[48];
     if (t.misses > 0)
       std::snprintf(note, sizeof note, " missed %d", static_cast<int>(t.misses));
