@@ -86,7 +86,8 @@ void LearnLineScore(const LearnLine& line, LearnLineMarks* out) {
     if (BlankAfterEnd(line, s)) continue;
     // the time runs to the last character typed into the line, not past it
     const int32_t x = LastTyped(s);
-    if (x >= 0 && s.target<m&& static_cast<int32_t>(line.typedAt[x] - out->lastMs)> 0)
+    const bool inLine = x >= 0 && s.target < m;
+    if (inLine && static_cast<int32_t>(line.typedAt[x] - out->lastMs) > 0)
       out->lastMs = line.typedAt[x];
     if (IsSlip(s)) {
       ++out->slipsNow;
