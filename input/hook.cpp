@@ -180,8 +180,10 @@ int32_t HookDecide(uint32_t message, uint32_t vk) {
   // The switch key, in every key set and mode, HQ mode too; not while a
   // window takes the keys or the focused program has chord input off
   // (there Esc does not switch chord input on either).
-  const int32_t switched = SwitchKeyEvent(message, vk, HookDetour == 0);
-  if (switched >= 0) return switched;
+  if (SwitchKeyConcerns(vk)) {
+    const int32_t switched = SwitchKeyEvent(message, vk, HookDetour == 0);
+    if (switched >= 0) return switched;
+  }
   // A window above takes every key, or the focused program has chord input
   // off: one test of one byte on every event, nothing more.
   if (HookDetour) return DetourDecide(message, vk);

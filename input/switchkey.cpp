@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "input/input.h"
+#include "output/output.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
 
@@ -41,15 +42,24 @@ uint8_t switchMods = 0;         // the modifiers of the switch just made, until 
 bool switchKeyDown = false;     // the switch key's press was taken: its repeats and release too
 bool onBeforeModifiers = true;  // chord input was on before the modifiers held now went down
 
-// The bit of a modifier key in sidedHeld; -1 for any other key. The
-// generic codes stand for the left key.
+// The bit of a modifier key in sidedHeld (its index in kSided); -1 for any
+// other key. The generic codes stand for the left key. Asked of every key
+// event: one jump.
 int32_t SidedIndex(uint32_t vk) {
-  if (vk == kVkShift) vk = kVkLShift;
-  if (vk == kVkControl) vk = kVkLControl;
-  if (vk == kVkMenu) vk = kVkLMenu;
-  for (int32_t i = 0; i < kSidedCount; ++i)
-    if (kSided[i].vk == vk) return i;
-  return -1;
+  switch (vk) {
+    case kVkShift:
+    case kVkLShift: return 0;
+    case kVkRShift: return 1;
+    case kVkControl:
+    case kVkLControl: return 2;
+    case kVkRControl: return 3;
+    case kVkMenu:
+    case kVkLMenu: return 4;
+    case kVkRMenu: return 5;
+    case kVkLWin: return 6;
+    case kVkRWin: return 7;
+    default: return -1;
+  }
 }
 
 // The modifiers held now: those the hook saw go down and the system still
@@ -275,6 +285,14 @@ int32_t SwitchKeyEvent(uint32_t message, uint32_t vk, bool active) {
   if (mods != SwitchKeyMods) return -1;
   switchKeyDown = true;
   switchMods = mods;
+  // Alt or Win let go with no key between that the program saw would open
+  // its menu bar or the Start menu: the no-key marker comes between.
+  if (mods & (kModAlt | kModWin)) {
+    OutputBegin();
+    InjectKey(kVkNoKey, 0, 0, kOwnInputMark);
+    InjectKey(kVkNoKey, 0, kKeyEventUp, kOwnInputMark);
+    OutputEnd();
+  }
   const bool wasOn = mods ? onBeforeModifiers : ChordsOn();
   if (wasOn)
     ChordInputOff();

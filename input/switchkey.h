@@ -62,4 +62,11 @@ void SetSwitchKey(uint8_t vk, uint8_t mods);
 // every key, or the focused program has chord input off) it only keeps
 // the modifiers held, and answers -1.
 int32_t SwitchKeyEvent(uint32_t message, uint32_t vk, bool active);
+// Whether SwitchKeyEvent has anything to do with `vk`: the switch key's own
+// key or a modifier key (Shift, Ctrl, Alt, Win, either side). The hook asks
+// this of every event first; the other keys cost it these tests only.
+inline bool SwitchKeyConcerns(uint32_t vk) {
+  return vk == SwitchKeyVk || (vk >= 0x10 && vk <= 0x12) || vk == 0x5B || vk == 0x5C ||
+         (vk >= 0xA0 && vk <= 0xA5);
+}
 void ResetSwitchKeyState();

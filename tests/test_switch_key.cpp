@@ -64,6 +64,10 @@ TEST_F(SwitchKey, TurnsChordInputOffAndOnInEveryKeySetWithoutReachingTheApp) {
     EXPECT_EQ(LogCount("pass down 0x20") + LogCount("pass up 0x20"), 0u);
     EXPECT_EQ(LogCount("pass down 0xA2"), 2u);
     EXPECT_EQ(LogCount("pass up 0xA4"), 2u);
+    // between Alt's press and its release the program saw a key: the
+    // no-key marker, so that Alt alone does not open the menu bar
+    EXPECT_EQ(LogCount("keybd 0x99 0x00 0"), 2u);
+    EXPECT_EQ(LogCount("keybd 0x99 0x00 2"), 2u);
     // the set's chord keys are chord keys again
     SimClearLog();
     Down(c.chordKey);
@@ -205,7 +209,8 @@ TEST_F(SwitchKey, AnotherCombinationFromTheOptions) {
   Up(kVkRControl);
   EXPECT_EQ(VexaON, 0);
   EXPECT_EQ(LogCount("pass down 0x7B"), 0u);
-  Switch();  // Ctrl+Alt+Space is an ordinary combination now
+  EXPECT_EQ(LogCount("keybd 0x99 0x00 0"), 0u);  // neither Alt nor Win held
+  Switch();                                      // Ctrl+Alt+Space is an ordinary combination now
   EXPECT_EQ(LogCount("pass down 0x20"), 1u);
 }
 
