@@ -5,7 +5,8 @@
 #                 program, the simulated system, the tools and the tests
 #   tidy-fuzz     the same on the fuzzers (the clang build that has them)
 #   tidy-windows  the same on the Windows files, parsed for the mingw target
-#   (shellcheck)  ShellCheck on the scripts of tools/ and tests/ (.shellcheckrc)
+#   (shellcheck)  ShellCheck on the scripts of tools/, tests/ and cmake/
+#                 (.shellcheckrc)
 #   layers        no object of the core (engine, input, output), of tables/
 #                 or of learn/ needs a symbol of a layer above it
 #                 (tools/checks/layers.sh, docs/architecture.md)
@@ -86,7 +87,7 @@ check_tidy_windows() {
 
 check_shellcheck() {
   local scripts=()
-  mapfile -t scripts < <(git ls-files 'tools/*.sh' 'tests/*.sh' .ci/run)
+  mapfile -t scripts < <(git ls-files 'tools/*.sh' 'tests/*.sh' 'cmake/*.sh' .ci/run)
   shellcheck -x -f gcc "${scripts[@]}" >"$log/shellcheck" 2>&1
 }
 

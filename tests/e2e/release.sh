@@ -8,6 +8,10 @@
 #                     version, and keeps vexaw.ini in that folder
 #   zip-win32         the same files with the 32-bit program (not started:
 #                     this Wine has no 32-bit side)
+#   symbols           the programs of both zips carry no debug sections and
+#                     no symbol table; the symbols zip has the file each
+#                     names, with its checksum and build id, and it places
+#                     WinMain in platform/win32/winmain.cpp
 #   install           silent install into a fresh prefix: program files in
 #                     %LOCALAPPDATA%\Programs\vexaw, the Start-menu shortcut,
 #                     no sign-in shortcut, no Run key; vexaw started from the
@@ -39,6 +43,7 @@ VERSION=$(head -1 "$E2E_ROOT/VERSION" | tr -d ' \r\n')
 ZIP64=$RELEASE_DIR/vexaw-$VERSION-win64.zip
 ZIP32=$RELEASE_DIR/vexaw-$VERSION-win32.zip
 SETUP=$RELEASE_DIR/vexaw-$VERSION-win64-setup.exe
+SYMBOLS=$RELEASE_DIR/vexaw-$VERSION-symbols.zip
 ZIP_FILES="LICENSE.txt quickwords.html user-guide.html vexaw.exe"
 FIRST_RUN="Running this program first time..."
 
@@ -290,6 +295,39 @@ case_zip-win32() {
   check_exe_resources "$d/vexaw.exe"
 }
 
+# The release programs without their debug information, which is in the
+# symbols zip: for each, the file the program names (.gnu_debuglink) with
+# the checksum it names, the same build id (the CodeView record that crash
+# dumps name the module by), and the symbols that place WinMain in its
+# source file, named as the tree names it.
+case_symbols() {
+  local d=$E2E_TMP/symbols kind tools exe dbg
+  mkdir -p "$d" && unzip -q -d "$d" "$SYMBOLS" || { fail "cannot unzip $(basename "$SYMBOLS")"; return; }
+  for kind in win64:x86_64 win32:i686; do
+    tools=${kind#*:}-w64-mingw32 kind=${kind%:*}
+    exe=$d/$kind-vexaw.exe dbg=$d/$kind/vexaw.exe.debug
+    unzip -p "$RELEASE_DIR/vexaw-$VERSION-$kind.zip" vexaw.exe >"$exe" 2>/dev/null
+    [ -s "$exe" ] && [ -f "$dbg" ] || { fail "$kind: no vexaw.exe or no vexaw.exe.debug"; continue; }
+    expect "$kind debug sections" "$("$tools-objdump" -h "$exe" | awk '$2 ~ /^\.debug/ { print $2 }' | tr '\n' ' ')" ""
+    expect "$kind symbol table" "$("$tools-objdump" -t "$exe" | grep -cv '^$\|file format\|^SYMBOL TABLE:$\|^no symbols$')" 0
+    "$tools-objcopy" --dump-section .gnu_debuglink="$d/$kind.link" "$exe" "$d/$kind.out" >/dev/null 2>&1
+    [ -s "$d/$kind.link" ] || { fail "$kind: vexaw.exe names no symbol file"; continue; }
+    expect "$kind symbol file and checksum" "$(python3 -c '
+import struct, sys, zlib
+link = open(sys.argv[1], "rb").read()
+print(link.split(b"\0")[0].decode(), "%08x" % struct.unpack("<I", link[-4:])[0])' "$d/$kind.link")" \
+      "vexaw.exe.debug $(python3 -c 'import sys, zlib; print("%08x" % zlib.crc32(open(sys.argv[1], "rb").read()))' "$dbg")"
+    local id
+    id=$("$tools-objdump" -p "$exe" | grep -o 'RSDS signature [0-9a-f]*')
+    [ -n "$id" ] || fail "$kind: vexaw.exe has no build id"
+    expect "$kind build id of the symbols" "$("$tools-objdump" -p "$dbg" | grep -o 'RSDS signature [0-9a-f]*')" "$id"
+    local addr place
+    addr=$("$tools-nm" "$dbg" | awk '$2 == "T" && ($3 == "WinMain" || $3 == "_WinMain@16") { print $1 }')
+    place=$("$tools-addr2line" -f -e "$dbg" "0x$addr" | tail -1)
+    [[ $place == ./*platform/win32/winmain.cpp:[0-9]* ]] || fail "$kind: WinMain at $addr is \"$place\""
+  done
+}
+
 case_install() { check_install "$SETUP"; }
 
 # The installer again, over the installed one, while vexaw runs, this time
@@ -384,7 +422,7 @@ case_broken-installer() {
     check_install "$broken"
 }
 
-ALL_CASES=(zip-win64 zip-win32 install upgrade uninstall broken-zip broken-installer)
+ALL_CASES=(zip-win64 zip-win32 symbols install upgrade uninstall broken-zip broken-installer)
 
 main() {
   e2e_begin

@@ -18,7 +18,10 @@ cmark-gfm --unsafe -e table -e autolink "$md" >"$tmp/body.html"
   file=$dir/$src
   [ -f "$file" ] || { echo "render-guide: no picture $file" >&2; exit 1; }
   case "$src" in
-    *.bmp) convert "$file" "png:$tmp/pic.png"; file=$tmp/pic.png; type=png ;;
+    # without the time chunks ImageMagick would stamp on the new picture,
+    # so that the page is the same at every build
+    *.bmp) convert "$file" -define png:exclude-chunks=date,time "png:$tmp/pic.png"
+           file=$tmp/pic.png; type=png ;;
     *.png) type=png ;;
     *) echo "render-guide: cannot put $src into the page" >&2; exit 1 ;;
   esac
