@@ -2,23 +2,43 @@
 # Builds everything and runs every test: the static checks (clang-format,
 # clang-tidy, shellcheck: tools/static-checks.sh), the native unit and
 # simulator tests (the native and Windows builds treat compiler warnings as
-# errors), the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
-# short fuzzing runs, the Windows cross build, a smoke test of vexaw.exe
-# under Wine, the end-to-end tests, and the release: tools/package.sh builds
-# the zips and the installer, tests/e2e/release.sh uses them under Wine.
-# Ends with one "N passed, N failed" line over all of them.
+# errors), the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# (a clang build, which also builds the fuzzers), short fuzzing runs, the
+# Windows cross builds, a smoke test of vexaw.exe under Wine, the end-to-end
+# tests, and the release: tools/package.sh makes the zips and the installer
+# from the builds, tests/e2e/release.sh uses them under Wine, and the release
+# built again from scratch in another folder must be the same, byte for byte
+# (tests/release-twice.sh). Ends with one "N passed, N failed" line over all
+# of them, and exit status 1 when anything failed.
+#
+# Steps that do not wait for each other run side by side, in two lanes:
+# - the Wine lane, at normal priority: the 64-bit cross build, the smoke
+#   test, the end-to-end cases (VEXA_E2E_JOBS at a time, default 3, each
+#   on an X server and Wine prefix of its own), then the release checks;
+# - the build lane, at the lowest priority (SCHED_IDLE), so that it only
+#   takes the CPU time the Wine lane leaves and never holds up what those
+#   tests time: the 32-bit cross build, the native build (wordref first, for
+#   the release) and its tests, the release from the builds, the clang
+#   build and its tests, the static checks, the release again from scratch
+#   and the comparison, and, once the Wine lane has ended, the fuzzing runs,
+#   as many at a time as there are CPUs.
+# Each step's output is printed whole when it ends, with its time; a table
+# of the steps' times comes before the result line.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 root=$(pwd)
 jobs=$(nproc)
 log=$(mktemp -d)
-trap 'rm -rf "$log"' EXIT
+lanes=()
+trap 'for p in "${lanes[@]}"; do kill -- "$p" 2>/dev/null; done; rm -rf "$log"' EXIT
 
 bash tools/setup-deps.sh || { echo "dependency installation failed"; echo "0 passed, 1 failed"; exit 1; }
+t_start=$(date +%s)
 
+# ------------------------------------------------------------ the counting
+# Within a step: its own counts, written out when it ends.
 passed=0
 failed=0
-step() { echo; echo "==== $*"; }
 # count PASSED FAILED
 count() { passed=$((passed + $1)); failed=$((failed + $2)); }
 # A whole step that is one check: ok or not.
@@ -42,79 +62,211 @@ from_output() {
     one 1 "$what (exit status $rc)"
   fi
 }
+# runs COMMAND... with its output in the step's output and in $log/FILE,
+# then counts its result line: tested FILE WHAT COMMAND...
+tested() {
+  local file=$log/$1 what=$2
+  shift 2
+  "$@" >"$file" 2>&1
+  local rc=$?
+  cat "$file"
+  from_output "$file" "$rc" "$what"
+}
 
-step "static checks"
-tools/static-checks.sh 2>&1 | tee "$log/static"
-from_output "$log/static" "${PIPESTATUS[0]}" "static checks"
+# step NAME TITLE FUNCTION: runs FUNCTION with its output kept, then prints
+# the output whole under the title with the time it took; the counts go to
+# $log/NAME.count, the time to $log/times, and $log/NAME.done says it ended.
+step() {
+  local name=$1 title=$2 fn=$3 t0 t1
+  passed=0 failed=0
+  t0=$(date +%s)
+  "$fn" >"$log/$name.out" 2>&1
+  t1=$(date +%s)
+  echo "$passed $failed" >"$log/$name.count"
+  printf '%d\t%-48s %4d s  (from %3d s to %3d s)\n' $((t0 - t_start)) "$title" $((t1 - t0)) \
+    $((t0 - t_start)) $((t1 - t_start)) >>"$log/times"
+  {
+    flock 9
+    echo
+    echo "==== $title ($((t1 - t0)) s)"
+    cat "$log/$name.out"
+  } 9>>"$log/print.lock"
+  touch "$log/$name.done"
+}
+# await NAME: until step (or lane) NAME has ended.
+await() { while [ ! -e "$log/$1.done" ]; do sleep 1; done; }
+ok() { [ -e "$log/$1.ok" ]; }
 
-step "native build and tests"
-if cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_WERROR=ON >/dev/null &&
-   make -C build -j"$jobs" --no-print-directory -s; then
-  (cd build && ctest -j"$jobs" --output-on-failure) 2>&1 | tee "$log/native"
-  from_output "$log/native" "${PIPESTATUS[0]}" "native tests"
-else
-  one 1 "native build"
-fi
+# ------------------------------------------------------------ the steps
+cross_build() {  # DIR ARCH TARGET...
+  local dir=$1 arch=$2
+  shift 2
+  cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$arch.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DVEXA_WERROR=ON >/dev/null && make -C "$dir" -j"$jobs" --no-print-directory -s "$@"
+}
 
-step "sanitizer build and tests (ASan + UBSan)"
-if cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCH=OFF >/dev/null &&
-   make -C build-asan -j"$jobs" --no-print-directory -s; then
-  (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-     ctest -j"$jobs" --output-on-failure) 2>&1 | tee "$log/asan"
-  from_output "$log/asan" "${PIPESTATUS[0]}" "sanitizer tests"
-else
-  one 1 "sanitizer build"
-fi
+do_win() {
+  cross_build build-win x86_64 && touch "$log/win.ok"
+  one $? "Windows cross build"
+}
 
-step "fuzzing (short runs)"
-if CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF -DVEXA_WERROR=ON >/dev/null &&
-   make -C build-fuzz -j"$jobs" --no-print-directory -s; then
-  for f in build-fuzz/fuzz_*; do
-    [ -x "$f" ] || continue
-    name=$(basename "$f"); corpus="tests/fuzz/corpus/${name#fuzz_}"
-    work=$(mktemp -d); [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
-    (cd "$work" && "$root/$f" -max_total_time="${VEXA_FUZZ_SECONDS:-20}" -print_final_stats=1 . >"$log/$name" 2>&1)
-    rc=$?
-    echo "$name: $(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log/$name" | awk '{print $2}') executions, exit $rc"
-    [ $rc -eq 0 ] || tail -40 "$log/$name"
-    one $rc "$name"
-    rm -rf "$work"
+do_smoke() {
+  tested smoke "smoke test" env VEXA_SMOKE_EXE="$root/build-win/vexaw.exe" tests/e2e/smoke.sh
+}
+
+do_e2e() {
+  tested e2e "end-to-end tests" env VEXA_E2E_JOBS="${VEXA_E2E_JOBS:-3}" VEXA_E2E_PREBUILT=1 \
+    VEXA_E2E_EXE="$root/build-win/vexaw.exe" VEXA_E2E_WIN_BUILD="$root/build-win" tests/e2e/run.sh
+}
+
+do_release_checks() {
+  tested release "release checks" env VEXA_RELEASE_DIR="$root/out/release" \
+    VEXA_RELEASE_BUILD="$root/build-release" VEXA_E2E_PREBUILT=1 VEXA_E2E_WIN_BUILD="$root/build-win" \
+    tests/e2e/release.sh
+}
+
+do_win32() {
+  cross_build build-win-i686 i686 vexaw && touch "$log/win32.ok"
+  one $? "32-bit Windows cross build"
+}
+
+# The native build's wordref first: the release needs it.
+do_native_conf() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_WERROR=ON >/dev/null &&
+    make -C build -j"$jobs" --no-print-directory -s wordref && touch "$log/wordref.ok" ||
+    one 1 "native build (wordref)"
+}
+
+do_package() {
+  if ! ok win || ! ok win32 || ! ok wordref; then
+    one 1 "tools/package.sh (the builds it takes failed)"
+    return
+  fi
+  env VEXA_RELEASE_DIR="$root/out/release" VEXA_RELEASE_BUILD="$root/build-release" \
+    VEXA_RELEASE_WIN64_BUILD="$root/build-win" VEXA_RELEASE_WIN32_BUILD="$root/build-win-i686" \
+    VEXA_RELEASE_NATIVE_BUILD="$root/build" tools/package.sh && touch "$log/package.ok"
+  one $? "tools/package.sh"
+}
+
+do_native() {
+  if ok wordref && make -C build -j"$jobs" --no-print-directory -s; then
+    tested native "native tests" sh -c "cd build && ctest -j$jobs --output-on-failure"
+  else
+    one 1 "native build"
+  fi
+}
+
+# One clang build with AddressSanitizer and UndefinedBehaviorSanitizer for
+# the whole program, its tests and the fuzzers (coverage instrumentation too).
+do_asan() {
+  if CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_SANITIZE=ON \
+       -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF -DVEXA_WERROR=ON >/dev/null &&
+     make -C build-asan -j"$jobs" --no-print-directory -s; then
+    touch "$log/asan.ok"
+    tested asan "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      sh -c "cd build-asan && ctest -j$jobs --output-on-failure"
+  else
+    one 1 "sanitizer and fuzz build"
+  fi
+}
+
+do_static() {
+  tested static "static checks" tools/static-checks.sh
+}
+
+# The release once more, from scratch in folders of its own, and the two
+# compared file by file.
+do_again() {
+  env VEXA_RELEASE_DIR="$root/out/release-again" VEXA_RELEASE_BUILD="$root/build-release-again" \
+    tools/package.sh
+  local rc=$?
+  one $rc "tools/package.sh from scratch, the second build"
+  if [ $rc -eq 0 ] && ok package; then
+    tested twice "the release built twice" tests/release-twice.sh "$root/out/release" "$root/out/release-again"
+  fi
+}
+
+# Each fuzzer for VEXA_FUZZ_SECONDS (20) on a copy of its corpus, as many
+# at a time as there are CPUs.
+fuzz_one() {
+  local f=$1 name work rc
+  name=$(basename "$f")
+  work=$(mktemp -d)
+  [ -d "tests/fuzz/corpus/${name#fuzz_}" ] && cp -r "tests/fuzz/corpus/${name#fuzz_}"/. "$work"/
+  (cd "$work" && "$root/$f" -max_total_time="${VEXA_FUZZ_SECONDS:-20}" -print_final_stats=1 . >"$log/$name" 2>&1)
+  rc=$?
+  echo "$rc" >"$log/$name.rc"
+  rm -rf "$work"
+}
+do_fuzz() {
+  if ! ok asan; then
+    one 1 "fuzzing (no fuzz build)"
+    return
+  fi
+  local f name rc running=0 fuzzers=()
+  for f in build-asan/fuzz_*; do [ -x "$f" ] && fuzzers+=("$f"); done
+  [ ${#fuzzers[@]} -gt 0 ] || { one 1 "fuzzing (no fuzzers built)"; return; }
+  for f in "${fuzzers[@]}"; do
+    if [ $running -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
+    fuzz_one "$f" &
+    running=$((running + 1))
   done
-else
-  one 1 "fuzz build"
-fi
+  wait
+  for f in "${fuzzers[@]}"; do
+    name=$(basename "$f")
+    rc=$(cat "$log/$name.rc" 2>/dev/null || echo 1)
+    echo "$name: $(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log/$name" | awk '{print $2}') executions, exit $rc"
+    [ "$rc" -eq 0 ] || tail -40 "$log/$name"
+    one "$rc" "$name"
+  done
+}
 
-step "Windows cross build"
-cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DVEXA_WERROR=ON >/dev/null &&
-  make -C build-win -j"$jobs" --no-print-directory -s
-one $? "Windows cross build"
-cmake -S . -B build-win-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release -DVEXA_WERROR=ON >/dev/null &&
-  make -C build-win-i686 -j"$jobs" --no-print-directory -s vexaw
-one $? "32-bit Windows cross build"
+# ------------------------------------------------------------ the lanes
+lane_wine() {
+  step win "Windows cross build" do_win
+  if ok win; then
+    step smoke "smoke test of vexaw.exe under Wine" do_smoke
+    step e2e "end to end under Wine" do_e2e
+    await package
+    ok package && step release "release checks under Wine" do_release_checks
+  fi
+  touch "$log/wine.done"
+}
 
-if [ -f build-win/vexaw.exe ] && [ -x tests/e2e/smoke.sh ]; then
-  step "smoke test of vexaw.exe under Wine"
-  VEXA_SMOKE_EXE="$root/build-win/vexaw.exe" tests/e2e/smoke.sh 2>&1 | tee "$log/smoke"
-  from_output "$log/smoke" "${PIPESTATUS[0]}" "smoke test"
-fi
+lane_build() {
+  # the lowest priority, for this lane and all it starts
+  chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1
+  step win32 "32-bit Windows cross build" do_win32
+  step wordref "native build: wordref" do_native_conf
+  await win
+  step package "release packages (tools/package.sh)" do_package
+  step native "native build and tests" do_native
+  step asan "sanitizer build and tests (ASan + UBSan, clang)" do_asan
+  step static "static checks" do_static
+  step again "the release built again, compared" do_again
+  await wine
+  step fuzz "fuzzing (short runs)" do_fuzz
+  touch "$log/build.done"
+}
 
-if [ -f build-win/vexaw.exe ] && [ -x tests/e2e/run.sh ]; then
-  step "end to end under Wine"
-  VEXA_E2E_EXE="$root/build-win/vexaw.exe" VEXA_E2E_WIN_BUILD="$root/build-win" tests/e2e/run.sh 2>&1 | tee "$log/e2e"
-  from_output "$log/e2e" "${PIPESTATUS[0]}" "end-to-end tests"
-fi
+lane_wine &
+lanes+=($!)
+lane_build &
+lanes+=($!)
+wait
+lanes=()
 
-step "release packages and their checks under Wine"
-VEXA_RELEASE_DIR="$root/out/release" VEXA_RELEASE_BUILD="$root/build-release" \
-  tools/package.sh 2>&1 | tee "$log/package"
-package_rc=${PIPESTATUS[0]}
-one "$package_rc" "tools/package.sh"
-if [ "$package_rc" -eq 0 ] && [ -x tests/e2e/release.sh ] && [ -f build-win/vexaprobe.exe ]; then
-  VEXA_RELEASE_DIR="$root/out/release" VEXA_RELEASE_BUILD="$root/build-release" \
-    VEXA_E2E_WIN_BUILD="$root/build-win" tests/e2e/release.sh 2>&1 | tee "$log/release"
-  from_output "$log/release" "${PIPESTATUS[0]}" "release checks"
-fi
-
+total=0
+bad=0
+for f in "$log"/*.count; do
+  read -r p f_ <"$f"
+  total=$((total + p))
+  bad=$((bad + f_))
+done
 echo
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+echo "==== times (the lanes run side by side; $jobs CPUs)"
+sort -n "$log/times" | cut -f2- | sed 's/^/  /'
+echo "  whole test command: $(($(date +%s) - t_start)) s"
+echo
+echo "$total passed, $bad failed"
+[ "$bad" -eq 0 ]

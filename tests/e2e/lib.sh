@@ -11,6 +11,9 @@
 #   VEXA_E2E_WIN_BUILD    cross build directory (default build-e2e-win)
 #   VEXA_E2E_NATIVE_BUILD native build directory for irkbd (default build-e2e-native)
 #   VEXA_E2E_EXE          run this vexaw.exe instead of building one
+#   VEXA_E2E_PREBUILT     1: the cross build directory is built already (the
+#                         test command's, which builds it first); its
+#                         programs are taken as they are
 #   VEXA_E2E_KEEP         1: keep the temporary directory after the run
 #   VEXA_E2E_OUT          where screenshots of failed cases go (default out/e2e)
 #
@@ -29,6 +32,7 @@ E2E_BASE_PREFIX=${VEXA_WINEPREFIX:-$HOME/.cache/vexaw/wineprefix}
 E2E_TITLE="VEXA Monitor/Driver v.0.71"
 
 E2E_PIDS=()       # processes to stop at exit
+E2E_RUNNERS=()    # runners of cases side by side (cases.sh), stopped first
 E2E_TMP=""        # temporary directory of this run
 E2E_VEXAW_PID=""  # the running vexaw.exe (wine loader process)
 E2E_XWIN=""       # its X window
@@ -75,13 +79,15 @@ e2e_need_packages() {
 e2e_build() {
   local log=$E2E_TMP/build.log targets=(vexaprobe)
   [ -n "${VEXA_E2E_EXE:-}" ] || targets+=(vexaw)
-  { cmake -S "$E2E_ROOT" -B "$E2E_WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-      -DCMAKE_BUILD_TYPE=Release &&
-    make -C "$E2E_WIN_BUILD" -j"$(nproc)" --no-print-directory "${targets[@]}"; } >"$log" 2>&1 ||
+  [ "${VEXA_E2E_PREBUILT:-0}" = 1 ] ||
+    { cmake -S "$E2E_ROOT" -B "$E2E_WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+        -DCMAKE_BUILD_TYPE=Release &&
+      make -C "$E2E_WIN_BUILD" -j"$(nproc)" --no-print-directory "${targets[@]}"; } >"$log" 2>&1 ||
     { tail -30 "$log" >&2; e2e_fatal "the Windows cross build failed"; }
   E2E_EXE=${VEXA_E2E_EXE:-$E2E_WIN_BUILD/vexaw.exe}
   E2E_PROBE_EXE=$E2E_WIN_BUILD/vexaprobe.exe
   [ -f "$E2E_EXE" ] || e2e_fatal "no $E2E_EXE"
+  [ -f "$E2E_PROBE_EXE" ] || e2e_fatal "no $E2E_PROBE_EXE"
 }
 
 # irkbd comes from the native build; it is a standalone POSIX program, so
@@ -119,6 +125,15 @@ e2e_begin() {
 
 e2e_end() {
   local pid
+  # Runners clean up after themselves when told to end; they get the time
+  # to stop their own X server and Wine server.
+  for pid in "${E2E_RUNNERS[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${E2E_RUNNERS[@]}"; do
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  E2E_RUNNERS=()
   if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
     # The private prefix's server and every Wine process of this run.
     wineserver -k >/dev/null 2>&1

@@ -7,6 +7,8 @@
 #
 # Prints one line per case and "N passed, N failed"; exit status 1 when a
 # case failed or the harness could not start Wine or the X server.
+# VEXA_E2E_JOBS=N runs N cases at a time, each runner on an X server and a
+# Wine prefix of its own (default 1: one after another).
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/cases.sh"
@@ -1330,9 +1332,37 @@ ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport s
   hiddenstart userguide plainwords ghletters switchkey firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder
   speedtest windowsize scaled wordeditor userkeys programsoff germanfirst)
 
+# The cases that take longest, started first when cases run side by side,
+# so that no runner is left with a long one at the end.
+SLOW_CASES=(followedit follownotepad practice sentence serial firststart seriallost smallboxkept notepad)
+
+# The cases named (all without names), the slow ones first.
+slow_first() {
+  local all=("$@") c s out=()
+  [ ${#all[@]} -gt 0 ] || all=("${ALL_CASES[@]}")
+  for s in "${SLOW_CASES[@]}"; do
+    for c in "${all[@]}"; do [ "$c" = "$s" ] && out+=("$c"); done
+  done
+  for c in "${all[@]}"; do [[ " ${SLOW_CASES[*]} " == *" $c "* ]] || out+=("$c"); done
+  printf '%s\n' "${out[@]}"
+}
+
 main() {
-  e2e_session
-  run_cases "$@"
+  local jobs=${VEXA_E2E_JOBS:-1}
+  [[ $jobs =~ ^[1-9][0-9]*$ ]] || { e2e_say "VEXA_E2E_JOBS must be a number, not \"$jobs\""; exit 1; }
+  if [ "$jobs" = 1 ]; then
+    e2e_session
+    run_cases "$@"
+    return
+  fi
+  e2e_begin
+  e2e_need_packages
+  e2e_build
+  # the serial cases' keyboard, once for all runners
+  e2e_build_irkbd >&2 || e2e_say "cannot build irkbd (the serial cases will say so)"
+  local order
+  mapfile -t order < <(slow_first "$@")
+  run_cases_side_by_side "$jobs" "${order[@]}"
 }
 
 main "$@"
