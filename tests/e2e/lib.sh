@@ -36,6 +36,8 @@ E2E_RUNNERS=()    # runners of cases side by side (cases.sh), stopped first
 E2E_TMP=""        # temporary directory of this run
 E2E_VEXAW_PID=""  # the running vexaw.exe (wine loader process)
 E2E_XWIN=""       # its X window
+E2E_X_PRIO=()     # the X server's priority and the key player's
+E2E_KEY_PRIO=()   # (e2e_key_priority)
 
 # Drops a process that has ended from the list, so that its number, which
 # the system may give to another process, is never signalled.
@@ -155,12 +157,30 @@ e2e_end() {
   fi
 }
 
+# The X server and the key player have the time they ask for before the
+# other processes of a run, as a user's hands and display have it before
+# the programs: another run's Wine processes or a build beside the tests
+# must not stretch the gaps between the keys of a chord (a chord rolled
+# into another is told from two chords by those gaps). Where this user may
+# (root), the X server runs at nice -10 and xdotool, which sleeps between
+# its keys, at the lowest real-time priority; elsewhere both run as they are.
+e2e_key_priority() {
+  E2E_X_PRIO=() E2E_KEY_PRIO=()
+  [ "$(nice -n -10 nice 2>/dev/null)" = -10 ] && E2E_X_PRIO=(nice -n -10)
+  chrt -f 1 true 2>/dev/null && E2E_KEY_PRIO=(chrt -f 1)
+}
+
+# xdotool with the key player's priority (e2e_key_priority), for what
+# presses and releases keys.
+e2e_keys() { "${E2E_KEY_PRIO[@]}" xdotool "$@"; }
+
 # Starts Xvfb on a free display (it picks the number itself) with the X
 # auto-repeat pushed out of reach, so that a held key is one key-down.
 e2e_start_x() {
   local fifo=$E2E_TMP/displayfd
   : >"$fifo"
-  Xvfb -displayfd 7 -nolisten tcp -ardelay 60000 -arinterval 60000 -screen 0 1280x1024x24 \
+  e2e_key_priority
+  "${E2E_X_PRIO[@]}" Xvfb -displayfd 7 -nolisten tcp -ardelay 60000 -arinterval 60000 -screen 0 1280x1024x24 \
     7>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
   local pid=$!
   E2E_PIDS+=("$pid")
@@ -479,7 +499,7 @@ e2e_chain() {
 # xdotool runs in the background so that a signal stops the run at once.
 e2e_play() {
   e2e_chain "$@" || return 1
-  xdotool "${E2E_XDO[@]}" &
+  "${E2E_KEY_PRIO[@]}" xdotool "${E2E_XDO[@]}" &
   local pid=$! rc
   E2E_PIDS+=("$pid")
   wait "$pid"

@@ -72,13 +72,13 @@ case_offswitch() {
   local d
   d=$(e2e_work_dir)
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
-  xdotool key --delay 80 x
+  e2e_keys key --delay 80 x
   expect_text "x"
   expect_status 0 "   VEXA is OFF   "
   expect_status 1 "  Press Esc key! "
-  xdotool key --delay 80 f j
+  e2e_keys key --delay 80 f j
   expect_text "xfj"
-  xdotool key --delay 80 Escape
+  e2e_keys key --delay 80 Escape
   expect_status 0 " PC kbd: US/UK"
   expect_status 1 " Lang: English"
   e2e_play a b
@@ -200,7 +200,7 @@ case_noport() {
   # icon says so too; a key set brings the chords back.
   expect "tooltip" "$(tip_until 5 "vexaw — No input selected!")" "vexaw — No input selected!"
   e2e_focus_edit || { fail "the edit box cannot be focused"; return; }
-  xdotool key --delay 80 s d f j k l
+  e2e_keys key --delay 80 s d f j k l
   expect "edit box" "$(probe_until 5 sdfjkl text)" "sdfjkl"
   probe command 1039
   probe box "QWERTY Full Mode" 5 >/dev/null && probe dismiss "QWERTY Full Mode"
@@ -302,10 +302,10 @@ case_keyduringoutput() {
   for i in $(seq 200); do [ -e "$p/output" ] && break; sleep 0.01; done
   [ -e "$p/output" ] || { fail "no output of the program's seen"; wait $play; return; }
   # F is chord key A: pressed while the word goes out.
-  xdotool sleep 0.05 keydown f
+  e2e_keys sleep 0.05 keydown f
   for i in $(seq 300); do [ -e "$p/ended" ] && break; sleep 0.01; done
   [ -e "$p/ended" ] || fail "the program's output did not end"
-  xdotool sleep 0.1 keyup f
+  e2e_keys sleep 0.1 keyup f
   wait $play
   local got
   got=$(probe_until 8 "intercontinental a" apptext "$NOTEPAD_TITLE")
@@ -513,11 +513,11 @@ case_trayicon() {
     "vexaw — QWERTY Full mode, chord input on"
   expect "picture" "$(tray_picture_until 3 on)" on
   # Another key switches chord input off, Esc back on.
-  xdotool key x
+  e2e_keys key x
   expect "tooltip with chord input off" "$(tip_until 3 "vexaw — QWERTY Full mode, chord input off")" \
     "vexaw — QWERTY Full mode, chord input off"
   expect "picture with chord input off" "$(tray_picture_until 3 off)" off
-  xdotool key Escape
+  e2e_keys key Escape
   expect "tooltip with chord input on again" "$(tip_until 3 "vexaw — QWERTY Full mode, chord input on")" \
     "vexaw — QWERTY Full mode, chord input on"
   expect "picture with chord input on again" "$(tray_picture_until 3 on)" on
@@ -832,6 +832,14 @@ wait_learn() {
   return 1
 }
 
+# How many of the lines given the lookup's panel has.
+lookup_has() {
+  local lines line n=0
+  lines=$(learn_lines "$LOOKUP_TITLE")
+  for line in "$@"; do printf '%s\n' "$lines" | grep -qxF "$line" && n=$((n + 1)); done
+  echo "$n"
+}
+
 # Help > Lookup chords: the window opens in front with the focus in its edit
 # box; "th" typed there as chords lists the words that begin with it with
 # their chords; nothing reaches vexaw's own box; the Esc chord closes it.
@@ -842,15 +850,17 @@ case_lookup() {
   open_learn 1062 "$LOOKUP_TITLE" || return
   e2e_play t h
   expect "lookup box" "$(probe_until 5 th learnedit "$LOOKUP_TITLE")" "th"
-  sleep 0.3
-  local lines line
+  local lines line want=("the  the (A+C+E, keys F+S+K)  word chord"
+    "then  the (A+C+E, keys F+S+K) rolled into Down (C+F, keys S+L)  Quickword"
+    "there  ! (C+D, keys S+J) rolled into the (A+C+E, keys F+S+K)  Quickword"
+    "this  th (A+C, keys F+S) rolled into - (A+E, keys F+K)  Quickword")
+  # the panel answers the box when the program has looked the text up
+  until_equal 5 "${#want[@]}" lookup_has "${want[@]}" >/dev/null
   lines=$(learn_lines "$LOOKUP_TITLE")
   expect "first line" "$(printf '%s\n' "$lines" | head -1)" "English, US/UK PC keyboard"
-  for line in "the  the (A+C+E, keys F+S+K)  word chord" \
-    "then  the (A+C+E, keys F+S+K) rolled into Down (C+F, keys S+L)  Quickword" \
-    "there  ! (C+D, keys S+J) rolled into the (A+C+E, keys F+S+K)  Quickword" \
-    "this  th (A+C, keys F+S) rolled into - (A+E, keys F+K)  Quickword"; do
-    printf '%s\n' "$lines" | grep -qxF "$line" || fail "no line \"$line\" in the lookup"
+  for line in "${want[@]}"; do
+    printf '%s\n' "$lines" | grep -qxF "$line" ||
+      fail "no line \"$line\" in the lookup: $(printf '%s\n' "$lines" | head -40 | tr '\n' '|')"
   done
   [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/lookup.png"
   # Backspace leaves "t": its dots and the PC keys that type it
