@@ -15,13 +15,14 @@
 # - the Wine lane, at normal priority: the 64-bit cross build, the smoke
 #   test, the end-to-end cases (VEXA_E2E_JOBS at a time, default 3, each
 #   on an X server and Wine prefix of its own), then the release checks;
-# - the build lane, at the lowest priority (SCHED_IDLE), so that it only
+# - the build lane: at the lowest priority (SCHED_IDLE), so that it only
 #   takes the CPU time the Wine lane leaves and never holds up what those
-#   tests time: the 32-bit cross build, the native build (wordref first, for
-#   the release) and its tests, the release from the builds, the clang
-#   build and its tests, the static checks, the release again from scratch
-#   and the comparison, and, once the Wine lane has ended, the fuzzing runs,
-#   as many at a time as there are CPUs.
+#   tests time, the 32-bit cross build, the native build (wordref first, for
+#   the release), the release from the builds, the clang build, the static
+#   checks, the release again from scratch and the comparison; then, once
+#   the Wine lane has ended and at normal priority (some of them time the
+#   program's input), the native tests, the sanitizer tests and the fuzzing
+#   runs, as many at a time as there are CPUs.
 # Each step's output is printed whole when it ends, with its time; a table
 # of the steps' times comes before the result line.
 set -uo pipefail
@@ -149,25 +150,24 @@ do_package() {
 }
 
 do_native() {
-  if ok wordref && make -C build -j"$jobs" --no-print-directory -s; then
-    tested native "native tests" sh -c "cd build && ctest -j$jobs --output-on-failure"
-  else
+  ok wordref && make -C build -j"$jobs" --no-print-directory -s && touch "$log/native.ok" ||
     one 1 "native build"
-  fi
+}
+do_native_tests() {
+  ok native && tested native "native tests" sh -c "cd build && ctest -j$jobs --output-on-failure"
 }
 
 # One clang build with AddressSanitizer and UndefinedBehaviorSanitizer for
 # the whole program, its tests and the fuzzers (coverage instrumentation too).
 do_asan() {
-  if CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_SANITIZE=ON \
-       -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF -DVEXA_WERROR=ON >/dev/null &&
-     make -C build-asan -j"$jobs" --no-print-directory -s; then
-    touch "$log/asan.ok"
-    tested asan "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      sh -c "cd build-asan && ctest -j$jobs --output-on-failure"
-  else
+  CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_SANITIZE=ON \
+    -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF -DVEXA_WERROR=ON >/dev/null &&
+    make -C build-asan -j"$jobs" --no-print-directory -s && touch "$log/asan.ok" ||
     one 1 "sanitizer and fuzz build"
-  fi
+}
+do_asan_tests() {
+  ok asan && tested asan "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    sh -c "cd build-asan && ctest -j$jobs --output-on-failure"
 }
 
 do_static() {
@@ -233,18 +233,26 @@ lane_wine() {
   touch "$log/wine.done"
 }
 
-lane_build() {
-  # the lowest priority, for this lane and all it starts
+# step_idle: a step at the lowest priority (SCHED_IDLE, else nice 19), for
+# the builds and checks that only need CPU time; the tests that run the
+# program's own timing run at normal priority, after the Wine lane.
+step_idle() (
   chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1
-  step win32 "32-bit Windows cross build" do_win32
-  step wordref "native build: wordref" do_native_conf
+  step "$@"
+)
+
+lane_build() {
+  step_idle win32 "32-bit Windows cross build" do_win32
+  step_idle wordref "native build: wordref" do_native_conf
   await win
-  step package "release packages (tools/package.sh)" do_package
-  step native "native build and tests" do_native
-  step asan "sanitizer build and tests (ASan + UBSan, clang)" do_asan
-  step static "static checks" do_static
-  step again "the release built again, compared" do_again
+  step_idle package "release packages (tools/package.sh)" do_package
+  step_idle native "native build" do_native
+  step_idle asan "sanitizer and fuzz build (clang)" do_asan
+  step_idle static "static checks" do_static
+  step_idle again "the release built again, compared" do_again
   await wine
+  step native-tests "native tests" do_native_tests
+  step asan-tests "sanitizer tests (ASan + UBSan)" do_asan_tests
   step fuzz "fuzzing (short runs)" do_fuzz
   touch "$log/build.done"
 }
