@@ -5,8 +5,8 @@
 # writes "vexa-shortcuts.dat". A screenshot of the window is kept.
 #
 # Environment (all optional):
-#   VEXA_SMOKE_WINEPREFIX  Wine prefix, created on first use
-#                          (default ~/.cache/vexaw-wine)
+#   VEXA_SMOKE_WINEPREFIX  Wine prefix, created on first use and copied
+#                          for each run (default ~/.cache/vexaw-wine)
 #   VEXA_SMOKE_BUILD       cross build directory (default build-smoke-win)
 #   VEXA_SMOKE_EXE         test this vexaw.exe instead of building one
 #   VEXA_SMOKE_SHOTS       directory for the screenshots; with it set, the
@@ -27,6 +27,7 @@ tmp=$(mktemp -d)
 xvfb_pid=""
 wine_pid=""
 started_wineserver=0
+run_prefix=""
 
 say() { printf '%s\n' "$*" >&2; }
 fatal() {
@@ -51,9 +52,10 @@ cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   # the Wine server of this run's prefix, started by the first wine call
   if [ "$started_wineserver" = 1 ]; then
-    WINEPREFIX=$prefix wineserver -k 2>/dev/null
+    WINEPREFIX=${run_prefix:-$prefix} wineserver -k 2>/dev/null
   fi
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+  [ -z "$run_prefix" ] || rm -rf "$run_prefix"
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -107,6 +109,15 @@ if [ ! -f "$prefix/system.reg" ] || [ ! -f "$prefix/.vexaw-smoke-ready" ]; then
   wineserver -w
   touch "$prefix/.vexaw-smoke-ready"
 fi
+
+# This run works on its own copy of the prefix (hard links, the registry
+# copied), with its own Wine server: vexaw runs once per Wine session, so a
+# smoke test of another tree at the same time must not meet this one.
+run_prefix=$(mktemp -d "$prefix.run.XXXXXX") && rmdir "$run_prefix" || fatal "cannot create a run prefix"
+cp -al "$prefix" "$run_prefix" 2>/dev/null || { rm -rf "$run_prefix"; cp -a "$prefix" "$run_prefix"; } ||
+  fatal "cannot copy the Wine prefix"
+for f in "$run_prefix"/*.reg; do rm -f "$f" && cp "$prefix/$(basename "$f")" "$f"; done
+export WINEPREFIX=$run_prefix
 
 # ------------------------------------------------------------------- run
 work=$tmp/work
