@@ -15,7 +15,7 @@ extern int32_t gDriver;             // the view: 1 DRIVER (the charts), 0 MONITO
 extern int32_t gWinPosX, gWinPosY;  // where the window opens, from the settings file
 extern uint8_t StartComplete;       // window creation ran to its end
 extern uint8_t FirstStart;          // this start found no settings file (the first-start box)
-extern uint8_t ExitSaving;          // the shut-down steps are saving the settings
+extern uint8_t ExitSaving;          // the shut-down steps are saving the settings and the place
 extern uint8_t Done;                // the program ends: the message loop stops
 
 // Start-up, the main loop and the window messages (ShellStart,

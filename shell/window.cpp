@@ -116,14 +116,15 @@ void ShellShutdown() {
   // values, never the stored ones: saving them would throw the user's
   // settings away. A failed save tells the user in a box before the
   // program ends, and the program ends all the same; while that box is up
-  // its message loop runs the timer, and the ticks wait (ShellTick).
+  // its message loop runs the timer, and the ticks wait (ShellTick). The
+  // window's place goes into the options file in the same way.
   if (StartComplete && !savedAtExit) {
     savedAtExit = true;
     ExitSaving = 1;
     gSaveParams();
+    RememberWindowPlace();
     ExitSaving = 0;
   }
-  RememberWindowPlace();
   ClearShifts();
   PlatSetHighPriority(false);
 }

@@ -157,6 +157,23 @@ TEST_F(ShellTest, PlaceAndSizeSurviveARestart) {
   EXPECT_EQ(SimClientSize().w, 700);
 }
 
+// Where the folder takes no file, the place of a moved window is tried once
+// at exit (the close and the destroy both run the shut-down steps), and
+// its failure told once, after the settings'.
+TEST_F(ShellTest, APlaceThatCannotBeKeptIsTriedAndToldOnceAtExit) {
+  ASSERT_EQ(ShellCreate(), 0);
+  SimMoveWindow(300, 200);
+  SimFolderReadOnly(true);
+  SimLogFiles(true);
+  SimClearLog();
+  ShellOnClose();
+  EXPECT_EQ(LogLines("file new \"vexaw-options.ini.tmp\"").size(), 1u);
+  const std::vector<std::string> boxes = LogLines("box \"File not saved\"");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].find("box \"File not saved\" \"vexaw.ini could not be saved"), 0u);
+  EXPECT_EQ(boxes[1].find("box \"File not saved\" \"vexaw-options.ini could not be saved"), 0u);
+}
+
 TEST_F(ShellTest, AWindowThatWasNotMovedWritesNoOptionsFile) {
   ASSERT_EQ(ShellCreate(), 0);
   ShellOnClose();
