@@ -29,12 +29,6 @@ build_exe() {
     { tail -20 "$out.log" >&2; e2e_fatal "cannot build vexaw.exe of $tree"; }
 }
 
-set_dpi() {
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-  wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
-    /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-}
-
 main() {
   e2e_begin
   e2e_need_packages
@@ -52,7 +46,7 @@ main() {
   e2e_start_wine
   local dpi i c results=()
   for dpi in 96 192; do
-    set_dpi "$dpi"
+    e2e_set_dpi "$dpi"
     for i in "${!exes[@]}"; do
       E2E_EXE=${exes[$i]}
       local d
@@ -72,7 +66,7 @@ main() {
       e2e_stop
     done
   done
-  set_dpi 96
+  e2e_set_dpi 96
   printf '%-4s %-12s %s\n' dpi build "memory (KB), view commands (µs, median)"
   local r
   for r in "${results[@]}"; do

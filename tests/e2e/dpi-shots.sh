@@ -24,9 +24,7 @@ export VEXA_E2E_EXE=$exe
 e2e_session
 charts=(1021:letters 1022:numbers 1023:symbols 1024:functions 1025:mouse)
 for dpi in 96 192; do
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
-  wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
-    /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
+  e2e_set_dpi $dpi
   scale=$((dpi * 100 / 96))
   d=$(e2e_work_dir)
   e2e_launch "$d" || e2e_fatal "vexaw did not start at $dpi DPI"

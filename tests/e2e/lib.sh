@@ -265,6 +265,14 @@ e2e_start_wine() {
   wine "$E2E_PROBE_EXE" noaccel >/dev/null 2>&1
 }
 
+# Wine's display scaling for the programs started from now on: DPI 96 is
+# 100 %, 192 is 200 % (the LogPixels values of its registry).
+e2e_set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+    /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+}
+
 # ------------------------------------------------------------------ probe
 probe() { wine "$E2E_PROBE_EXE" "$@" 2>>"$E2E_TMP/probe.log"; }
 

@@ -1173,12 +1173,7 @@ case_windowsize() {
 # toolbar and its pictures are twice the size, and typing into the box and
 # into Notepad works as at 100 %.
 case_scaled() {
-  set_dpi() {
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-    wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
-      /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-  }
-  set_dpi 192
+  e2e_set_dpi 192
   local d
   d=$(e2e_work_dir)
   if e2e_start_ready "$d"; then
@@ -1197,7 +1192,7 @@ case_scaled() {
   else
     fail "vexaw is not ready"
   fi
-  set_dpi 96
+  e2e_set_dpi 96
 }
 
 # ------------------------------------------------- the user's own settings
