@@ -29,7 +29,7 @@ switches() {
 # The Wine server of this prefix.
 wineserver_pid() {
   local p
-  for p in $(pgrep -x wineserver); do
+  for p in $(pgrep -x "wineserver(64)?"); do
     tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && {
       echo "$p"
       return
