@@ -29,11 +29,21 @@ void DropChordKeys();
 // events for its watchdog, the shell's work); after each tick RestTicks
 // stops it when neither the core (gTickNeeded) nor the caller
 // (`othersNeed`: the shell's windows and texts) needs another tick.
+constexpr uint8_t kTickTimerOff = 0;      // not started (no window)
+constexpr uint8_t kTickTimerRunning = 1;  // it ticks
+constexpr uint8_t kTickTimerResting = 2;  // stopped until something needs time
+extern uint8_t TickTimer;                 // the tick timer's state
 void StartTicks(uint32_t periodMs);
-void NeedTicks();
+void RestartTicks();
+void RestTicksIfIdle(bool othersNeed);
 bool gTickNeeded();
-void RestTicks(bool othersNeed);
-bool TicksRunning();
+// Cheap enough for every key event: one test while the timer runs.
+inline void NeedTicks() {
+  if (TickTimer == kTickTimerResting) RestartTicks();
+}
+inline void RestTicks(bool othersNeed) {
+  if (TickTimer == kTickTimerRunning) RestTicksIfIdle(othersNeed);
+}
 
 void gKeymime();
 void gKeymimeSub();

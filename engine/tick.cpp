@@ -9,6 +9,7 @@
 #include "tables/tables.h"
 
 // Start values: ResetTickState.
+uint8_t TickTimer;
 int32_t AutoRptCnt;
 int32_t AutoRptDelay;
 uint8_t AutoRpt;
@@ -26,11 +27,7 @@ int32_t KeymimeA, KeymimeB, KeymimeC, KeymimeD, KeymimeE, KeymimeF;
 // The demonstration plays chord keys A..F on the PC keys of key set 1.
 int32_t* const kKeymimeFlag[6] = {&KeymimeA, &KeymimeB, &KeymimeC, &KeymimeD, &KeymimeE, &KeymimeF};
 
-// The tick timer: started by window creation; it stops when nothing needs
-// time and starts again at the first thing that does.
-bool ticksEnabled = false;
-bool ticking = false;
-uint32_t tickPeriodMs = 10;
+uint32_t tickPeriodMs = 10;  // the tick timer's period, as window creation started it
 
 // Interval of the repeated output once a held chord repeats.
 constexpr int32_t kRepeatInterval = 5;
@@ -49,15 +46,13 @@ void KeymimeKeys(uint32_t flags) {
 }  // namespace
 
 void StartTicks(uint32_t periodMs) {
-  ticksEnabled = true;
-  ticking = true;
+  TickTimer = kTickTimerRunning;
   tickPeriodMs = periodMs;
   PlatStartTimer(periodMs);
 }
 
-void NeedTicks() {
-  if (!ticksEnabled || ticking) return;
-  ticking = true;
+void RestartTicks() {
+  TickTimer = kTickTimerRunning;
   PlatStartTimer(tickPeriodMs);
 }
 
@@ -72,13 +67,11 @@ bool gTickNeeded() {
   return HookWatchdogNeedsTicks();
 }
 
-void RestTicks(bool othersNeed) {
-  if (!ticking || othersNeed || gTickNeeded()) return;
-  ticking = false;
+void RestTicksIfIdle(bool othersNeed) {
+  if (othersNeed || gTickNeeded()) return;
+  TickTimer = kTickTimerResting;
   PlatStopTimer();
 }
-
-bool TicksRunning() { return ticking; }
 
 void gKeymime() {
   NeedTicks();
@@ -194,7 +187,6 @@ void ResetTickState() {
   RptCharRef = 0;
   KeymimeA = KeymimeB = KeymimeC = KeymimeD = KeymimeE = KeymimeF = 0;
   KeymimeCnt = 0;
-  ticksEnabled = false;
-  ticking = false;
+  TickTimer = kTickTimerOff;
   tickPeriodMs = 10;
 }

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/engine.h"
 #include "input/keysets.h"
+#include "platform/platform.h"
 #include "platform/program.h"
 
 // ------------------------------------------------------------ input mode
@@ -117,11 +119,18 @@ constexpr int32_t kWatchdogMarginMs = 250;     // input the hook may lag behind
 
 // Run first in every tick.
 void HookWatchdogTick();
+extern int32_t WatchdogQuiet;  // ticks since the hook's last event or placement
+// The hook was put in place: the watchdog's checks need the tick for a while.
+inline void WatchdogArm() {
+  WatchdogQuiet = 0;
+  NeedTicks();
+}
 // The hook procedure saw an event (the hook is alive): noted for the
 // watchdog (HookEventMs), whose checks then need the tick for a while.
-void HookAlive();
-// The hook was put in place: the watchdog's checks need the tick for a while.
-void WatchdogArm();
+inline void HookAlive() {
+  HookEventMs = PlatNowMs();
+  WatchdogArm();
+}
 // The watchdog still needs ticks: the hook is in, and its last event or
 // placement is less than two checks ago, or a reinstall is not confirmed.
 bool HookWatchdogNeedsTicks();

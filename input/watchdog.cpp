@@ -24,11 +24,11 @@
 uint32_t HookEventMs;
 uint32_t HookPlacedMs;
 uint32_t WatchdogRestarts;
+int32_t WatchdogQuiet;
 
 namespace {
 
 int32_t WatchdogTicks;    // ticks since the last check
-int32_t WatchdogQuiet;    // ticks since the hook's last event or placement
 uint32_t WatchdogFixMs;   // time of the watchdog's last reinstall
 int32_t WatchdogStrikes;  // reinstalls in a row that the hook saw nothing after
 
@@ -39,16 +39,6 @@ constexpr int32_t kWatchdogMaxStrikes = 5;  // waits of 1, 2, 4, 8 and 16 s
 bool Later(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) > 0; }
 
 }  // namespace
-
-void WatchdogArm() {
-  WatchdogQuiet = 0;
-  NeedTicks();
-}
-
-void HookAlive() {
-  HookEventMs = PlatNowMs();
-  WatchdogArm();
-}
 
 bool HookWatchdogNeedsTicks() {
   // The system takes a hook out only while it handles an event (one that
