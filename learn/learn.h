@@ -321,6 +321,10 @@ extern int32_t LearnProgressCount;                          // how many are kept
 // file was damaged: the message box tells so, the file is moved aside to
 // vexa-practice.bad and the lessons start over.
 int32_t LearnReadProgress();
+// The progress as the learning windows take it when they open: read from
+// the file the first time in a run (LearnReadProgress, its result), then
+// what the run holds, which keeps what it recorded where a save failed.
+int32_t LearnOpenProgress();
 // Writes the progress file safely; 0 written, 1 not.
 int32_t LearnSaveProgress();
 // The progress of a lesson id, nullptr when it was never tried.

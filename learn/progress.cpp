@@ -29,6 +29,8 @@ constexpr size_t kFileCap = 8192;  // far more than 64 lines of at most 60 chara
 // file's name, nothing is written over it; why, for the user.
 bool noSave;
 const char* noSaveReason;
+// The file was read in this run: the list holds the progress from then on.
+bool readThisRun;
 
 bool ValidId(const char* id, size_t n) {
   if (n == 0 || n >= sizeof LearnProgressList[0].id) return false;
@@ -178,6 +180,13 @@ int32_t LearnLessonOpen(int32_t lesson) {
   return before && before->passed ? 1 : 0;
 }
 
+int32_t LearnOpenProgress() {
+  if (readThisRun) return 0;
+  const int32_t result = LearnReadProgress();
+  readThisRun = true;
+  return result;
+}
+
 LearnProgress* LearnProgressEntry(const char* id) {
   LearnProgress* p = const_cast<LearnProgress*>(LearnFindProgress(id));
   if (p || LearnProgressCount >= kLearnMaxProgress) return p;
@@ -201,4 +210,5 @@ void ResetProgressState() {
   std::memset(LearnProgressList, 0, sizeof LearnProgressList);
   noSave = false;
   noSaveReason = "";
+  readThisRun = false;
 }

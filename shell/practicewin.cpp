@@ -308,7 +308,7 @@ void OpenPractice() {
     return;
   }
   // A damaged progress file is reported here, and the lessons start over.
-  LearnReadProgress();
+  LearnOpenProgress();
   LearnBuildLessons(Language, PCkeyboard);
   selected = FirstToDo();
   roundNo = 0;

@@ -119,7 +119,7 @@ void OpenSpeedTest() {
     return;
   }
   // the best tests so far; a damaged progress file is reported here
-  LearnReadProgress();
+  LearnOpenProgress();
   testLanguage = Language;
   LearnSpeedStart(Language, PCkeyboard);
   Show();

@@ -87,6 +87,31 @@ TEST_F(LearnWindows, ADamagedProgressFileIsKeptAsideAndTheLessonsStartOver) {
   EXPECT_EQ(SimLearnChoices(kPracticeWindow).at(1), "2. Letters d e f  \xE2\x80\x94 locked");
 }
 
+// Where the folder takes no file, the progress of the run holds until the
+// program ends, as the box about the failed save says: the practice window
+// opened again shows the lesson passed and the next one open, and a
+// damaged file that cannot be moved aside is told of once.
+TEST_F(LearnWindows, ProgressThatCouldNotBeSavedHoldsForTheRun) {
+  Start();
+  SimFolderReadOnly(true);
+  Run({"command 1063", "window-text practice \"ccca ccb aac\"", "wait 3000",
+       "window-text practice \"ccca ccb aac bcb cbb cac aac acc abac acb abba\"",
+       "window-close practice", "command 1063"});
+  EXPECT_EQ(LogLines("box \"File not saved\" \"vexa-practice.txt").size(), 1u);
+  EXPECT_EQ(SimLearnChoices(kPracticeWindow).at(0), "1. Letters a b c  \xE2\x80\x94 passed");
+  EXPECT_EQ(SimLearnChoices(kPracticeWindow).at(1), "2. Letters d e f");
+  EXPECT_EQ(SimLearnChosen(kPracticeWindow), 1);
+  EXPECT_FALSE(Exists("vexa-practice.txt"));
+
+  const std::string damaged = "vexa-practice 1\r\nletters-1 1 1 860\r\nend 1\r\n";
+  WriteFile("vexa-practice.txt", damaged);
+  Start();
+  SimFolderReadOnly(true);
+  Run({"command 1063", "window-close practice", "command 1063"});
+  EXPECT_EQ(LogLines("box \"Practice\"").size(), 1u);
+  EXPECT_EQ(ReadFile("vexa-practice.txt"), damaged);
+}
+
 TEST_F(LearnWindows, NoHintWhileAPracticeLessonIsTyped) {
   Start();
   Run({"command 1064", "command 1063"});
