@@ -242,8 +242,11 @@ void ShowToolbarImages() {
   strip.background = PlatButtonFaceColour();
   stripPixels.resize(static_cast<size_t>(strip.width) * static_cast<size_t>(strip.height));
   ChartRaster(strip, stripPixels.data());
+  // The strip always comes with its pixels; the number is its own, so
+  // that the picture shown keeps the one the system knows it by.
+  static uint32_t stripSerial = 0;
   PlatPicture p = {1081,        strip.width,     strip.height, stripPixels.data(),
-                   strip.texts, strip.textCount, ++serial};
+                   strip.texts, strip.textCount, ++stripSerial};
   PlatToolbarImages(p, kToolbarImages);
   std::vector<uint32_t>().swap(stripPixels);
 }

@@ -242,6 +242,22 @@ TEST_F(ShellTest, TheSamePictureAtTheSameSizeIsPaintedFromWhatWasDrawn) {
   EXPECT_EQ(first.width, 504);
 }
 
+// The toolbar's images made anew (at a scaling that leaves the window's
+// size in pixels as it was) are no new picture: the one shown is painted
+// from what was drawn, its pixels as they were.
+TEST_F(ShellTest, TheToolbarsImagesMadeAnewLeaveThePictureAsItWas) {
+  ASSERT_EQ(ShellCreate(), 0);
+  SimLogDesktop(true);
+  ShellCommand(1021);
+  const SimPainted before = SimLastPainted();
+  const size_t uploads = SimCounts().pictureUploads;
+  ShellOnDpiChanged();
+  gPaintBmp();
+  EXPECT_EQ(SimLastPainted().pixelSum, before.pixelSum);
+  EXPECT_EQ(SimLastPainted().textSum, before.textSum);
+  EXPECT_EQ(SimCounts().pictureUploads, uploads);
+}
+
 TEST_F(ShellTest, ANewScalingDrawsTheToolbarAndThePictureAtIt) {
   ASSERT_EQ(ShellCreate(), 0);
   SimLogDesktop(true);
