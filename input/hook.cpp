@@ -11,6 +11,7 @@
 #include "input/input.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/engine.h"
 #include "input/switchkey.h"
@@ -35,6 +36,10 @@ namespace {
 
 // Chord input was on when the focused program turned it off.
 bool programWasOn;
+
+// The keys whose last press of the user's went on to the system: it holds
+// them down until their release comes.
+uint8_t pressWentOn[256];
 
 // Chord key indices as gKeyPressStep/gKeyReleaseStep take them.
 constexpr int32_t kKeyA = 0, kKeyB = 1, kKeyC = 2, kKeyD = 3, kKeyE = 4, kKeyF = 5;
@@ -309,8 +314,20 @@ int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk, uint32
   // (docs/reliability.md).
   const bool own = extra == kOwnInputMark;
   const bool foreign = (flags & kHookEventInjected) != 0 && extra != kReadBackMark;
-  if (code != 0 || own || foreign || HookDecide(message, vk) == 0)
-    return PlatHookCallNext(code, message, vk);
+  if (code != 0 || own || foreign) return PlatHookCallNext(code, message, vk);
+  bool swallow = HookDecide(message, vk) != 0;
+  // A key held since its press went on goes up in the system too, whatever
+  // its release does here now: chord input may have come back on, or a
+  // program's rule or the window that takes the keys begun or ended, while
+  // it was held. Swallowed, its release would leave it held there.
+  uint8_t& wentOn = pressWentOn[vk & 0xFF];
+  if (message == kWmKeyUp || message == kWmSysKeyUp) {
+    swallow = swallow && !wentOn;
+    wentOn = 0;
+  } else if (!swallow) {
+    wentOn = 1;
+  }
+  if (!swallow) return PlatHookCallNext(code, message, vk);
   return 1;
 }
 
@@ -374,6 +391,7 @@ void ResetHookState() {
   EscResumedChords = 0;
   HookDetour = 0;
   programWasOn = false;
+  std::memset(pressWentOn, 0, sizeof pressWentOn);
   GhLetters = 0;
   ResetSwitchKeyState();
 }

@@ -7,8 +7,11 @@
 
 #include "engine/engine.h"
 #include "input/input.h"
+#include "learn/options.h"
 #include "output/output.h"
 #include "platform/platform.h"
+#include "platform/vkeys.h"
+#include "shell/ownwin.h"
 
 namespace {
 
@@ -158,5 +161,74 @@ TEST_F(HeldKeys, ShiftHeldForARepeatIsLetGo) {
   EXPECT_EQ(gCtrl, 0);
   EXPECT_TRUE(NothingHeld());
 }
+
+// A key whose press went on to the application is let go there too when
+// what the hook does with the keys changed while it was held: its release
+// reaches the application instead of the chords, and the system does not
+// keep it held.
+struct ChangeWhileHeld {
+  const char* name;
+  uint32_t vk;
+  void (*before)();   // the state the key is pressed in
+  void (*between)();  // what changes while it is held
+  bool chordsAfter;   // chord input is on afterwards
+};
+void PrintTo(const ChangeWhileHeld& c, std::ostream* os) { *os << c.name; }
+void Tap(uint32_t vk) {
+  SimUserKey(kWmKeyDown, vk);
+  SimUserKey(kWmKeyUp, vk);
+}
+void OffBySwitch() { Tap('X'); }
+void BackOnByEsc() { Tap(kVkEscape); }
+void BackOnBySwitchKey() {
+  SimUserKey(kWmKeyDown, kVkLControl);
+  SimUserKey(kWmKeyDown, kVkLMenu);
+  Tap(kVkSpace);
+  SimUserKey(kWmKeyUp, kVkLMenu);
+  SimUserKey(kWmKeyUp, kVkLControl);
+}
+void InAListedProgram() {
+  const char kOptions[] = "chords-off-1=notepad.exe\n";
+  ReadOptionsText(kOptions, sizeof kOptions - 1);
+  StartProgramRules();
+  SimSetFocusedProgram("notepad.exe");
+}
+void FocusBackToVexaw() { SimSetFocusedProgram("vexaw.exe"); }
+void Nothing() {}
+void KeysWindowOpens() { ShellCommand(kCmdUserKeys); }
+
+class KeyHeldInTheSystem : public HeldKeys,
+                           public ::testing::WithParamInterface<ChangeWhileHeld> {};
+
+TEST_P(KeyHeldInTheSystem, GoesUpThereWhenTheHooksWayChangedWhileItWasHeld) {
+  const ChangeWhileHeld& c = GetParam();
+  c.before();
+  SimUserKey(kWmKeyDown, c.vk);
+  ASSERT_TRUE(SimKeyHeld(static_cast<uint8_t>(c.vk)));  // the press went on
+  c.between();
+  SimClearLog();
+  SimUserKey(kWmKeyUp, c.vk);
+  char up[32];
+  std::snprintf(up, sizeof up, "pass up 0x%02X", static_cast<unsigned>(c.vk));
+  EXPECT_TRUE(LogHas(up));
+  EXPECT_FALSE(SimKeyHeld(static_cast<uint8_t>(c.vk)));
+  // Nor did it reach the chords: the next chord types its letter alone.
+  Ticks(3);
+  ASSERT_EQ(VexaON && !HookDetour, c.chordsAfter);
+  if (!c.chordsAfter) return;
+  const std::string before = Text();
+  Chord(1);
+  EXPECT_EQ(Text(), before + "a");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeldKeys, KeyHeldInTheSystem,
+    ::testing::Values(
+        ChangeWhileHeld{"ChordInputBackOnByEsc", 'S', OffBySwitch, BackOnByEsc, true},
+        ChangeWhileHeld{"ChordInputBackOnByTheSwitchKey", 'S', OffBySwitch, BackOnBySwitchKey,
+                        true},
+        ChangeWhileHeld{"FocusLeftAListedProgram", 'S', InAListedProgram, FocusBackToVexaw, true},
+        ChangeWhileHeld{"KeysWindowOpened", kVkReturn, Nothing, KeysWindowOpens, false}),
+    [](const ::testing::TestParamInfo<ChangeWhileHeld>& p) { return p.param.name; });
 
 }  // namespace
