@@ -22,6 +22,7 @@
 // Start values: ResetSwitchKeyState.
 uint8_t SwitchKeyVk;
 uint8_t SwitchKeyMods;
+uint8_t SwitchKeyConcern[256];
 
 namespace {
 
@@ -78,6 +79,15 @@ uint8_t ModifiersHeld() {
 }
 
 bool ChordsOn() { return VexaON != 0 && HQ == 0; }
+
+// SwitchKeyConcern for the switch key now: the modifier keys, generic and
+// sided, and its own key.
+void MarkConcernedKeys() {
+  std::memset(SwitchKeyConcern, 0, sizeof SwitchKeyConcern);
+  for (uint32_t vk = 0; vk < 256; ++vk)
+    if (SidedIndex(vk) >= 0) SwitchKeyConcern[vk] = 1;
+  SwitchKeyConcern[SwitchKeyVk] = 1;
+}
 
 bool IsPress(uint32_t message) { return message == kWmKeyDown || message == kWmSysKeyDown; }
 bool IsRelease(uint32_t message) { return message == kWmKeyUp || message == kWmSysKeyUp; }
@@ -247,6 +257,7 @@ void SetSwitchKey(uint8_t vk, uint8_t mods) {
   SwitchKeyVk = vk;
   SwitchKeyMods = vk ? mods : 0;
   switchKeyDown = false;
+  MarkConcernedKeys();
 }
 
 int32_t SwitchKeyEvent(uint32_t message, uint32_t vk, bool active) {
@@ -306,6 +317,7 @@ int32_t SwitchKeyEvent(uint32_t message, uint32_t vk, bool active) {
 void ResetSwitchKeyState() {
   SwitchKeyVk = kDefaultSwitchVk;
   SwitchKeyMods = kDefaultSwitchMods;
+  MarkConcernedKeys();
   sidedHeld = 0;
   switchMods = 0;
   switchKeyDown = false;

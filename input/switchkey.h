@@ -64,9 +64,9 @@ void SetSwitchKey(uint8_t vk, uint8_t mods);
 int32_t SwitchKeyEvent(uint32_t message, uint32_t vk, bool active);
 // Whether SwitchKeyEvent has anything to do with `vk`: the switch key's own
 // key or a modifier key (Shift, Ctrl, Alt, Win, either side). The hook asks
-// this of every event first; the other keys cost it these tests only.
-inline bool SwitchKeyConcerns(uint32_t vk) {
-  return vk == SwitchKeyVk || (vk >= 0x10 && vk <= 0x12) || vk == 0x5B || vk == 0x5C ||
-         (vk >= 0xA0 && vk <= 0xA5);
-}
+// this of every event first; the other keys cost it one look into a table
+// that SetSwitchKey keeps. (A code above 255, which no key has, looks at
+// the entry of its low byte: SwitchKeyEvent then has nothing to do.)
+extern uint8_t SwitchKeyConcern[256];
+inline bool SwitchKeyConcerns(uint32_t vk) { return SwitchKeyConcern[vk & 0xFF] != 0; }
 void ResetSwitchKeyState();
