@@ -185,6 +185,18 @@ bool KeyOfName(const char* name, uint8_t* vk) {
 
 }  // namespace
 
+uint8_t ModifierKeyBit(uint32_t vk) {
+  const int32_t side = SidedIndex(vk);
+  return side >= 0 ? static_cast<uint8_t>(1u << side) : 0;
+}
+
+uint8_t ModifiersOfKeys(uint8_t keys) {
+  uint8_t mods = 0;
+  for (int32_t i = 0; i < kSidedCount; ++i)
+    if (keys & (1u << i)) mods = static_cast<uint8_t>(mods | kSided[i].mod);
+  return mods;
+}
+
 bool IsSwitchKey(uint32_t vk, uint8_t mods) {
   return SwitchKeyVk != 0 && vk == SwitchKeyVk && mods == SwitchKeyMods;
 }

@@ -26,6 +26,14 @@ constexpr uint8_t kDefaultSwitchMods = kModCtrl | kModAlt;
 extern uint8_t SwitchKeyVk;
 extern uint8_t SwitchKeyMods;
 
+// The modifier keys one bit each, by side: left and right Shift, Ctrl, Alt
+// and Windows, in that order (the generic Shift, Ctrl and Alt codes stand
+// for the left key). The bit of `vk`, 0 for any other key.
+uint8_t ModifierKeyBit(uint32_t vk);
+// The modifiers (kModShift ...) that the modifier keys of `keys` (bits of
+// ModifierKeyBit) make.
+uint8_t ModifiersOfKeys(uint8_t keys);
+
 // Whether `vk` pressed with exactly the modifiers `mods` is the switch key
 // (never while there is none). Every part of the program that takes a key
 // combination from the user asks this: one that would take the switch key

@@ -41,35 +41,6 @@ constexpr Named kNames[] = {
 };
 // clang-format on
 
-bool IsModifier(uint32_t vk) {
-  return vk == kVkShift || vk == kVkControl || vk == kVkMenu || vk == kVkLWin || vk == kVkRWin ||
-         (vk >= kVkLShift && vk <= kVkRMenu);
-}
-
-// A modifier key's bit in KeyCapture.modKeys (0 for any other key), and the
-// modifiers those keys make.
-uint8_t ModifierKeyBit(uint32_t vk) {
-  switch (vk) {
-    case kVkShift:
-    case kVkLShift: return 1;
-    case kVkRShift: return 2;
-    case kVkControl:
-    case kVkLControl: return 4;
-    case kVkRControl: return 8;
-    case kVkMenu:
-    case kVkLMenu: return 16;
-    case kVkRMenu: return 32;
-    case kVkLWin: return 64;
-    case kVkRWin: return 128;
-    default: return 0;
-  }
-}
-
-uint8_t ModsOf(uint8_t keys) {
-  return static_cast<uint8_t>(((keys & 3) ? kModShift : 0) | ((keys & 12) ? kModCtrl : 0) |
-                              ((keys & 48) ? kModAlt : 0) | ((keys & 192) ? kModWin : 0));
-}
-
 }  // namespace
 
 const char* ChordKeyRefusal(uint32_t vk, uint8_t mods, const uint32_t* taken, int32_t n) {
@@ -82,7 +53,7 @@ const char* ChordKeyRefusal(uint32_t vk, uint8_t mods, const uint32_t* taken, in
     return why;
   }
   if (vk == kVkEscape) return "Esc cannot be a chord key: it switches chord input back on.";
-  if (IsModifier(vk)) {
+  if (ModifierKeyBit(vk) != 0) {
     std::snprintf(why, sizeof why,
                   "%s is a modifier: it stays free for shortcuts such as Ctrl+C, so it cannot be "
                   "a chord key.",
@@ -147,7 +118,7 @@ int32_t KeyCaptureKey(uint32_t vk, bool down) {
   if (vk == KeyCapture.held || KeyCapture.count >= kCaptureKeys) return -1;
   KeyCapture.held = vk;
   const char* why =
-      ChordKeyRefusal(vk, ModsOf(KeyCapture.modKeys), KeyCapture.vk, KeyCapture.count);
+      ChordKeyRefusal(vk, ModifiersOfKeys(KeyCapture.modKeys), KeyCapture.vk, KeyCapture.count);
   if (why) {
     std::snprintf(KeyCapture.message, sizeof KeyCapture.message, "%s", why);
     return 0;

@@ -27,7 +27,7 @@ struct KeyCaptureState {
   int32_t count;              // keys chosen, 0..6
   uint32_t vk[kCaptureKeys];  // chord keys A.. in order
   uint32_t held;              // the key down now (its repeats are not presses), 0 none
-  uint8_t modKeys;            // modifier keys down: left and right Shift, Ctrl, Alt, Windows
+  uint8_t modKeys;            // modifier keys down, as bits of ModifierKeyBit (input/switchkey.h)
   char message[160];          // the last refusal, or "" after a key taken
 };
 extern KeyCaptureState KeyCapture;
