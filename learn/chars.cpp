@@ -541,3 +541,12 @@ void LearnShownWord(const char* key, bool capital, char* out) {
   }
   out[n] = '\0';
 }
+
+const char* LanguageName(int32_t language) {
+  switch (language) {
+    case 2: return "Finnish";
+    case 3: return "Swedish";
+    case 4: return "German";
+    default: return "English";
+  }
+}

@@ -70,6 +70,9 @@ void LearnRefLabel(int32_t ref, int32_t language, int32_t pcKeyboard, char* out)
 // o-umlaut positions (in English the words of the word chords), the
 // punctuation, the keys and modes. out needs 16 bytes.
 void LearnChordName(int32_t ref, int32_t language, char* out);
+// The name of a language: "English", "Finnish", "Swedish", "German"
+// (English for any other number).
+const char* LanguageName(int32_t language);
 
 // ------------------------------------------------------------------ lookup
 // The index: built once from the tables (after SetTables, and again only if

@@ -29,7 +29,6 @@ int32_t WordFaultTotal;
 namespace {
 
 constexpr size_t kFileMax = size_t{256} * 1024;  // the largest user file the editor rewrites
-constexpr const char* kLanguageNames[5] = {"", "English", "Finnish", "Swedish", "German"};
 
 // ---------------------------------------------------------------- the code
 struct KeyName {
@@ -187,14 +186,14 @@ void CheckLine(int32_t slot, bool* labelTold) {
     if (n > static_cast<size_t>(kWordCodeMax)) {
       std::snprintf(t, sizeof t,
                     "Line %d: the %s word is %d characters long; only its first 32 are typed.",
-                    static_cast<int>(slot), kLanguageNames[language], static_cast<int>(n));
+                    static_cast<int>(slot), LanguageName(language), static_cast<int>(n));
       AddFault(slot, t);
     }
     for (size_t i = 0; i < n && i < static_cast<size_t>(kWordCodeMax); ++i) {
       const uint8_t c = static_cast<uint8_t>(w[i]);
       if (c == 0) {
         std::snprintf(t, sizeof t, "Line %d: the %s word holds a zero byte; it ends there.",
-                      static_cast<int>(slot), kLanguageNames[language]);
+                      static_cast<int>(slot), LanguageName(language));
         AddFault(slot, t);
         break;
       }
@@ -204,7 +203,7 @@ void CheckLine(int32_t slot, bool* labelTold) {
                                       "{ } ~ for \xE5 \xE4 \xF6)"
                                     : "";
       std::snprintf(t, sizeof t, "Line %d: the %s word holds \"%c\", which types nothing%s.",
-                    static_cast<int>(slot), kLanguageNames[language], static_cast<char>(c), why);
+                    static_cast<int>(slot), LanguageName(language), static_cast<char>(c), why);
       AddFault(slot, t);
       break;
     }
@@ -622,7 +621,7 @@ int32_t WordSave(int32_t language, int32_t slot, const char* code, bool replaceO
   const char* now = TableOf(language)[slot];
   if (SameWord(now, code)) {
     std::snprintf(t, sizeof t, "%s types \"%s\" in %s already.", pair, Quote(code, a, sizeof a),
-                  kLanguageNames[language]);
+                  LanguageName(language));
     Say(message, cap, t);
     return kWordSaved;
   }
@@ -637,7 +636,7 @@ int32_t WordSave(int32_t language, int32_t slot, const char* code, bool replaceO
   const int32_t result = Change(language, slot, code, message, cap);
   if (result == kWordSaved) {
     std::snprintf(t, sizeof t, "Saved: %s types \"%s\" in %s now.", pair, Quote(code, a, sizeof a),
-                  kLanguageNames[language]);
+                  LanguageName(language));
     Say(message, cap, t);
   }
   return result;
@@ -654,7 +653,7 @@ int32_t WordRemove(int32_t language, int32_t slot, char* message, size_t cap) {
   BuiltinSlotWord(language, slot, builtin);
   if (WordPairStateOf(language, slot) != kPairOwn) {
     std::snprintf(t, sizeof t, "%s holds no word of yours in %s: it types the built-in \"%s\".",
-                  pair, kLanguageNames[language], Quote(builtin, a, sizeof a));
+                  pair, LanguageName(language), Quote(builtin, a, sizeof a));
     Say(message, cap, t);
     return kWordRefused;
   }
@@ -663,7 +662,7 @@ int32_t WordRemove(int32_t language, int32_t slot, char* message, size_t cap) {
   const int32_t result = Change(language, slot, builtin, message, cap);
   if (result == kWordSaved) {
     std::snprintf(t, sizeof t, "Removed \"%s\": %s types the built-in \"%s\" in %s again.", a, pair,
-                  Quote(builtin, b, sizeof b), kLanguageNames[language]);
+                  Quote(builtin, b, sizeof b), LanguageName(language));
     Say(message, cap, t);
   }
   return result;

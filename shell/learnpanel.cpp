@@ -74,15 +74,6 @@ void ResultNote(const LearnResult& r, int32_t language, char* out, size_t cap) {
 
 }  // namespace
 
-const char* LanguageName(int32_t language) {
-  switch (language) {
-    case 2: return "Finnish";
-    case 3: return "Swedish";
-    case 4: return "German";
-    default: return "English";
-  }
-}
-
 void PanelClear(PlatPanel* panel) { panel->n = 0; }
 
 void PanelText(PlatPanel* panel, const char* text, uint8_t style) {

@@ -49,8 +49,6 @@ void PanelChords(PlatPanel* panel, const LearnSeq& seq, int32_t most, int32_t ki
 // style of its mark, the first one not typed yet (with `markNext`) as the
 // one to type next.
 void PanelCells(PlatPanel* panel, const LearnCell* cells, int32_t n, bool markNext);
-// "English", "Finnish", "Swedish", "German".
-const char* LanguageName(int32_t language);
 
 // ------------------------------------------------------------------ lookup
 extern uint8_t LookupOpen;

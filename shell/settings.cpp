@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "input/input.h"
 #include "input/switchkey.h"
+#include "learn/learn.h"
 #include "learn/options.h"
 #include "output/output.h"
 #include "platform/platform.h"
@@ -29,7 +30,6 @@ constexpr const char* kHeader =
 constexpr const char* kSpare = "123456789";
 constexpr int32_t kDateStamp = 20061115;
 
-constexpr const char* kLanguageNames[5] = {"", "English", "Finnish", "Swedish", "German"};
 // What the first-start box adds when the user's language had no words.
 char firstStartNote[256];
 
@@ -229,7 +229,7 @@ void gSystemParams() {
     std::snprintf(firstStartNote, sizeof firstStartNote,
                   "\n\nThe %s Quickwords are placeholders so far, so the language is %s. Put "
                   "words of your own language on pairs with Tools > Quickword editor.",
-                  kLanguageNames[wanted], kLanguageNames[output.language]);
+                  LanguageName(wanted), LanguageName(output.language));
   SetOutputSettings(output);
 }
 

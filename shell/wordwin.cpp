@@ -23,7 +23,6 @@ constexpr int32_t kPairChoices = 12;  // ranked pairs in the list
 constexpr int32_t kOwnShown = 40;     // own words in the list and the panel
 constexpr int32_t kFaultsShown = 8;
 
-constexpr const char* kLanguages[4] = {"English", "Finnish", "Swedish", "German"};
 enum Button : int32_t { kSave = 0, kRemove = 1 };
 constexpr const char* kButtons[] = {"Save", "Remove"};
 
@@ -77,7 +76,9 @@ void ShowLists() {
   static char texts[kPairChoices + 1][256];
   const char* entries[kPairChoices + 1];
   // The languages.
-  OwnSetList(kWordsWindow, 0, kLanguages, 4, language - 1);
+  const char* const languages[4] = {LanguageName(1), LanguageName(2), LanguageName(3),
+                                    LanguageName(4)};
+  OwnSetList(kWordsWindow, 0, languages, 4, language - 1);
   // The pairs: the best ranked ones, and the one chosen when it is not
   // among them.
   shownPairCount = 0;
@@ -128,7 +129,7 @@ void Line(const char* text, uint8_t style = kStylePlain) {
 void ShowPanel() {
   char t[512];
   PanelClear(&panel);
-  std::snprintf(t, sizeof t, "Own Quickwords in %s", kLanguages[language - 1]);
+  std::snprintf(t, sizeof t, "Own Quickwords in %s", LanguageName(language));
   Line(t, kStyleHeading);
   Line(
       "Above: the language, the word, the pairs it could go on (free pairs first, then those of "
