@@ -95,18 +95,24 @@ void BM_HookMouseButtonRepeat(benchmark::State& state) {
 }
 BENCHMARK(BM_HookMouseButtonRepeat);
 
+// The list of programs in which chord input is off: program1.exe to
+// programN.exe, read from the options as a start reads them.
+void ListPrograms(int64_t n) {
+  std::string options;
+  for (int64_t i = 1; i <= n; ++i)
+    options += "chords-off-" + std::to_string(i) + "=program" + std::to_string(i) + ".exe\n";
+  ReadOptionsText(options.data(), options.size());
+  char message[kProgramMessageMax * 2];
+  ReadProgramRules(message, sizeof message);
+}
+
 // A chord key pressed and released in key set 1 with the list of programs
 // in which chord input is off empty (0) or holding 50 programs, none of
 // them in front: the hook tests one byte either way, the list is asked only
 // when the focus changes. Two events per iteration.
 void BM_HookChordKeyWithProgramRules(benchmark::State& state) {
   StartHook(1);
-  std::string options;
-  for (int64_t i = 1; i <= state.range(0); ++i)
-    options += "chords-off-" + std::to_string(i) + "=program" + std::to_string(i) + ".exe\n";
-  ReadOptionsText(options.data(), options.size());
-  char message[kProgramMessageMax * 2];
-  ReadProgramRules(message, sizeof message);
+  ListPrograms(state.range(0));
   ShellFocusedProgram("vexaw.exe");
   for (auto _ : state) {
     benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyDown, 'F'));
@@ -121,12 +127,7 @@ BENCHMARK(BM_HookChordKeyWithProgramRules)->Arg(0)->Arg(50);
 // to the program untouched.
 void BM_HookKeyInAProgramWithChordsOff(benchmark::State& state) {
   StartHook(1);
-  std::string options;
-  for (int i = 1; i <= 50; ++i)
-    options += "chords-off-" + std::to_string(i) + "=program" + std::to_string(i) + ".exe\n";
-  ReadOptionsText(options.data(), options.size());
-  char message[kProgramMessageMax * 2];
-  ReadProgramRules(message, sizeof message);
+  ListPrograms(50);
   ShellFocusedProgram("program50.exe");
   for (auto _ : state) {
     benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyDown, 'F'));
