@@ -200,7 +200,7 @@ int32_t HookDecide(uint32_t message, uint32_t vk) {
   // reaches the application too.
   if (vk == kVkEscape) {
     if (message == kWmKeyDown || message == kWmSysKeyDown)
-      EscResumedChords = (!VexaON || HQ) ? 1 : 0;
+      EscResumedChords = ChordInputIsOn() ? 0 : 1;
     ChordInputBackOn();
     return 0;
   }
@@ -239,7 +239,7 @@ void ChordInputOffForProgram(bool off) {
   const bool isOff = (HookDetour & kDetourProgram) != 0;
   if (off == isOff) return;
   if (off) {
-    programWasOn = VexaON && !HQ;
+    programWasOn = ChordInputIsOn();
     HookDetour |= kDetourProgram;
     ChordInputOff();
     return;

@@ -77,6 +77,8 @@ void DropHeldKeys();
 // not entered), and back on as Esc does it: both also set the status texts.
 void ChordInputOff();
 void ChordInputBackOn();
+// Chord input is on: neither the off switch nor HQ mode has it off.
+inline bool ChordInputIsOn() { return VexaON != 0 && HQ == 0; }
 // The hook's detours, in HookDetour: every key of the user's handed to a
 // window above (the user keys set by pressing them) and swallowed; chord
 // input off while a program of the user's list has the focus (every key

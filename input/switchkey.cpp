@@ -78,8 +78,6 @@ uint8_t ModifiersHeld() {
   return mods;
 }
 
-bool ChordsOn() { return VexaON != 0 && HQ == 0; }
-
 // SwitchKeyConcern for the switch key now: the modifier keys, generic and
 // sided, and its own key.
 void MarkConcernedKeys() {
@@ -279,7 +277,7 @@ int32_t SwitchKeyEvent(uint32_t message, uint32_t vk, bool active) {
     if (IsPress(message)) {
       // The first modifier of what may become the switch key: the state
       // it finds is the one the switch toggles.
-      if (!(sidedHeld & bit) && ModifiersHeld() == 0) onBeforeModifiers = ChordsOn();
+      if (!(sidedHeld & bit) && ModifiersHeld() == 0) onBeforeModifiers = ChordInputIsOn();
       sidedHeld = static_cast<uint8_t>(sidedHeld | bit);
     } else if (IsRelease(message)) {
       sidedHeld = static_cast<uint8_t>(sidedHeld & ~bit);
@@ -316,7 +314,7 @@ int32_t SwitchKeyEvent(uint32_t message, uint32_t vk, bool active) {
     InjectKey(kVkNoKey, 0, kKeyEventUp, kOwnInputMark);
     OutputEnd();
   }
-  const bool wasOn = mods ? onBeforeModifiers : ChordsOn();
+  const bool wasOn = mods ? onBeforeModifiers : ChordInputIsOn();
   if (wasOn)
     ChordInputOff();
   else

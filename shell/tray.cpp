@@ -60,11 +60,6 @@ constexpr InputChoice kInputChoices[] = {
     {IDM_ENHANCED, "Chord-enhanced QWERTY Kbd!", "Chord-enhanced QWERTY"},
 };
 
-// Chord input from the PC keys: read while the hook is in (unless no input
-// is selected), on until the off switch or HQ mode.
-bool PcKeysRead() { return PcKeysAsChords(); }
-bool ChordInputOn() { return VexaON != 0 && HQ == 0; }
-
 void SaveMinimiseOption() {
   SetOptionInt(kMinimiseKey, MinimiseToIcon);
   SaveOptions();
@@ -85,8 +80,8 @@ int32_t TrayPictureNow() {
   if (ComMode) {
     if (!PlatSerialIsOpen() || SerialPortLost()) return kTrayNoInput;
   } else {
-    if (!PcKeysRead()) return kTrayNoInput;
-    if (!ChordInputOn()) return kTrayChordsOff;
+    if (!PcKeysAsChords()) return kTrayNoInput;
+    if (!ChordInputIsOn()) return kTrayChordsOff;
   }
   return gMouseMode ? kTrayMouseMode : kTrayChordsOn;
 }
@@ -117,11 +112,11 @@ size_t TrayTipText(char* out, size_t cap) {
                     SimpleMode ? "Simple mode" : "Full mode");
   }
   int n;
-  if (PcKeysRead() && ChordsOffProgram())
+  if (PcKeysAsChords() && ChordsOffProgram())
     n = std::snprintf(out, cap, "vexaw \x97 %s, chord input off in %s", input, ChordsOffProgram());
-  else if (PcKeysRead())
+  else if (PcKeysAsChords())
     n = std::snprintf(out, cap, "vexaw \x97 %s, chord input %s", input,
-                      ChordInputOn() ? "on" : "off");
+                      ChordInputIsOn() ? "on" : "off");
   else
     n = std::snprintf(out, cap, "vexaw \x97 %s", input);
   if (n < 0) return 0;
@@ -136,8 +131,8 @@ size_t TrayMenuEntries(PlatMenuEntry* out, size_t cap) {
   };
   add(kMenuItem, kCmdShowWindow, "&Show window", false, false, true);
   add(kMenuSeparator, 0, nullptr, false, false, false);
-  add(kMenuItem, kCmdChordInput, ChordInputItemText(), PcKeysRead() && ChordInputOn(),
-      !PcKeysRead(), false);
+  add(kMenuItem, kCmdChordInput, ChordInputItemText(), PcKeysAsChords() && ChordInputIsOn(),
+      !PcKeysAsChords(), false);
   add(kMenuSubmenu, 0, "&Input", false, false, false);
   for (const InputChoice& c : kInputChoices) {
     if (c.id == 0)
@@ -193,8 +188,8 @@ bool DesktopCommand(int32_t id) {
     case kCmdStartHidden: SetStartHiddenOption(!StartHiddenOption); return true;
     case kCmdShowWindow: PlatRestoreMainWindow(); return true;
     case kCmdChordInput:
-      if (!PcKeysRead()) return true;
-      if (ChordInputOn())
+      if (!PcKeysAsChords()) return true;
+      if (ChordInputIsOn())
         ChordInputOff();
       else
         ChordInputBackOn();
