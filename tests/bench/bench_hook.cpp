@@ -11,6 +11,7 @@
 #include "output/output.h"
 #include "platform/platform.h"
 #include "platform/sim/sim.h"
+#include "shell/desktop.h"
 #include "shell/shell.h"
 #include "tables/tables.h"
 
@@ -83,6 +84,32 @@ void BM_HookEsc(benchmark::State& state) {
   SimSetRecording(true);
 }
 BENCHMARK(BM_HookEsc);
+
+// The off switch and Esc as the program pays for them: with the
+// notification-area icon, whose picture and tooltip follow chord input.
+void BM_HookOffSwitchWithIcon(benchmark::State& state) {
+  StartHook(2);
+  DesktopStart();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyDown, 'A'));
+    benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyUp, 'A'));
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+  SimSetRecording(true);
+}
+BENCHMARK(BM_HookOffSwitchWithIcon);
+
+void BM_HookEscWithIcon(benchmark::State& state) {
+  StartHook(1);
+  DesktopStart();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyDown, 27));
+    benchmark::DoNotOptimize(LowLevelKeyboardProc(0, kWmKeyUp, 27));
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+  SimSetRecording(true);
+}
+BENCHMARK(BM_HookEscWithIcon);
 
 // G as the left mouse button: one press per hold, so the system's key
 // repeats cost only a flag test.
