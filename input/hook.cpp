@@ -222,11 +222,14 @@ int32_t HookDecide(uint32_t message, uint32_t vk) {
 }  // namespace
 
 void ChordInputOff() {
+  // Key sets 2 to 4 work the off switch at every other key, also while
+  // chord input is off already: the shell is told only of a change.
+  const bool wasOn = VexaON != 0;
   VexaON = 0;
   DropHeldKeys();
   NoticeStatusText(0, "   VEXA is OFF   ");
   NoticeStatusText(1, "  Press Esc key! ");
-  NoticeStateChanged();
+  if (wasOn) NoticeStateChanged();
 }
 
 void HookHandsKeysOn(bool on) {
@@ -253,11 +256,14 @@ void ChordInputOffForProgram(bool off) {
 }
 
 void ChordInputBackOn() {
+  // Esc does this at its press and its release, whether chord input was
+  // off or not: the shell is told only of a change.
+  const bool wasOn = ChordInputIsOn();
   VexaON = 1;
   HQ = 0;
   SetLanguage(Language);
   SetPCkeyboard(PCkeyboard);
-  NoticeStateChanged();
+  if (!wasOn) NoticeStateChanged();
 }
 
 void DropHeldKeys() {

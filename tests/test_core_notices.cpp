@@ -4,6 +4,7 @@
 // its keystrokes), and an empty table still types everything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,30 @@ TEST_F(NoticeTest, OffSwitchAndEscTellTheChangedState) {
                                               "status 1 \"  Press Esc key! \" @0", "state @0",
                                               "status 1 \" Lang: Finnish\" @0",
                                               "status 0 \" PC kbd: FIN/SWE\" @0", "state @0"}));
+}
+
+// The off switch while chord input is off (key sets 2 to 4 work it at every
+// other key) and Esc while it is on change nothing the shell shows: they
+// set the status texts again and tell no state.
+TEST_F(NoticeTest, OffSwitchWhileOffAndEscWhileOnTellNoState) {
+  ChordInputOff();
+  gHeard.clear();
+  ChordInputOff();
+  HQ = 1;  // Q with the HQ key while off: off still
+  ChordInputOff();
+  ChordInputBackOn();
+  ChordInputBackOn();
+  EXPECT_EQ(gHeard,
+            (std::vector<std::string>{
+                "status 0 \"   VEXA is OFF   \" @0", "status 1 \"  Press Esc key! \" @0",
+                "status 0 \"   VEXA is OFF   \" @0", "status 1 \"  Press Esc key! \" @0",
+                "status 1 \" Lang: Finnish\" @0", "status 0 \" PC kbd: FIN/SWE\" @0", "state @0",
+                "status 1 \" Lang: Finnish\" @0", "status 0 \" PC kbd: FIN/SWE\" @0"}));
+  // HQ mode entered while on is a change
+  gHeard.clear();
+  HQ = 1;
+  ChordInputOff();
+  EXPECT_EQ(std::count(gHeard.begin(), gHeard.end(), "state @0"), 1);
 }
 
 TEST_F(NoticeTest, MouseModeOnAndOffTellTheChangedState) {
