@@ -100,7 +100,9 @@ struct PictureFont {
 PictureFont fonts[48];
 int fontCount = 0;
 
-HFONT FontFor(int size, bool bold) {
+// The font of a size and weight, for `dc`: the font selected into `dc` now
+// may be one of the cache's, and stays when a full cache starts again.
+HFONT FontFor(HDC dc, int size, bool bold) {
   for (int i = 0; i < fontCount; ++i)
     if (fonts[i].size == size && fonts[i].bold == bold) return fonts[i].font;
   HFONT f = CreateFontW(-size, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
@@ -108,9 +110,16 @@ HFONT FontFor(int size, bool bold) {
                         VARIABLE_PITCH | FF_SWISS, FaceName());
   if (!f) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   if (fontCount == static_cast<int>(sizeof fonts / sizeof fonts[0])) {
-    // a full cache starts again
-    for (int i = 0; i < fontCount; ++i) DeleteObject(fonts[i].font);
-    fontCount = 0;
+    // a full cache starts again, but for the font in use
+    const HGDIOBJ inUse = GetCurrentObject(dc, OBJ_FONT);
+    int kept = 0;
+    for (int i = 0; i < fontCount; ++i) {
+      if (fonts[i].font == inUse)
+        fonts[kept++] = fonts[i];
+      else
+        DeleteObject(fonts[i].font);
+    }
+    fontCount = kept;
   }
   fonts[fontCount++] = PictureFont{size, bold, f};
   return f;
@@ -126,13 +135,13 @@ void SetTexts(HDC dc, const PlatPictureText* texts, int32_t n) {
     const int len = lstrlenW(text);
     if (len == 0) continue;
     int size = t.size > 0 ? t.size : 1;
-    HGDIOBJ old = SelectObject(dc, FontFor(size, t.bold != 0));
+    HGDIOBJ old = SelectObject(dc, FontFor(dc, size, t.bold != 0));
     SIZE extent = {};
     GetTextExtentPoint32W(dc, text, len, &extent);
     if (t.w > 0 && extent.cx > t.w) {
       // too wide for its box: a smaller size that fits
       size = size * t.w / static_cast<int>(extent.cx);
-      SelectObject(dc, FontFor(size > 1 ? size : 1, t.bold != 0));
+      SelectObject(dc, FontFor(dc, size > 1 ? size : 1, t.bold != 0));
     }
     SetTextColor(dc, RGB((t.colour >> 16) & 0xFF, (t.colour >> 8) & 0xFF, t.colour & 0xFF));
     RECT box = {t.x, t.y, t.x + t.w, t.y + t.h};
