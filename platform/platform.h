@@ -440,7 +440,8 @@ enum class PlatSaveResult : int32_t {
   kFileReadOnly,       // PATH is there but cannot be written
   kNotAFile,           // a folder (or anything but a file) has the name PATH
   kWriteFailed,        // writing, flushing or closing failed: the disk is full or failing
-  kReplaceFailed,      // the new file could not take PATH's place (another program has it)
+  kReplaceFailed,      // another program holds PATH: the new file could not take its place,
+                       // or PATH could not be opened
 };
 PlatSaveResult PlatSaveFile(const char* path, bool text, bool (*write)(std::FILE* f));
 
@@ -450,6 +451,7 @@ enum class PlatFileState : int32_t {
   kWritable,    // a file that can be opened for update
   kReadOnly,    // a file that cannot be written (read-only, or refused to this user)
   kNotAFile,    // a folder, a device, anything but a file
+  kHeld,        // a file another program holds open without sharing it
 };
 PlatFileState PlatProbeFile(const char* path);
 // The full name of the working folder, where the program keeps its files,

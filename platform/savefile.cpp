@@ -48,6 +48,7 @@ PlatSaveResult PlatSaveFile(const char* path, bool text, bool (*write)(std::FILE
   const PlatFileState state = PlatProbeFile(path);
   if (state == PlatFileState::kReadOnly) return PlatSaveResult::kFileReadOnly;
   if (state == PlatFileState::kNotAFile) return PlatSaveResult::kNotAFile;
+  if (state == PlatFileState::kHeld) return PlatSaveResult::kReplaceFailed;
   const bool updatable = state == PlatFileState::kWritable;
 
   char tmp[512];

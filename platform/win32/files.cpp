@@ -27,6 +27,11 @@ std::FILE* StreamOf(HANDLE h, bool text, bool update) {
   return f;
 }
 
+// Another program has the file open and shares it with no writer.
+bool HeldByAnother(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
 }  // namespace
 
 std::FILE* PlatCreateNewFile(const char* path, bool text) {
@@ -101,9 +106,9 @@ PlatFileState PlatProbeFile(const char* path) {
   const DWORD attributes = GetFileAttributesA(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-               ? PlatFileState::kNoFile
-               : PlatFileState::kReadOnly;
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+      return PlatFileState::kNoFile;
+    return HeldByAnother(error) ? PlatFileState::kHeld : PlatFileState::kReadOnly;
   }
   if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
     return PlatFileState::kNotAFile;
@@ -111,7 +116,8 @@ PlatFileState PlatProbeFile(const char* path) {
   // Refused to this user, or held by another program without sharing.
   HANDLE h = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return PlatFileState::kReadOnly;
+  if (h == INVALID_HANDLE_VALUE)
+    return HeldByAnother(GetLastError()) ? PlatFileState::kHeld : PlatFileState::kReadOnly;
   CloseHandle(h);
   return PlatFileState::kWritable;
 }

@@ -1049,6 +1049,36 @@ readonlyfolder_steps() {
   kill -0 "$E2E_VEXAW_PID" 2>/dev/null && fail "the process stays after Exit"
 }
 
+# The options file held open by another program that shares it with no
+# one (as an editor or a backup tool may): hints switched off cannot be
+# saved, and the box says that another program holds the file; the file
+# keeps what it had (hints on), and once let go the next save takes.
+case_heldfile() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1064
+  expect "options file" "$(until_equal 5 hints=1 options_line "$d" hints)" "hints=1"
+  local out=$E2E_TMP/hold.out stop=$E2E_TMP/hold.stop
+  rm -f "$stop"
+  : >"$out"
+  probe hold "$(winepath -w "$d/vexaw-options.ini")" "$(winepath -w "$stop")" >"$out" &
+  local holder=$!
+  until_equal 5 held cat "$out" >/dev/null
+  expect "holder" "$(cat "$out")" held
+  probe command 1064
+  expect_not_saved vexaw-options.ini "vexaw-options.ini could not be saved: another program holds the file.\n\nWhat you set holds until vexaw ends, but will not be there at the next start."
+  touch "$stop"
+  wait "$holder"
+  expect "options file while held" "$(options_line "$d" hints)" "hints=1"
+  probe command 1064
+  probe command 1064
+  expect "options file let go" "$(until_equal 5 hints=0 options_line "$d" hints)" "hints=0"
+  expect "boxes" "$(probe boxes)" ""
+}
+# The line KEY=... of the options file in folder $1.
+options_line() { tr -d '\r' <"$1/vexaw-options.ini" 2>/dev/null | grep "^$2="; }
+
 # A chord pressed with 60 ms between its keys, through the X server: the
 # first lesson's line begun, then its Space with J, K and L going down 60 ms
 # apart. The engine splits it (d, then the blank); the practice window says
@@ -1334,7 +1364,7 @@ case_germanfirst() {
 
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
-  hiddenstart userguide plainwords ghletters switchkey firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder
+  hiddenstart userguide plainwords ghletters switchkey firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder heldfile
   speedtest windowsize scaled wordeditor userkeys programsoff germanfirst)
 
 # The cases that take longest, started first when cases run side by side,

@@ -31,6 +31,9 @@
 //                                working directory say when it is ready, when
 //                                the first such event came and when none came
 //                                for 50 ms after one)
+//   vexaprobe hold FILE STOP     open FILE sharing it with no one (as an
+//                                editor may), print "held", and keep it so
+//                                until a file STOP is there (60 s at most)
 //
 // and, for the release checks, about files rather than the window:
 //   vexaprobe folder NAME        a folder of the user: appdata, localappdata,
@@ -371,7 +374,7 @@ int Usage() {
       "       time ID1 ID2 N |\n"
       "       apptext TITLE |\n"
       "       learn TITLE | learnedit TITLE | learnlist TITLE | learnlistn TITLE N |\n"
-      "       learnbutton TITLE LABEL | learnpos TITLE | foreground\n",
+      "       learnbutton TITLE LABEL | learnpos TITLE | foreground | hold FILE STOP\n",
       stderr);
   return 2;
 }
@@ -744,6 +747,21 @@ int main(int argc, char** argv) {
   if (!strcmp(cmd, "slowoutput")) {
     if (argc < 4) return Usage();
     return SlowOutput(static_cast<DWORD>(atoi(argv[2])), Seconds(argv[3]));
+  }
+  if (!strcmp(cmd, "hold")) {
+    if (argc < 4) return Usage();
+    HANDLE h = CreateFileA(arg, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      fprintf(stderr, "vexaprobe: cannot open \"%s\" (error %lu)\n", arg, GetLastError());
+      return 1;
+    }
+    printf("held\n");
+    fflush(stdout);
+    for (int i = 0; i < 1200 && GetFileAttributesA(argv[3]) == INVALID_FILE_ATTRIBUTES; ++i)
+      Sleep(50);
+    CloseHandle(h);
+    return 0;
   }
   if (!strcmp(cmd, "noaccel")) {
     int off[3] = {0, 0, 0};
