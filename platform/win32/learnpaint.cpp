@@ -3,6 +3,8 @@
 // too long), and drawn as the chord charts draw them: paper background,
 // a chord as two columns of three keys, a filled blue dot a key of the
 // chord, a hollow grey one a key that stays up, its label under it.
+// Every size below is in pixels at 100 % and drawn at the window's display
+// scaling, with the window's own fonts at that scaling (Win32PanelLook).
 #include "platform/win32/win32.h"
 
 #include <cstring>
@@ -27,23 +29,25 @@ const COLORREF kCorrected = RGB(190, 110, 0);
 const COLORREF kKeysInk = RGB(0, 96, 112);  // the PC keys beside a chord
 const COLORREF kLink = RGB(0, 70, 200);
 
-// A chord: keys of radius 4, 10 pixels apart.
-constexpr int kKeyR = 4;
-constexpr int kPitch = 10;
-constexpr int kChordW = 2 * kKeyR + 1 + kPitch;
-constexpr int kChordH = 2 * kKeyR + 1 + 2 * kPitch;
-
-// The PC keys of a chord stand this far right of its dots.
-constexpr int kKeysGap = 4;
-
-constexpr int kMargin = 6;
-constexpr int kLineGap = 4;
-// The column stops: the answer's word, its chords, the note.
-constexpr int kFirstColumn = 100;
-constexpr int kColumnStep = 170;
-
-struct Fonts {
-  HFONT plain, bold, small, keys, target, targetUnder, targetStruck, link;
+// The sizes of a panel at one scaling: a chord's keys of radius 4, 10
+// pixels apart (at 100 %), the PC keys of a chord this far right of its
+// dots, the margins, the gap between lines and the column stops (the
+// answer's word, its chords, the note).
+struct Sizes {
+  explicit Sizes(const Win32PanelLook& l)
+      : look(l),
+        keyR(Px(4)),
+        pitch(Px(10)),
+        chordW(2 * keyR + 1 + pitch),
+        chordH(2 * keyR + 1 + 2 * pitch),
+        keysGap(Px(4)),
+        margin(Px(6)),
+        lineGap(Px(4)),
+        firstColumn(Px(100)),
+        columnStep(Px(170)) {}
+  int Px(int pixels) const { return Win32Scaled(pixels, look.dpi); }
+  const Win32PanelLook& look;
+  int keyR, pitch, chordW, chordH, keysGap, margin, lineGap, firstColumn, columnStep;
 };
 
 HFONT MakeFont(int height, int weight, bool mono, bool underline, bool struck = false) {
@@ -53,31 +57,17 @@ HFONT MakeFont(int height, int weight, bool mono, bool underline, bool struck = 
       (mono ? FIXED_PITCH : VARIABLE_PITCH) | FF_DONTCARE, mono ? L"Courier New" : L"Tahoma");
 }
 
-const Fonts& TheFonts() {
-  static Fonts f = {};
-  if (!f.plain) {
-    f.plain = MakeFont(12, FW_NORMAL, false, false);
-    f.bold = MakeFont(12, FW_BOLD, false, false);
-    f.small = MakeFont(10, FW_NORMAL, false, false);
-    f.keys = MakeFont(11, FW_BOLD, false, false);
-    f.target = MakeFont(18, FW_BOLD, true, false);
-    f.targetUnder = MakeFont(18, FW_BOLD, true, true);
-    f.targetStruck = MakeFont(18, FW_BOLD, true, false, true);
-    f.link = MakeFont(12, FW_NORMAL, false, true);
-  }
-  return f;
-}
+HFONT Or(HFONT font) { return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 bool IsTarget(uint8_t style) { return style >= kStyleTarget && style <= kStyleExtra; }
 
-HFONT FontOf(uint8_t style) {
-  const Fonts& f = TheFonts();
+HFONT FontOf(const Win32PanelLook& f, uint8_t style) {
   switch (style) {
-    case kStyleHeading: return f.bold;
-    case kStyleNext: return f.targetUnder;
-    case kStyleExtra: return f.targetStruck;  // typed, but not in the line
-    case kStyleLink: return f.link;
-    default: return IsTarget(style) ? f.target : f.plain;
+    case kStyleHeading: return Or(f.bold);
+    case kStyleNext: return Or(f.targetUnder);
+    case kStyleExtra: return Or(f.targetStruck);  // typed, but not in the line
+    case kStyleLink: return Or(f.link);
+    default: return Or(IsTarget(style) ? f.target : f.plain);
   }
 }
 
@@ -118,9 +108,11 @@ SIZE TextSize(HDC dc, HFONT font, const wchar_t* text) {
   return s;
 }
 
-void Disc(HDC dc, int cx, int cy, int r, COLORREF fill, COLORREF edge) {
+void Disc(const Sizes& z, HDC dc, int cx, int cy, int r, COLORREF fill, COLORREF edge) {
   HBRUSH brush = CreateSolidBrush(fill);
-  HPEN pen = CreatePen(PS_SOLID, 1, edge);
+  // the edge as thick as the scaling makes a pixel, inside the dot's box
+  const int thick = z.Px(1);
+  HPEN pen = CreatePen(PS_INSIDEFRAME, thick > 1 ? thick : 1, edge);
   HGDIOBJ oldBrush = SelectObject(dc, brush);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   Ellipse(dc, cx - r, cy - r, cx + r + 1, cy + r + 1);
@@ -130,14 +122,14 @@ void Disc(HDC dc, int cx, int cy, int r, COLORREF fill, COLORREF edge) {
   DeleteObject(pen);
 }
 
-void DrawChord(HDC dc, int x, int y, uint8_t chord) {
+void DrawChord(const Sizes& z, HDC dc, int x, int y, uint8_t chord) {
   for (int col = 0; col < 2; ++col)
     for (int row = 0; row < 3; ++row) {
-      const int cx = x + kKeyR + col * kPitch, cy = y + kKeyR + row * kPitch;
+      const int cx = x + z.keyR + col * z.pitch, cy = y + z.keyR + row * z.pitch;
       if (chord & (1 << (col * 3 + row)))
-        Disc(dc, cx, cy, kKeyR, kKeyOn, kKeyOn);
+        Disc(z, dc, cx, cy, z.keyR, kKeyOn, kKeyOn);
       else
-        Disc(dc, cx, cy, kKeyR, RGB(255, 255, 255), kKeyOff);
+        Disc(z, dc, cx, cy, z.keyR, RGB(255, 255, 255), kKeyOff);
     }
 }
 
@@ -156,36 +148,36 @@ struct Placed {
 };
 
 // The dots of a chord with its PC keys beside them.
-int ChordBlockWidth(HDC dc, const PlatPanelItem& it) {
-  if (!it.keys[0]) return kChordW;
+int ChordBlockWidth(const Sizes& z, HDC dc, const PlatPanelItem& it) {
+  if (!it.keys[0]) return z.chordW;
   wchar_t keys[kPanelKeysMax + 2];
   Win32Wide(it.keys, keys, kPanelKeysMax + 2);
-  return kChordW + kKeysGap + static_cast<int>(TextSize(dc, TheFonts().keys, keys).cx);
+  return z.chordW + z.keysGap + static_cast<int>(TextSize(dc, Or(z.look.keys), keys).cx);
 }
 
-SIZE ItemSize(HDC dc, const PlatPanelItem& it) {
+SIZE ItemSize(const Sizes& z, HDC dc, const PlatPanelItem& it) {
   wchar_t text[kPanelTextMax + 2];
   Win32Wide(it.text, text, kPanelTextMax + 2);
   switch (it.kind) {
-    case kPanelText: return TextSize(dc, FontOf(it.style), text);
+    case kPanelText: return TextSize(dc, FontOf(z.look, it.style), text);
     case kPanelChord: {
-      const SIZE label = TextSize(dc, TheFonts().small, text);
-      const int block = ChordBlockWidth(dc, it);
-      return SIZE{label.cx > block ? label.cx : block, kChordH + 2 + label.cy};
+      const SIZE label = TextSize(dc, Or(z.look.label), text);
+      const int block = ChordBlockWidth(z, dc, it);
+      return SIZE{label.cx > block ? label.cx : block, z.chordH + z.Px(2) + label.cy};
     }
-    case kPanelThen: return SIZE{11, kChordH};
+    case kPanelThen: return SIZE{z.Px(11), z.chordH};
     case kPanelRoll: {
-      const SIZE s = TextSize(dc, TheFonts().small, L"rolled into");
-      return SIZE{s.cx + 12, kChordH};
+      const SIZE s = TextSize(dc, Or(z.look.label), L"rolled into");
+      return SIZE{s.cx + z.Px(12), z.chordH};
     }
     default: return SIZE{0, 0};
   }
 }
 
-void DrawRun(HDC dc, uint8_t style, const char* text, int x, int y, int lineH) {
+void DrawRun(const Sizes& z, HDC dc, uint8_t style, const char* text, int x, int y, int lineH) {
   static wchar_t wide[kPanelMaxItems * 4];
   Win32Wide(text, wide, kPanelMaxItems * 4);
-  HFONT font = FontOf(style);
+  HFONT font = FontOf(z.look, style);
   const SIZE s = TextSize(dc, font, wide);
   const int top = y + lineH / 2 - s.cy / 2;
   if (style == kStyleWrong || style == kStyleMissing) {
@@ -218,32 +210,32 @@ void DrawRun(HDC dc, uint8_t style, const char* text, int x, int y, int lineH) {
   SelectObject(dc, old);
 }
 
-void DrawItem(HDC dc, const PlatPanelItem& it, int x, int y, int w, int lineH) {
+void DrawItem(const Sizes& z, HDC dc, const PlatPanelItem& it, int x, int y, int w, int lineH) {
   wchar_t text[kPanelTextMax + 2];
   Win32Wide(it.text, text, kPanelTextMax + 2);
   const int mid = y + lineH / 2;
   switch (it.kind) {
-    case kPanelText: DrawRun(dc, it.style, it.text, x, y, lineH); break;
+    case kPanelText: DrawRun(z, dc, it.style, it.text, x, y, lineH); break;
     case kPanelChord: {
-      const SIZE label = TextSize(dc, TheFonts().small, text);
-      const int h = kChordH + 2 + label.cy;
+      const SIZE label = TextSize(dc, Or(z.look.label), text);
+      const int h = z.chordH + z.Px(2) + label.cy;
       const int top = mid - h / 2;
-      const int left = x + (w - ChordBlockWidth(dc, it)) / 2;
-      DrawChord(dc, left, top, it.chord);
-      HGDIOBJ old = SelectObject(dc, TheFonts().small);
+      const int left = x + (w - ChordBlockWidth(z, dc, it)) / 2;
+      DrawChord(z, dc, left, top, it.chord);
+      HGDIOBJ old = SelectObject(dc, Or(z.look.label));
       SetTextColor(dc, kHint);
       // the label under the dots, within the item
-      int labelX = left + kChordW / 2 - label.cx / 2;
+      int labelX = left + z.chordW / 2 - label.cx / 2;
       if (labelX + label.cx > x + w) labelX = x + w - label.cx;
       if (labelX < x) labelX = x;
-      TextOutW(dc, labelX, top + kChordH + 2, text, static_cast<int>(std::wcslen(text)));
+      TextOutW(dc, labelX, top + z.chordH + z.Px(2), text, static_cast<int>(std::wcslen(text)));
       if (it.keys[0]) {
         wchar_t keys[kPanelKeysMax + 2];
         Win32Wide(it.keys, keys, kPanelKeysMax + 2);
-        const SIZE k = TextSize(dc, TheFonts().keys, keys);
-        SelectObject(dc, TheFonts().keys);
+        const SIZE k = TextSize(dc, Or(z.look.keys), keys);
+        SelectObject(dc, Or(z.look.keys));
         SetTextColor(dc, kKeysInk);
-        TextOutW(dc, left + kChordW + kKeysGap, top + kChordH / 2 - k.cy / 2, keys,
+        TextOutW(dc, left + z.chordW + z.keysGap, top + z.chordH / 2 - k.cy / 2, keys,
                  static_cast<int>(std::wcslen(keys)));
       }
       SelectObject(dc, old);
@@ -251,13 +243,13 @@ void DrawItem(HDC dc, const PlatPanelItem& it, int x, int y, int w, int lineH) {
     }
     case kPanelThen:
       // the charts' small dot between chords typed one after the other
-      Disc(dc, x + 5, mid - 6, 1, kHint, kHint);
+      Disc(z, dc, x + z.Px(5), mid - z.Px(6), z.Px(1), kHint, kHint);
       break;
     case kPanelRoll: {
-      HGDIOBJ old = SelectObject(dc, TheFonts().small);
+      HGDIOBJ old = SelectObject(dc, Or(z.look.label));
       SetTextColor(dc, kHint);
-      const SIZE s = TextSize(dc, TheFonts().small, L"rolled into");
-      TextOutW(dc, x + 6, mid - 6 - s.cy / 2, L"rolled into", 11);
+      const SIZE s = TextSize(dc, Or(z.look.label), L"rolled into");
+      TextOutW(dc, x + z.Px(6), mid - z.Px(6) - s.cy / 2, L"rolled into", 11);
       SelectObject(dc, old);
       break;
     }
@@ -283,9 +275,34 @@ int32_t Win32PanelLinkAt(POINT at) {
   return 0;
 }
 
-HFONT Win32PanelFont(uint8_t style) { return FontOf(style); }
+void Win32MakePanelLook(Win32PanelLook* look, UINT dpi) {
+  const auto px = [dpi](int pixels) { return Win32Scaled(pixels, dpi); };
+  look->dpi = dpi;
+  look->plain = MakeFont(px(12), FW_NORMAL, false, false);
+  look->bold = MakeFont(px(12), FW_BOLD, false, false);
+  look->label = MakeFont(px(10), FW_NORMAL, false, false);
+  look->keys = MakeFont(px(11), FW_BOLD, false, false);
+  look->target = MakeFont(px(18), FW_BOLD, true, false);
+  look->targetUnder = MakeFont(px(18), FW_BOLD, true, true);
+  look->targetStruck = MakeFont(px(18), FW_BOLD, true, false, true);
+  look->link = MakeFont(px(12), FW_NORMAL, false, true);
+  look->ui = MakeFont(px(13), FW_NORMAL, false, false);
+}
 
-SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool draw) {
+void Win32FreePanelLook(Win32PanelLook* look) {
+  const HFONT fonts[] = {look->plain,        look->bold,   look->label,
+                         look->keys,         look->target, look->targetUnder,
+                         look->targetStruck, look->link,   look->ui};
+  for (HFONT f : fonts)
+    if (f) DeleteObject(f);
+  *look = Win32PanelLook{};
+}
+
+HFONT Win32PanelFont(const Win32PanelLook& look, uint8_t style) { return FontOf(look, style); }
+
+SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, const Win32PanelLook& look, int width,
+                      int top, bool draw) {
+  const Sizes z(look);
   static Placed line[kPanelMaxItems];
   int32_t inLine = 0;
   // The words of one style placed one after the other so far: each word's
@@ -294,8 +311,8 @@ SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool d
   size_t runLen = 0;
   int runWidth = 0;
   uint8_t runStyle = 0;
-  int x = kMargin, y = kMargin + top, widest = 0;
-  const int right = width - kMargin;
+  int x = z.margin, y = z.margin + top, widest = 0;
+  const int right = width - z.margin;
   SetBkMode(dc, TRANSPARENT);
 
   nLinks = 0;
@@ -303,7 +320,7 @@ SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool d
     int h = 0;
     for (int32_t k = 0; k < inLine; ++k)
       if (line[k].h > h) h = line[k].h;
-    if (inLine == 0 && empty) h = TextSize(dc, TheFonts().plain, L"X").cy / 2;
+    if (inLine == 0 && empty) h = TextSize(dc, Or(look.plain), L"X").cy / 2;
     for (int32_t k = 0; k < inLine && nLinks < kPanelMaxItems; ++k) {
       const PlatPanelItem& it = panel.item[line[k].index];
       if (it.kind == kPanelText && it.style == kStyleLink && it.action)
@@ -313,7 +330,7 @@ SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool d
       for (int32_t k = 0; k < inLine; ++k) {
         const PlatPanelItem& it = panel.item[line[k].index];
         if (it.kind != kPanelText) {
-          DrawItem(dc, it, line[k].x, y, line[k].w, h);
+          DrawItem(z, dc, it, line[k].x, y, line[k].w, h);
           continue;
         }
         // a run of words of one style in one go, with the font's own
@@ -331,14 +348,14 @@ SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool d
           ++last;
         }
         run[len] = '\0';
-        DrawRun(dc, it.style, run, line[k].x, y, h);
+        DrawRun(z, dc, it.style, run, line[k].x, y, h);
         k = last - 1;
       }
     }
     if (x > widest) widest = x;
-    y += h + kLineGap;
+    y += h + z.lineGap;
     inLine = 0;
-    x = kMargin;
+    x = z.margin;
     runLen = 0;
   };
 
@@ -350,13 +367,13 @@ SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool d
       continue;
     }
     if (it.kind == kPanelColumn) {
-      int stop = kMargin + kFirstColumn;
-      while (stop < x + 8) stop += kColumnStep;
+      int stop = z.margin + z.firstColumn;
+      while (stop < x + z.Px(8)) stop += z.columnStep;
       x = stop;
       runLen = 0;
       continue;
     }
-    SIZE s = ItemSize(dc, it);
+    SIZE s = ItemSize(z, dc, it);
     if (it.kind == kPanelText) {
       if (runLen > 0 && runStyle != it.style) runLen = 0;
       wchar_t word[kPanelTextMax + 2];
@@ -364,12 +381,12 @@ SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool d
       const size_t wordLen = std::wcslen(word);
       if (runLen > 0 && runLen + wordLen + 1 < sizeof runText / sizeof runText[0]) {
         std::wmemcpy(runText + runLen, word, wordLen + 1);
-        const int whole = static_cast<int>(TextSize(dc, FontOf(it.style), runText).cx);
+        const int whole = static_cast<int>(TextSize(dc, FontOf(look, it.style), runText).cx);
         s.cx = whole - runWidth;
         // too long for the line: this word starts the next one
         if (x + s.cx > right && width > 0) {
           flush(false);
-          s = ItemSize(dc, it);
+          s = ItemSize(z, dc, it);
         } else {
           runLen += wordLen;
           runWidth = whole;
@@ -393,5 +410,5 @@ SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool d
     x += s.cx;
   }
   if (inLine > 0) flush(false);
-  return SIZE{widest + kMargin, y - top + kMargin};
+  return SIZE{widest + z.margin, y - top + z.margin};
 }

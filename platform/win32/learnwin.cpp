@@ -7,6 +7,10 @@
 // ShellLearnText, ShellLearnKey, ShellLearnChoice and ShellLearnClose.
 // Texts come in the Windows Western code page and go to the system as
 // Unicode; a panel's plain text is its window text, for screen readers.
+// Each window follows the display scaling of its screen: every size here is
+// in pixels at 100 %, scaled to the window's scaling when it is made and
+// again when it comes onto a screen of another scaling, with fonts of its
+// own at that scaling (Win32PanelLook).
 #include "platform/win32/win32.h"
 
 #include <cstring>
@@ -27,6 +31,7 @@ constexpr int kButtonId = 1220;    // buttons 0 ..: 1220 ..
 constexpr int kGap = 8;
 constexpr int kEditH = 26;
 constexpr int kHintMaxWidth = 640;
+constexpr int kListH = 300;  // a list with its entries dropped down
 
 struct LearnWin {
   HWND window = nullptr;
@@ -36,15 +41,15 @@ struct LearnWin {
   HWND buttons[kLearnButtons] = {};
   int nButtons = 0;
   HWND panel = nullptr;
-  int scroll = 0;  // pixels of the panel scrolled out at the top
-  int height = 0;  // of the panel's content
+  int scroll = 0;       // pixels of the panel scrolled out at the top
+  int height = 0;       // of the panel's content
+  Win32PanelLook look;  // its scaling and fonts
 };
 
 LearnWin wins[kLearnWindowCount];
 PlatPanel panels[kLearnWindowCount];
 bool classesMade = false;
 WNDPROC editBase = nullptr;  // the system's procedure of edit boxes
-HFONT uiFont = nullptr;
 
 bool Valid(int32_t w) { return w >= 0 && w < kLearnWindowCount; }
 
@@ -69,12 +74,35 @@ void SetIndex(HWND hwnd, int32_t w) {
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(w) + 1);
 }
 
-HFONT UiFont() {
-  if (!uiFont)
-    uiFont = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                         VARIABLE_PITCH | FF_DONTCARE, L"Tahoma");
-  return uiFont;
+// A size of 100 % at the window's scaling.
+int Px(const LearnWin& win, int pixels) { return Win32Scaled(pixels, win.look.dpi); }
+
+HFONT UiFont(const Win32PanelLook& look) {
+  return look.ui ? look.ui : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+// The edit box's font: the lookup's is the controls' own, the others' the
+// practice line's.
+HFONT EditFont(int32_t w, const Win32PanelLook& look) {
+  return w == kLookupWindow ? UiFont(look) : Win32PanelFont(look, kStyleTarget);
+}
+
+void SetFont(HWND control, HFONT font) {
+  if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+// The window's fonts made anew at a scaling and given to its controls; the
+// old ones deleted once no control has them.
+void SetLook(int32_t w, UINT dpi) {
+  LearnWin& win = wins[w];
+  Win32PanelLook next;
+  Win32MakePanelLook(&next, dpi);
+  SetFont(win.edit, EditFont(w, next));
+  SetFont(win.list, UiFont(next));
+  for (HWND list : win.lists) SetFont(list, UiFont(next));
+  for (int i = 0; i < win.nButtons; ++i) SetFont(win.buttons[i], UiFont(next));
+  Win32FreePanelLook(&win.look);
+  win.look = next;
 }
 
 // ------------------------------------------------------------------ panel
@@ -85,7 +113,7 @@ void UpdateScroll(int32_t w) {
   RECT r;
   GetClientRect(win.panel, &r);
   HDC dc = GetDC(win.panel);
-  const SIZE s = Win32PanelLayout(dc, panels[w], r.right, 0, false);
+  const SIZE s = Win32PanelLayout(dc, panels[w], win.look, r.right, 0, false);
   ReleaseDC(win.panel, dc);
   win.height = s.cy;
   const int page = r.bottom;
@@ -116,7 +144,7 @@ int32_t LinkAt(int32_t w, POINT at) {
   RECT r;
   GetClientRect(win.panel, &r);
   HDC dc = GetDC(win.panel);
-  Win32PanelLayout(dc, panels[w], r.right, -win.scroll, false);
+  Win32PanelLayout(dc, panels[w], win.look, r.right, -win.scroll, false);
   ReleaseDC(win.panel, dc);
   return Win32PanelLinkAt(at);
 }
@@ -139,7 +167,7 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       HBRUSH paper = CreateSolidBrush(Win32PanelBackground());
       FillRect(memory, &r, paper);
       DeleteObject(paper);
-      Win32PanelLayout(memory, panels[w], r.right, -win.scroll, true);
+      Win32PanelLayout(memory, panels[w], win.look, r.right, -win.scroll, true);
       BitBlt(dc, 0, 0, r.right, r.bottom, memory, 0, 0, SRCCOPY);
       SelectObject(memory, old);
       DeleteObject(bitmap);
@@ -154,8 +182,8 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       GetClientRect(hwnd, &r);
       int pos = win.scroll;
       switch (LOWORD(wParam)) {
-        case SB_LINEUP: pos -= 20; break;
-        case SB_LINEDOWN: pos += 20; break;
+        case SB_LINEUP: pos -= Px(win, 20); break;
+        case SB_LINEDOWN: pos += Px(win, 20); break;
         case SB_PAGEUP: pos -= r.bottom; break;
         case SB_PAGEDOWN: pos += r.bottom; break;
         case SB_THUMBTRACK:
@@ -168,7 +196,7 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_MOUSEWHEEL:
-      ScrollTo(w, win.scroll - GET_WHEEL_DELTA_WPARAM(wParam) * 40 / WHEEL_DELTA);
+      ScrollTo(w, win.scroll - GET_WHEEL_DELTA_WPARAM(wParam) * Px(win, 40) / WHEEL_DELTA);
       return 0;
     case WM_MOUSEACTIVATE:
       // a click on the hint line leaves the keyboard where it is
@@ -231,46 +259,50 @@ void LayOut(int32_t w) {
   RECT r;
   GetClientRect(win.window, &r);
   const int width = r.right, height = r.bottom;
+  const int gap = Px(win, kGap), editH = Px(win, kEditH), listH = Px(win, kListH);
   if (w == kHintLine) {
     MoveWindow(win.panel, 0, 0, width, height, TRUE);
     return;
   }
   if (w == kLookupWindow) {
-    MoveWindow(win.edit, kGap, kGap, width - 2 * kGap, kEditH, TRUE);
-    int top = kGap + kEditH + kGap;
+    MoveWindow(win.edit, gap, gap, width - 2 * gap, editH, TRUE);
+    int top = gap + editH + gap;
+    const int buttonW = Px(win, 140);
     for (int i = 0; i < win.nButtons; ++i)
-      MoveWindow(win.buttons[i], kGap + i * (140 + kGap), top, 140, kEditH, TRUE);
-    if (win.nButtons) top += kEditH + kGap;
+      MoveWindow(win.buttons[i], gap + i * (buttonW + gap), top, buttonW, editH, TRUE);
+    if (win.nButtons) top += editH + gap;
     MoveWindow(win.panel, 0, top, width, height > top ? height - top : 0, TRUE);
     return;
   }
   if (w >= kWordsWindow) {
     // From the top: the lists and the edit box in the window's order, the
-    // row of buttons, then the panel.
-    int top = kGap;
+    // row of buttons, then the panel. A list takes the height its font
+    // gives it, whatever it is asked for with its entries dropped down.
+    int top = gap;
     auto row = [&](HWND control, int h) {
       if (!control) return;
-      MoveWindow(control, kGap, top, width - 2 * kGap, h, TRUE);
+      MoveWindow(control, gap, top, width - 2 * gap, h, TRUE);
       RECT cr;
       GetWindowRect(control, &cr);
-      top += (h > 60 ? static_cast<int>(cr.bottom - cr.top) : h) + kGap / 2;
+      top += (h == listH ? static_cast<int>(cr.bottom - cr.top) : h) + gap / 2;
     };
     if (w == kWordsWindow) {
-      row(win.list, 300);
-      row(win.edit, kEditH);
-      row(win.lists[1], 300);
-      row(win.lists[2], 300);
+      row(win.list, listH);
+      row(win.edit, editH);
+      row(win.lists[1], listH);
+      row(win.lists[2], listH);
     } else if (w == kProgramsWindow) {
-      row(win.list, 300);
-      row(win.edit, kEditH);
-      row(win.lists[1], 300);
+      row(win.list, listH);
+      row(win.edit, editH);
+      row(win.lists[1], listH);
     }
-    int x = kGap;
+    int x = gap;
+    const int buttonW = Px(win, 120);
     for (int i = 0; i < win.nButtons; ++i) {
-      MoveWindow(win.buttons[i], x, top, 120, kEditH, TRUE);
-      x += 120 + kGap;
+      MoveWindow(win.buttons[i], x, top, buttonW, editH, TRUE);
+      x += buttonW + gap;
     }
-    if (win.nButtons) top += kEditH + kGap;
+    if (win.nButtons) top += editH + gap;
     MoveWindow(win.panel, 0, top, width, height > top ? height - top : 0, TRUE);
     return;
   }
@@ -278,14 +310,15 @@ void LayOut(int32_t w) {
   // the speed test: the panel and the edit box
   int top = 0;
   if (win.list) {
-    MoveWindow(win.list, kGap, kGap, width - 2 * kGap, 300, TRUE);
+    MoveWindow(win.list, gap, gap, width - 2 * gap, listH, TRUE);
     RECT lr;
     GetWindowRect(win.list, &lr);
-    top = kGap + (lr.bottom - lr.top) + kGap;
+    top = gap + (lr.bottom - lr.top) + gap;
   }
-  const int editTop = height - kGap - kEditH - 4;
-  MoveWindow(win.panel, 0, top, width, editTop - kGap > top ? editTop - kGap - top : 0, TRUE);
-  MoveWindow(win.edit, kGap, editTop, width - 2 * kGap, kEditH + 4, TRUE);
+  const int boxH = editH + Px(win, 4);
+  const int editTop = height - gap - boxH;
+  MoveWindow(win.panel, 0, top, width, editTop - gap > top ? editTop - gap - top : 0, TRUE);
+  MoveWindow(win.edit, gap, editTop, width - 2 * gap, boxH, TRUE);
 }
 
 // The text of the edit box, in the program's code page.
@@ -296,6 +329,8 @@ void EditChanged(int32_t w) {
   if (WideCharToMultiByte(1252, 0, wide, -1, text, sizeof text, "?", nullptr) == 0) text[0] = 0;
   ShellLearnText(w, text);
 }
+
+void PlaceHint();
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   const int32_t w = IndexOf(hwnd);
@@ -330,13 +365,36 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETMINMAXINFO: {
       MINMAXINFO* m = reinterpret_cast<MINMAXINFO*>(lParam);
       if (w != kHintLine) {
-        m->ptMinTrackSize.x = 320;
-        m->ptMinTrackSize.y = 240;
+        m->ptMinTrackSize.x = Px(win, 320);
+        m->ptMinTrackSize.y = Px(win, 240);
       }
       return 0;
     }
+    case kDpiChangedMessage: {
+      const UINT dpi = HIWORD(wParam);
+      if (dpi == 0 || dpi == win.look.dpi) return 0;
+      SetLook(w, dpi);
+      if (w == kHintLine) {
+        PlaceHint();
+      } else {
+        const RECT* r = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      LayOut(w);
+      UpdateScroll(w);
+      InvalidateRect(win.panel, nullptr, FALSE);
+      return 0;
+    }
     case WM_CLOSE: ShellLearnClose(w); return 0;
-    case WM_DESTROY: win = LearnWin(); return 0;
+    case WM_DESTROY: {
+      // the fonts go once the controls that have them have gone
+      const Win32PanelLook look = win.look;
+      win = LearnWin();
+      win.look = look;
+      return 0;
+    }
+    case WM_NCDESTROY: Win32FreePanelLook(&win.look); return 0;
     default: break;
   }
   return DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -365,23 +423,36 @@ bool MakeClasses() {
   return true;
 }
 
+bool MainOnScreen() { return hWndMain && IsWindowVisible(hWndMain) && !IsIconic(hWndMain); }
+
+// The screen the learning windows go to: the main window's, or the main
+// screen when the main window is not on the screen.
+HMONITOR TheScreen() {
+  if (MainOnScreen()) return MonitorFromWindow(hWndMain, MONITOR_DEFAULTTONEAREST);
+  return MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+}
+
 RECT WorkArea() {
   RECT work = {0, 0, 1024, 768};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  MONITORINFO mi = {};
+  mi.cbSize = sizeof mi;
+  if (GetMonitorInfoW(TheScreen(), &mi))
+    work = mi.rcWork;
+  else
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   return work;
 }
 
-bool MainOnScreen() { return hWndMain && IsWindowVisible(hWndMain) && !IsIconic(hWndMain); }
-
-// Beside the main window, on the screen: right of it, else left of it.
-POINT Beside(int width, int height) {
+// Beside the main window, on the screen: right of it, else left of it (a
+// gap of `gap` between them).
+POINT Beside(int width, int height, int gap) {
   const RECT work = WorkArea();
-  POINT p = {work.left + 40, work.top + 40};
+  POINT p = {work.left + 5 * gap, work.top + 5 * gap};
   if (MainOnScreen()) {
     RECT m;
     GetWindowRect(hWndMain, &m);
-    p.x = m.right + kGap;
-    if (p.x + width > work.right) p.x = m.left - kGap - width;
+    p.x = m.right + gap;
+    if (p.x + width > work.right) p.x = m.left - gap - width;
     p.y = m.top;
   }
   if (p.x + width > work.right) p.x = work.right - width;
@@ -393,22 +464,27 @@ POINT Beside(int width, int height) {
 
 // The hint line's size for its panel, and its place: under the main window
 // (above it when there is no room), or the corner of the screen when the
-// main window is not on it.
+// main window is not on it; at the scaling of that screen.
 void PlaceHint() {
   LearnWin& win = wins[kHintLine];
+  const UINT dpi = Win32MonitorDpi(TheScreen());
+  if (dpi != win.look.dpi) SetLook(kHintLine, dpi);
   HDC dc = GetDC(win.window);
-  SIZE s = Win32PanelLayout(dc, panels[kHintLine], 0, 0, false);
-  if (s.cx > kHintMaxWidth) s = Win32PanelLayout(dc, panels[kHintLine], kHintMaxWidth, 0, false);
+  SIZE s = Win32PanelLayout(dc, panels[kHintLine], win.look, 0, 0, false);
+  const int widest = Px(win, kHintMaxWidth);
+  if (s.cx > widest) s = Win32PanelLayout(dc, panels[kHintLine], win.look, widest, 0, false);
   ReleaseDC(win.window, dc);
-  const int width = s.cx + 2, height = s.cy + 2;
+  const RECT frame = Win32FrameFor(win.window, s.cx, s.cy, win.look.dpi);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  const int gap = Px(win, kGap), apart = Px(win, 2);
   const RECT work = WorkArea();
-  int x = work.right - width - kGap, y = work.bottom - height - kGap;
+  int x = work.right - width - gap, y = work.bottom - height - gap;
   if (MainOnScreen()) {
     RECT m;
     GetWindowRect(hWndMain, &m);
     x = m.left;
-    y = m.bottom + 2;
-    if (y + height > work.bottom) y = m.top - 2 - height;
+    y = m.bottom + apart;
+    if (y + height > work.bottom) y = m.top - apart - height;
     if (x + width > work.right) x = work.right - width;
     if (x < work.left) x = work.left;
   }
@@ -456,12 +532,25 @@ bool Create(int32_t w, const char* title) {
     width = 300;
     height = 40;
   }
-  const POINT at = Beside(width, height);
+  // at the scaling of the screen it goes to, and no larger than that screen
+  const UINT dpi = Win32MonitorDpi(TheScreen());
+  const RECT work = WorkArea();
+  width = Win32Scaled(width, dpi);
+  height = Win32Scaled(height, dpi);
+  if (width > work.right - work.left) width = work.right - work.left;
+  if (height > work.bottom - work.top) height = work.bottom - work.top;
+  const POINT at = Beside(width, height, Win32Scaled(kGap, dpi));
   HWND window = CreateWindowExW(ex, kWindowClass, caption, style, at.x, at.y, width, height,
                                 nullptr, nullptr, hInstBmp, nullptr);
   if (!window) return false;
   SetIndex(window, w);
   win.window = window;
+  const UINT own = Win32DpiOf(window);
+  Win32MakePanelLook(&win.look, own);
+  if (own != dpi)
+    SetWindowPos(window, nullptr, 0, 0, MulDiv(width, static_cast<int>(own), static_cast<int>(dpi)),
+                 MulDiv(height, static_cast<int>(own), static_cast<int>(dpi)),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   win.panel = CreateWindowExW(0, kPanelClass, L"",
                               WS_CHILD | WS_VISIBLE | (w == kHintLine ? 0 : WS_VSCROLL), 0, 0, 10,
                               10, window, reinterpret_cast<HMENU>(kPanelId), hInstBmp, nullptr);
@@ -472,10 +561,7 @@ bool Create(int32_t w, const char* title) {
                                window, reinterpret_cast<HMENU>(kEditId), hInstBmp, nullptr);
     if (win.edit) {
       SetIndex(win.edit, w);
-      SendMessageW(
-          win.edit, WM_SETFONT,
-          reinterpret_cast<WPARAM>(w == kLookupWindow ? UiFont() : Win32PanelFont(kStyleTarget)),
-          TRUE);
+      SetFont(win.edit, EditFont(w, win.look));
       editBase = reinterpret_cast<WNDPROC>(
           SetWindowLongPtrW(win.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));
     }
@@ -484,10 +570,10 @@ bool Create(int32_t w, const char* title) {
   for (int32_t l = 0; l < ListsOf(w); ++l) {
     HWND list = CreateWindowExW(
         0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0,
-        0, 10, 300, window,
+        0, 10, Win32Scaled(kListH, win.look.dpi), window,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(l == 0 ? kListId : kMoreListId + l)), hInstBmp,
         nullptr);
-    if (list) SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), TRUE);
+    SetFont(list, UiFont(win.look));
     if (l == 0)
       win.list = list;
     else
@@ -496,6 +582,7 @@ bool Create(int32_t w, const char* title) {
   }
   if (!win.panel || (HasEdit(w) && !win.edit) || !listsMade) {
     DestroyWindow(window);
+    Win32FreePanelLook(&win.look);
     win = LearnWin();
     return false;
   }
@@ -580,7 +667,7 @@ void PlatSetLearnButtons(int32_t w, const char* const* labels, int32_t n) {
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId + i)), hInstBmp,
                              nullptr);
     if (!b) break;
-    SendMessageW(b, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), TRUE);
+    SetFont(b, UiFont(win.look));
     win.buttons[win.nButtons++] = b;
   }
   LayOut(w);

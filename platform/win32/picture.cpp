@@ -43,16 +43,8 @@ UINT SystemDpi() {
   return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 
-// The frame's size around a client area at a scaling.
 RECT FrameFor(int width, int height, UINT dpi) {
-  RECT r = {0, 0, width, height};
-  const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(hWndMain, GWL_STYLE));
-  const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(hWndMain, GWL_EXSTYLE));
-  static const auto adjust =
-      SystemFunction<AdjustForDpiFn>("user32.dll", "AdjustWindowRectExForDpi");
-  if (!adjust || !adjust(&r, style, TRUE, exStyle, dpi))
-    AdjustWindowRectEx(&r, style, TRUE, exStyle);
-  return r;
+  return Win32FrameFor(hWndMain, width, height, dpi);
 }
 
 // ------------------------------------------------------------------- fonts
@@ -218,26 +210,47 @@ BOOL CALLBACK CollectScreen(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
   MONITORINFO mi = {};
   mi.cbSize = sizeof mi;
   if (!GetMonitorInfoA(monitor, &mi)) return TRUE;
-  UINT dx = 0, dy = 0;
-  static const auto forMonitor =
-      SystemFunction<GetDpiForMonitorFn>("shcore.dll", "GetDpiForMonitor");
-  if (!forMonitor || forMonitor(monitor, 0, &dx, &dy) != S_OK || dy == 0) dy = SystemDpi();
   const RECT& w = mi.rcWork;
   list->out[list->n++] = PlatScreen{PlatRect{w.left, w.top, w.right - w.left, w.bottom - w.top},
-                                    static_cast<int32_t>(dy)};
+                                    static_cast<int32_t>(Win32MonitorDpi(monitor))};
   return TRUE;
 }
 
 }  // namespace
 
-UINT Win32Dpi() {
+RECT Win32FrameFor(HWND window, int width, int height, UINT dpi) {
+  RECT r = {0, 0, width, height};
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE));
+  const BOOL menu = window == hWndMain || GetMenu(window) != nullptr;
+  static const auto adjust =
+      SystemFunction<AdjustForDpiFn>("user32.dll", "AdjustWindowRectExForDpi");
+  if (!adjust || !adjust(&r, style, menu, exStyle, dpi))
+    AdjustWindowRectEx(&r, style, menu, exStyle);
+  return r;
+}
+
+UINT Win32MonitorDpi(HMONITOR monitor) {
+  UINT dx = 0, dy = 0;
+  static const auto forMonitor =
+      SystemFunction<GetDpiForMonitorFn>("shcore.dll", "GetDpiForMonitor");
+  if (!monitor || !forMonitor || forMonitor(monitor, 0, &dx, &dy) != S_OK || dy == 0)
+    dy = SystemDpi();
+  return dy;
+}
+
+UINT Win32DpiOf(HWND window) {
   static const auto forWindow = SystemFunction<GetDpiForWindowFn>("user32.dll", "GetDpiForWindow");
-  if (forWindow && hWndMain) {
-    const UINT d = forWindow(hWndMain);
+  if (forWindow && window) {
+    const UINT d = forWindow(window);
     if (d > 0) return d;
   }
   return SystemDpi();
 }
+
+UINT Win32Dpi() { return Win32DpiOf(hWndMain); }
+
+int Win32Scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
 
 HFONT Win32UiFont() {
   const UINT dpi = Win32Dpi();

@@ -53,10 +53,21 @@ void Win32DeletePictures();
 // Stops the tick timer and gives back the raised system timer resolution.
 // Harmless when repeated.
 void Win32StopTimer();
-// The window's display scaling (dots per inch, 96 at 100 %), and the
+// The main window's display scaling (dots per inch, 96 at 100 %), and the
 // system's message font at it, which the controls take.
 UINT Win32Dpi();
 HFONT Win32UiFont();
+// The display scaling of another window, and of a screen (the system's
+// scaling where the system tells no other); a size in pixels at 100 % at a
+// scaling.
+UINT Win32DpiOf(HWND window);
+UINT Win32MonitorDpi(HMONITOR monitor);
+int Win32Scaled(int pixels, UINT dpi);
+// A window's frame round a client area of a size, at a scaling.
+RECT Win32FrameFor(HWND window, int width, int height, UINT dpi);
+// The message of a new scaling: HIWORD(wParam) the scaling, lParam the
+// frame the system suggests for it.
+constexpr UINT kDpiChangedMessage = 0x02E0;  // WM_DPICHANGED
 // The layout the program gave the window last (PlatLayWindow), and whether
 // it gave one yet; the edit boxes put into their places in it.
 const PlatWindowLayout& Win32Layout();
@@ -77,13 +88,26 @@ void Win32DpiChanged(const RECT* suggested);
 // `cap` characters with its end.
 void Win32Wide(const char* text, wchar_t* out, int cap);
 
-// The learning windows' panels (learnpaint.cpp): lays the panel out into a
-// width (0: lines as long as their items) from `top` down, draws it when
-// `draw` is set, and returns the size it takes. Its background colour, and
-// the font of a text style.
-SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, int width, int top, bool draw);
+// The look of a learning window at its display scaling: the scaling, the
+// fonts of its panel's text styles, of the labels under chords and of its
+// controls (`ui`). Each window holds its own; Win32MakePanelLook makes the
+// fonts for a scaling, Win32FreePanelLook deletes them (once no control
+// uses them any more).
+struct Win32PanelLook {
+  UINT dpi = 96;
+  HFONT plain = nullptr, bold = nullptr, label = nullptr, keys = nullptr, target = nullptr,
+        targetUnder = nullptr, targetStruck = nullptr, link = nullptr, ui = nullptr;
+};
+void Win32MakePanelLook(Win32PanelLook* look, UINT dpi);
+void Win32FreePanelLook(Win32PanelLook* look);
+// The learning windows' panels (learnpaint.cpp): lays the panel out at the
+// look's scaling into a width (0: lines as long as their items) from `top`
+// down, draws it when `draw` is set, and returns the size it takes. Its
+// background colour, and the font of a text style.
+SIZE Win32PanelLayout(HDC dc, const PlatPanel& panel, const Win32PanelLook& look, int width,
+                      int top, bool draw);
 // The action of the link (kStyleLink) at point `at` of the panel as the
 // last Win32PanelLayout placed it; 0 for none.
 int32_t Win32PanelLinkAt(POINT at);
 COLORREF Win32PanelBackground();
-HFONT Win32PanelFont(uint8_t style);
+HFONT Win32PanelFont(const Win32PanelLook& look, uint8_t style);

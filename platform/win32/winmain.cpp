@@ -80,9 +80,7 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return r;
       }
       break;
-    case 0x02E0:  // WM_DPICHANGED
-      Win32DpiChanged(reinterpret_cast<const RECT*>(lParam));
-      return 0;
+    case kDpiChangedMessage: Win32DpiChanged(reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_INITMENUPOPUP: ShellMenuOpening(); break;
     case kTrayUpdateMessage: Win32TrayUpdate(); return 0;
     case kSoundMessage: Win32PlaySound(static_cast<int32_t>(wParam)); return 0;

@@ -180,7 +180,7 @@ e2e_start_x() {
   local fifo=$E2E_TMP/displayfd
   : >"$fifo"
   e2e_key_priority
-  "${E2E_X_PRIO[@]}" Xvfb -displayfd 7 -nolisten tcp -ardelay 60000 -arinterval 60000 -screen 0 1280x1024x24 \
+  "${E2E_X_PRIO[@]}" Xvfb -displayfd 7 -nolisten tcp -ardelay 60000 -arinterval 60000 -screen 0 "${VEXA_E2E_SCREEN:-1280x1024}x24" \
     7>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
   local pid=$!
   E2E_PIDS+=("$pid")

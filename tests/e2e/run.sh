@@ -1225,6 +1225,52 @@ case_scaled() {
   e2e_set_dpi 96
 }
 
+# about_twice WHAT AT100 AT200: fails the case unless AT200 is twice AT100,
+# give or take a tenth (rounding and the fonts' own sizes at each scaling).
+about_twice() {
+  [ "${2:-0}" -gt 0 ] && [ $((10 * ${3:-0})) -ge $((18 * $2)) ] && [ $((10 * ${3:-0})) -le $((22 * $2)) ] ||
+    fail "$1: ${3:-none} at 200 %, not twice ${2:-none} at 100 %"
+}
+
+# The learning windows follow the display scaling: at 200 % (Wine's
+# LogPixels 192) the lookup window, its edit box and the text typed into
+# it as chords, and the hint line (as large as its text and chords need)
+# are twice their size at 100 %.
+case_scaledlearning() {
+  local dpi d lookup96 lookup192 hint96 hint192
+  for dpi in 96 192; do
+    e2e_set_dpi $dpi
+    d=$(e2e_work_dir)
+    e2e_start_ready "$d" || { fail "vexaw is not ready at $dpi DPI"; break; }
+    probe command 1064
+    e2e_start_notepad "$d" || { fail "notepad did not open at $dpi DPI"; break; }
+    e2e_play t h e n " "
+    wait_learn "$HINT_TITLE" || { fail "no hint line at $dpi DPI"; break; }
+    printf -v "hint$dpi" '%s' "$(probe learnsize "$HINT_TITLE")"
+    open_learn 1062 "$LOOKUP_TITLE" || break
+    e2e_play t h e n
+    probe_until 5 "then" learnedit "$LOOKUP_TITLE" >/dev/null
+    printf -v "lookup$dpi" '%s' "$(probe learnsize "$LOOKUP_TITLE")"
+    [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/scaled-learning-$dpi.png"
+    e2e_stop
+    local pid
+    for pid in "${CASE_PIDS[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+    CASE_PIDS=()
+  done
+  e2e_set_dpi 96
+  # (the lookup's height is left out: twice it is more than this screen has)
+  local w1 h1 eh1 tw1 w2 h2 eh2 tw2
+  read -r w1 _ eh1 tw1 <<<"${lookup96:-}"
+  read -r w2 _ eh2 tw2 <<<"${lookup192:-}"
+  about_twice "lookup window's width" "$w1" "$w2"
+  about_twice "lookup box's height" "$eh1" "$eh2"
+  about_twice "width of \"the\" in the lookup box" "$tw1" "$tw2"
+  read -r w1 h1 <<<"${hint96:-}"
+  read -r w2 h2 <<<"${hint192:-}"
+  about_twice "hint line's width" "$w1" "$w2"
+  about_twice "hint line's height" "$h1" "$h2"
+}
+
 # ------------------------------------------------- the user's own settings
 WORDS_TITLE="VEXA Quickword editor"
 KEYS_TITLE="VEXA User keys"
@@ -1365,7 +1411,7 @@ case_germanfirst() {
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
   hiddenstart userguide plainwords ghletters switchkey firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder heldfile
-  speedtest windowsize scaled wordeditor userkeys programsoff germanfirst)
+  speedtest windowsize scaled scaledlearning wordeditor userkeys programsoff germanfirst)
 
 # The cases that take longest, started first when cases run side by side,
 # so that no runner is left with a long one at the end.

@@ -64,6 +64,10 @@
 //                                languages, pairs, own words)
 //   vexaprobe learnbutton TITLE LABEL  clicks its button LABEL
 //   vexaprobe learnpos TITLE     screen point inside its edit box
+//   vexaprobe learnsize TITLE    its frame's size "W H"; with an edit box,
+//                                then that box's height and how wide its
+//                                font sets its text but the last character
+//                                (from the box's own character positions)
 //   vexaprobe foreground         title of the window that has the keyboard
 //                                focus's top-level window (escaped)
 //
@@ -374,7 +378,8 @@ int Usage() {
       "       time ID1 ID2 N |\n"
       "       apptext TITLE |\n"
       "       learn TITLE | learnedit TITLE | learnlist TITLE | learnlistn TITLE N |\n"
-      "       learnbutton TITLE LABEL | learnpos TITLE | foreground | hold FILE STOP\n",
+      "       learnbutton TITLE LABEL | learnpos TITLE | learnsize TITLE | foreground |\n"
+      "       hold FILE STOP\n",
       stderr);
   return 2;
 }
@@ -735,6 +740,26 @@ int main(int argc, char** argv) {
     RECT r;
     if (!edit || !GetWindowRect(edit, &r)) return 1;
     printf("%ld %ld\n", r.left + 12, r.top + 8);
+    return 0;
+  }
+  if (!strcmp(cmd, "learnsize")) {
+    if (!arg) return Usage();
+    HWND top = FindWindowA(nullptr, arg);
+    RECT r;
+    if (!top || !GetWindowRect(top, &r)) return 1;
+    printf("%ld %ld", r.right - r.left, r.bottom - r.top);
+    HWND edit = FindWindowExA(top, nullptr, "Edit", nullptr);
+    RECT e;
+    if (edit && GetWindowRect(edit, &e)) {
+      const LRESULT n = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
+      const LRESULT first = SendMessageA(edit, EM_POSFROMCHAR, 0, 0);
+      const LRESULT last = n > 1 ? SendMessageA(edit, EM_POSFROMCHAR, n - 1, 0) : first;
+      const int width = first == -1 || last == -1
+                            ? 0
+                            : static_cast<short>(LOWORD(last)) - static_cast<short>(LOWORD(first));
+      printf(" %ld %d", e.bottom - e.top, width);
+    }
+    printf("\n");
     return 0;
   }
   if (!strcmp(cmd, "foreground")) {
