@@ -7,10 +7,11 @@
 #   tools/checks/owners.sh BUILD_DIR
 #
 # Reads the program's sources through clang's syntax tree (clang-query, on
-# BUILD_DIR/compile_commands.json). A write is an assignment (also +=, ...),
-# ++ or --, the address taken, a binding to a non-const reference, or an
-# array passed on as a pointer to non-const (strcpy, memcpy, snprintf into
-# it). Globals in an unnamed namespace, static ones and constants are
+# BUILD_DIR/compile_commands.json). A write is an assignment (also +=, ...,
+# and a struct assigned whole, which is an operator call), ++ or --, a
+# non-const member function called on it, the address taken, a binding to a
+# non-const reference, or an array passed on as a pointer to non-const
+# (strcpy, memcpy, snprintf into it). Globals in an unnamed namespace, static ones and constants are
 # private to their file and not counted. Prints one "FILE:LINE: error: ..."
 # line per write from outside; exit 1 when there is one.
 set -uo pipefail
@@ -35,6 +36,9 @@ let target ignoringParenImpCasts(anyOf(ref, memberExpr(hasObjectExpression(ignor
 let array ignoringParenImpCasts(expr(hasType(arrayType()), anyOf(ref, arraySubscriptExpr(hasBase(ignoringParenImpCasts(ref))))))
 let mutptr hasType(pointerType(pointee(unless(isConstQualified()))))
 match binaryOperator(isAssignmentOperator(), hasLHS(target))
+match cxxOperatorCallExpr(isAssignmentOperator(), hasArgument(0, target))
+match cxxOperatorCallExpr(hasAnyOverloadedOperatorName("++", "--"), hasArgument(0, target))
+match cxxMemberCallExpr(on(target), callee(cxxMethodDecl(unless(isConst()))))
 match unaryOperator(hasAnyOperatorName("++", "--", "&"), hasUnaryOperand(target))
 match varDecl(hasType(references(unless(isConstQualified()))), hasInitializer(target))
 match callExpr(forEachArgumentWithParam(target, parmVarDecl(hasType(references(unless(isConstQualified()))))))
