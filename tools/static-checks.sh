@@ -8,7 +8,8 @@
 #   (shellcheck)  ShellCheck on the scripts of tools/, tests/ and cmake/
 #                 (.shellcheckrc)
 #   layers        no object of the core (engine, input, output), of tables/
-#                 or of learn/ needs a symbol of a layer above it
+#                 or of learn/ needs a symbol of a layer above it, and no
+#                 file of a layer includes a header of one above it
 #                 (tools/checks/layers.sh, docs/architecture.md)
 #   owners        no exported global is written by program code outside
 #                 the folder that defines it (tools/checks/owners.sh)
