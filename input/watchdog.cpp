@@ -41,11 +41,21 @@ bool Later(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) > 0; }
 }  // namespace
 
 bool HookWatchdogNeedsTicks() {
-  // The system takes a hook out only while it handles an event (one that
-  // took too long): two checks after the hook's last event find out. A
-  // reinstall not yet confirmed by an event keeps the checks going.
+  // The system takes a hook out while it handles an event (one that took
+  // too long): two checks after the hook's last event find out while the
+  // user types on. The hook may never see that event, and the user may
+  // rest first: the next key the system passes on (SystemKeyEvent) starts
+  // the checks then. A reinstall not yet confirmed by an event keeps the
+  // checks going.
   if (!MouseHook || HookFailed) return false;
   return WatchdogStrikes > 0 || WatchdogQuiet < 2 * kWatchdogPeriodTicks;
+}
+
+void SystemKeyEvent() {
+  // A hook in place saw the key first (HookAlive), so the checks run
+  // already; only a hook that is gone leaves them resting.
+  if (!MouseHook || HookFailed || HookWatchdogNeedsTicks()) return;
+  WatchdogArm();
 }
 
 void HookWatchdogTick() {

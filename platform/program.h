@@ -102,3 +102,8 @@ void ShellFocusedProgram(const char* program);
 // (kHookEventInjected), `extra` its extra information.
 int32_t LowLevelKeyboardProc(int32_t code, uint32_t message, uint32_t vk, uint32_t flags = 0,
                              uintptr_t extra = 0);
+// The system passed on a key event that no hook swallowed (Windows: the
+// raw input of the keyboard, WM_INPUT, which comes after the hooks). A hook
+// that the system took out sees no key at all, and the tick may rest: this
+// starts the hook watchdog's checks.
+void SystemKeyEvent();

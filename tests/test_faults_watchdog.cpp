@@ -89,6 +89,41 @@ TEST_F(Watchdog, DroppedHookIsPutBackWithinASecondAndChordsWorkAgain) {
   }
 }
 
+TEST_F(Watchdog, HookDroppedAfterARestIsPutBackAtTheNextKeyItMissed) {
+  // The tick timer rests while nothing needs time, so a hook that the
+  // system takes out at the first key after a rest (a callback held up,
+  // say, as the computer wakes from sleep) is not seen by any tick. The
+  // system's own record of the key it let go on starts the checks.
+  Start();
+  Chord(kChordA);
+  EXPECT_EQ(Text(), "a");
+  // Idle: the timer stops after the watchdog's two checks.
+  int idle = 0;
+  while (SimTimerRunning() && idle < 1000) {
+    Ticks(1);
+    ++idle;
+  }
+  ASSERT_FALSE(SimTimerRunning());
+  SimAdvanceMs(60000);
+
+  SimRemoveHookSilently();
+  // The chord keys reach the application as letters: that chord is lost.
+  ChordKeys(kWmKeyDown, kChordG);
+  ChordKeys(kWmKeyUp, kChordG);
+  EXPECT_EQ(Text(), "ajk");
+  int ticks = 0;
+  while (!SimHookInstalled() && ticks < 300) {
+    SimAdvanceMs(10);
+    if (SimTimerRunning()) ShellTick();
+    ++ticks;
+  }
+  EXPECT_TRUE(SimHookInstalled());
+  EXPECT_LE(ticks, 100);
+  EXPECT_EQ(WatchdogRestarts, 1u);
+  Chord(kChordA);
+  EXPECT_EQ(Text(), "ajka");
+}
+
 TEST_F(Watchdog, NoReinstallWhileTheHookSeesEverything) {
   Start();
   // Idle for a minute.

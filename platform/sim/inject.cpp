@@ -159,6 +159,8 @@ void SimUserKey(uint32_t message, uint32_t vk) {
     std::snprintf(buf, sizeof buf, "pass %s 0x%02X", up ? "up" : "down", static_cast<unsigned>(vk));
     SimRecord(buf);
   }
+  // What the hook let go on reaches the system's raw input too.
+  SystemKeyEvent();
   SimDeliverKey(static_cast<uint8_t>(vk), up, false);
 }
 

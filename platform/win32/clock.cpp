@@ -9,6 +9,7 @@
 // (and where registration fails) the time comes from GetLastInputInfo,
 // which counts mouse input and injected events too.
 #include "platform/platform.h"
+#include "platform/program.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -25,6 +26,8 @@ LRESULT CALLBACK RawInputProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     // Registered for keyboards only: every WM_INPUT is a key event.
     rawLastMs = static_cast<DWORD>(GetMessageTime());
     rawSeen = true;
+    // A key that no hook of the program saw starts the watchdog's checks.
+    SystemKeyEvent();
   }
   // DefWindowProc also frees the raw input data of WM_INPUT.
   return DefWindowProcA(hwnd, message, wParam, lParam);
