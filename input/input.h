@@ -134,7 +134,7 @@ inline void HookAlive() {
   WatchdogArm();
 }
 // The watchdog still needs ticks: the hook is in, and its last event or
-// placement is less than two checks ago, or a reinstall is not confirmed.
+// placement is less than two checks ago.
 bool HookWatchdogNeedsTicks();
 void ResetWatchdogState();
 

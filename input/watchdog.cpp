@@ -45,10 +45,10 @@ bool HookWatchdogNeedsTicks() {
   // too long): two checks after the hook's last event find out while the
   // user types on. The hook may never see that event, and the user may
   // rest first: the next key the system passes on (SystemKeyEvent) starts
-  // the checks then. A reinstall not yet confirmed by an event keeps the
-  // checks going.
+  // the checks then. A reinstall is a placement like the first (two
+  // checks); one that the user's mouse caused needs no more.
   if (!MouseHook || HookFailed) return false;
-  return WatchdogStrikes > 0 || WatchdogQuiet < 2 * kWatchdogPeriodTicks;
+  return WatchdogQuiet < 2 * kWatchdogPeriodTicks;
 }
 
 void SystemKeyEvent() {

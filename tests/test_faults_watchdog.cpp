@@ -124,6 +124,36 @@ TEST_F(Watchdog, HookDroppedAfterARestIsPutBackAtTheNextKeyItMissed) {
   EXPECT_EQ(Text(), "ajka");
 }
 
+TEST_F(Watchdog, MouseOnlyUserLetsTheTimerRestAfterItsReinstalls) {
+  // Before raw input has given a key, the system's signal counts the
+  // mouse: moving it causes reinstalls. Once it stops, the timer rests two
+  // checks after the last one (which the next check may still make for the
+  // last move), as after any placement of the hook.
+  Start();
+  for (int i = 0; i < 300; ++i) {
+    SimUserMouse();
+    SimAdvanceMs(10);
+    if (SimTimerRunning()) ShellTick();
+  }
+  EXPECT_GE(WatchdogRestarts, 1u);
+  int ticks = 0;
+  while (SimTimerRunning() && ticks < 1000) {
+    Ticks(1);
+    ++ticks;
+  }
+  EXPECT_FALSE(SimTimerRunning());
+  EXPECT_LE(ticks, 3 * kWatchdogPeriodTicks);
+  // A hook lost meanwhile is found at the next key all the same.
+  SimRemoveHookSilently();
+  ChordKeys(kWmKeyDown, kChordA);
+  ChordKeys(kWmKeyUp, kChordA);
+  for (int i = 0; i < 300 && !SimHookInstalled(); ++i) {
+    SimAdvanceMs(10);
+    if (SimTimerRunning()) ShellTick();
+  }
+  EXPECT_TRUE(SimHookInstalled());
+}
+
 TEST_F(Watchdog, NoReinstallWhileTheHookSeesEverything) {
   Start();
   // Idle for a minute.
