@@ -152,7 +152,8 @@ void AddFault(int32_t line, const char* text) {
   std::snprintf(f.text, sizeof f.text, "%s", text);
 }
 
-// The faults of one slot line; false when it does not hold five fields.
+// The faults of one slot line, added to WordFaults (a line without five
+// fields is one fault, and its words are not looked at).
 void CheckLine(int32_t slot, bool* labelTold) {
   const Line& l = lines[slot];
   const char* text = fileText + l.start;
