@@ -149,8 +149,9 @@ void PlatPaintPicture(const PlatPicture& picture);
 void PlatToolbarImages(const PlatPicture& strip, int32_t count);
 // The colour of the toolbar's buttons (0xRRGGBB), the images' background.
 uint32_t PlatButtonFaceColour();
-// Starts the tick timer with a period of ms milliseconds (again after
-// PlatStopTimer).
+// Starts the tick timer with a period of ms milliseconds. Again after
+// PlatStopTimer, its first tick comes when a timer that had run on since
+// the stop would have given it, not one whole period after the start.
 void PlatStartTimer(uint32_t ms);
 // Stops the tick timer: no tick until PlatStartTimer. On Windows the raised
 // system timer resolution goes with it.

@@ -10,6 +10,31 @@ constexpr UINT_PTR kTickTimer = 1;
 
 bool timerRunning = false;
 bool timerPeriodRaised = false;
+UINT periodMs = 10;
+
+// The first tick after a rest (see PlatStartTimer): a one-shot timer of the
+// thread pool posts it as WM_TIMER with this id.
+constexpr WPARAM kFirstTick = 2;
+HANDLE firstTimer = nullptr;  // the one-shot, until its tick has come
+LONGLONG stoppedAt = 0;       // QueryPerformanceCounter at the last stop; 0: none
+
+void CALLBACK PostFirstTick(PVOID window, BOOLEAN) {
+  PostMessageA(static_cast<HWND>(window), WM_TIMER, kFirstTick, 0);
+}
+
+// The milliseconds until the tick that a timer of `period` started at the
+// last stop would give next: at least 0, less than `period`. `period` when
+// there was no stop.
+UINT UntilGridTick(UINT period) {
+  LARGE_INTEGER now, frequency;
+  if (stoppedAt == 0 || !QueryPerformanceCounter(&now) || !QueryPerformanceFrequency(&frequency) ||
+      frequency.QuadPart <= 0)
+    return period;
+  const LONGLONG periodCounts = frequency.QuadPart * period / 1000;
+  if (periodCounts <= 0) return period;
+  const LONGLONG into = (now.QuadPart - stoppedAt) % periodCounts;
+  return static_cast<UINT>((periodCounts - into) * 1000 / frequency.QuadPart);
+}
 
 // Windows 11 may ignore a raised timer resolution while the program's window
 // is hidden or covered, which is the normal case for a driver whose user
@@ -62,16 +87,47 @@ bool StartWindowTimer(UINT ms) {
 // message, as the engine expects. A waitable timer or a timer thread would
 // either change the message loop or post ticks that pile up while the
 // program is busy.
+//
+// Started again after a rest, the timer's first tick comes when the tick
+// of a timer that had run on since the stop would have come: 0 to 10 ms
+// after the key that starts it, as every tick fell before the timer rested,
+// not one whole period later, which is the shortest a window timer gives
+// (USER_TIMER_MINIMUM). A one-shot timer of the thread pool posts that one
+// tick; the window timer starts at it. The chord that starts the timer is
+// timed as it was while the timer ran all the time.
 void PlatStartTimer(uint32_t ms) {
   if (!hWndMain) return;
   if (!timerPeriodRaised && timeBeginPeriod(1) == TIMERR_NOERROR) timerPeriodRaised = true;
   KeepTimerResolution();
+  periodMs = ms;
+  const UINT first = UntilGridTick(ms);
+  if (first < ms && CreateTimerQueueTimer(&firstTimer, nullptr, PostFirstTick, hWndMain, first, 0,
+                                          WT_EXECUTEONLYONCE | WT_EXECUTEINTIMERTHREAD))
+    return;
+  firstTimer = nullptr;
   timerRunning = StartWindowTimer(ms);
+}
+
+bool Win32TimerMessage(WPARAM id) {
+  if (id != kFirstTick) return true;
+  // Posted by a one-shot that a stop has deleted since: no tick.
+  if (!firstTimer) return false;
+  // It has run (it posted this): deleted without waiting.
+  DeleteTimerQueueTimer(nullptr, firstTimer, nullptr);
+  firstTimer = nullptr;
+  timerRunning = StartWindowTimer(periodMs);
+  return true;
 }
 
 void PlatStopTimer() { Win32StopTimer(); }
 
 void Win32StopTimer() {
+  LARGE_INTEGER now;
+  if ((timerRunning || firstTimer) && QueryPerformanceCounter(&now)) stoppedAt = now.QuadPart;
+  // Waits for the one-shot's callback if it runs now; the tick it may have
+  // posted is then not taken (Win32TimerMessage).
+  if (firstTimer) DeleteTimerQueueTimer(nullptr, firstTimer, INVALID_HANDLE_VALUE);
+  firstTimer = nullptr;
   if (timerRunning && hWndMain) KillTimer(hWndMain, kTickTimer);
   timerRunning = false;
   if (timerPeriodRaised) timeEndPeriod(1);

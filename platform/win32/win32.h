@@ -53,6 +53,9 @@ void Win32DeletePictures();
 // Stops the tick timer and gives back the raised system timer resolution.
 // Harmless when repeated.
 void Win32StopTimer();
+// A WM_TIMER of the main window with this id: whether it is a tick (the
+// first tick after a rest also starts the window timer).
+bool Win32TimerMessage(WPARAM id);
 // The main window's display scaling (dots per inch, 96 at 100 %), and the
 // system's message font at it, which the controls take.
 UINT Win32Dpi();

@@ -35,7 +35,9 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       // may be shown inside ShellCreate).
       Win32InstanceWindow(hwnd);
       return ShellCreate() == 0 ? 0 : -1;
-    case WM_TIMER: ShellTick(); return 0;
+    case WM_TIMER:
+      if (Win32TimerMessage(wParam)) ShellTick();
+      return 0;
     case WM_COMMAND: ShellCommand(LOWORD(wParam)); return 0;
     case WM_CLOSE:
       // the shut-down steps, then the window is destroyed
