@@ -1,83 +1,160 @@
 #!/usr/bin/env bash
-# What vexaw.exe costs at rest under Wine, for this tree and, side by side
-# in the same run, for another revision:
+# What vexaw.exe costs under Wine at rest, while typing and hidden, for this
+# tree and, side by side in the same run, for other revisions:
 #
-#   tests/bench/wine-rest-cost.sh [REVISION] [SECONDS]
+#   tests/bench/wine-rest-cost.sh [-t SECONDS] [-w WPM] [-r ROUNDS] [-s "STATES"]
+#                                 [REVISION...]
 #
 # Builds vexaw.exe of each tree, starts Xvfb and Wine as the end-to-end
-# tests do, and runs each build in turn: started in a fresh working folder,
-# left alone for 5 s, then watched for SECONDS (default 60) while nobody
-# types, once with its window shown and once hidden (minimised to the
-# taskbar). Prints per build the CPU time of vexaw.exe and of the Wine
-# server in percent of one core, and the wake-ups of vexaw.exe's threads
-# per second (their context switches).
+# tests do, and runs each build in turn in each state of STATES (default
+# all three), ROUNDS times (default 1) over all, each time started in a
+# fresh working folder, left alone for 5 s and then watched for SECONDS
+# (default 60):
+#   rest    its window shown, nobody types;
+#   typing  a text typed into its own edit box at WPM (default 60) words a
+#           minute, as chords through the X server (tests/bench/wine-lib.sh
+#           says how); the box must hold the whole text after it;
+#   hidden  at rest, its window hidden to the notification area by a click
+#           on its icon (a build without an icon is minimised to the
+#           taskbar instead: the state says "minimised").
+# Prints per build and state the CPU time in percent of one core and the
+# wake-ups a second (context switches of all threads) of vexaw.exe, of the
+# Wine server and of Wine's other processes of the run (explorer.exe with
+# the notification area, services and the like) together: the median of
+# the rounds. Pin the whole run
+# with taskset -c CPUS in front to keep it on chosen CPUs.
 set -uo pipefail
 . "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/wine-lib.sh"
 
-BASE=${1:-}
-SECS=${2:-60}
+SECS=60
+WPM=60
+ROUNDS=1
+STATES="rest typing hidden"
+while getopts t:w:r:s: o; do
+  case $o in
+    t) SECS=$OPTARG ;;
+    w) WPM=$OPTARG ;;
+    r) ROUNDS=$OPTARG ;;
+    s) STATES=$OPTARG ;;
+    *) exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
 
 e2e_on_fatal() { :; }
 
-# The CPU ticks (utime + stime) of process $1.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
-# The context switches of all threads of process $1.
-switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null |
-    awk '/^(non)?voluntary_ctxt_switches/ {n += $2} END {print n + 0}'
-}
-# The Wine server of this prefix.
-wineserver_pid() {
-  local p
-  for p in $(pgrep -x "wineserver(64)?"); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && {
-      echo "$p"
-      return
-    }
+# The wake-ups and CPU ticks of the run's Wine processes, as "vexaw ws other"
+# pairs: "cpu switches" each.
+snapshot() {
+  local pid=$1 ws=$2 p oc=0 os=0
+  for p in $(bench_wine_pids); do
+    [ "$p" = "$pid" ] || [ "$p" = "$ws" ] && continue
+    oc=$((oc + $(bench_cpu_ticks "$p")))
+    os=$((os + $(bench_switches "$p")))
   done
+  echo "$(bench_cpu_ticks "$pid") $(bench_switches "$pid") $(bench_cpu_ticks "$ws") $(bench_switches "$ws") $oc $os"
 }
 
-# measure NAME EXE STATE: one run of EXE at rest, STATE shown or hidden.
+# Hides the window to its icon (a click on it in Wine's notification area);
+# without one, minimises it. Prints the state it is in.
+hide_window() {
+  local w x y
+  w=$(xdotool search --name "^Wine System Tray\$" 2>/dev/null | head -1)
+  if [ -n "$w" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    # shellcheck disable=SC2153  # X Y HEIGHT come from xdotool
+    x=$((X + 12)) y=$((Y + HEIGHT - 15))
+    xdotool mousemove "$x" "$y" sleep 0.05 click 1 mousemove 0 0
+    probe gone 5 >/dev/null && { echo hidden; return; }
+    e2e_say "no icon hid the window: it is minimised instead"
+  fi
+  xdotool windowminimize "$(e2e_xwin "$E2E_TITLE")" 2>/dev/null
+  echo minimised
+}
+
+# measure NAME EXE STATE: one watch of EXE in STATE (rest, typing, hidden);
+# prints "NAME STATE" (the state as it came about: "minimised", "typing N
+# wpm") and the six figures.
 measure() {
-  local name=$1 exe=$2 state=$3 d pid ws c0 c1 s0 s1 w0 w1 hz
+  local name=$1 exe=$2 state=$3 d pid ws a b t0 t1 text=""
   d=$(e2e_work_dir)
   E2E_EXE=$exe
-  e2e_launch "$d" || e2e_fatal "$name did not start"
+  if [ "$state" = typing ]; then
+    e2e_start_ready "$d" || e2e_fatal "$name is not ready for typing"
+    # five characters a word, one chord each
+    local period=$((60000 / (WPM * 5)))
+    text=$(bench_text $((SECS * 1000 / period)))
+    bench_chords_chain "$text" "$period" 0 || e2e_fatal "no chords for the text"
+  else
+    e2e_launch "$d" || e2e_fatal "$name did not start"
+    [ "$state" = hidden ] && state=$(hide_window)
+  fi
   pid=$E2E_VEXAW_PID
-  [ "$state" = hidden ] && xdotool windowminimize "$(e2e_xwin "VEXA Monitor/Driver v.0.71")" 2>/dev/null
   sleep 5
-  ws=$(wineserver_pid)
-  hz=$(getconf CLK_TCK)
-  c0=$(cpu_ticks "$pid") s0=$(switches "$pid") w0=$(cpu_ticks "${ws:-0}")
-  sleep "$SECS"
-  c1=$(cpu_ticks "$pid") s1=$(switches "$pid") w1=$(cpu_ticks "${ws:-0}")
+  ws=$(bench_wineserver_pid)
+  [ -n "$ws" ] || e2e_fatal "no Wine server for $WINEPREFIX"
+  a=$(snapshot "$pid" "$ws")
+  t0=$(date +%s.%N)
+  if [ -n "$text" ]; then
+    e2e_keys "${E2E_XDO[@]}"
+  else
+    sleep "$SECS"
+  fi
+  t1=$(date +%s.%N)
+  b=$(snapshot "$pid" "$ws")
+  if [ -n "$text" ]; then
+    local got
+    got=$(probe_until 5 "$text" text)
+    [ "$got" = "$text" ] || e2e_say "$name typed \"${got:0:60}...\" (${#got} characters of ${#text})"
+    state="typing_$(awk -v n=${#text} -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.0f_wpm", n / 5 / ((t1 - t0) / 60)}')"
+  fi
   e2e_stop
-  awk -v n="$name" -v st="$state" -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v s=$((s1 - s0)) \
-    -v hz="$hz" -v t="$SECS" 'BEGIN {
-      printf "%-10s %-7s %8.2f %% %8.2f %% %10.1f\n", n, st, 100 * c / hz / t, 100 * w / hz / t, s / t }'
+  awk -v n="$name" -v st="$state" -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v t0="$t0" -v t1="$t1" 'BEGIN {
+      split(a, x); split(b, y); t = t1 - t0
+      printf "%s %s", n, st
+      for (i = 1; i <= 6; i += 2) printf " %.2f %.1f", 100 * (y[i] - x[i]) / hz / t, (y[i + 1] - x[i + 1]) / t
+      printf "\n" }'
 }
+
+# The median of the numbers read, one a line.
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'; }
 
 main() {
   e2e_begin
   e2e_need_packages
-  e2e_build
-  local names=(tree) exes=("$E2E_EXE")
-  if [ -n "$BASE" ]; then
-    local base=$E2E_TMP/base
-    mkdir -p "$base"
-    git -C "$E2E_ROOT" archive "$BASE" | tar -x -C "$base" || e2e_fatal "no revision $BASE"
-    { cmake -S "$base" -B "$base/build-win" -DCMAKE_TOOLCHAIN_FILE="$base/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE=Release && make -C "$base/build-win" -j6 vexaw; } >"$E2E_TMP/base.log" 2>&1 ||
-      { tail -20 "$E2E_TMP/base.log" >&2; e2e_fatal "cannot build $BASE"; }
-    names+=("$BASE")
-    exes+=("$base/build-win/vexaw.exe")
-  fi
+  bench_builds "$@"
   e2e_start_x
   e2e_start_wine
-  printf "%-10s %-7s %10s %10s %10s\n" build window "vexaw CPU" "wineserver" "wake-ups/s"
-  local i state
-  for state in shown hidden; do
-    for i in "${!exes[@]}"; do measure "${names[$i]}" "${exes[$i]}" "$state"; done
+  local out=$E2E_TMP/figures i state round
+  : >"$out"
+  for round in $(seq "$ROUNDS"); do
+    for state in $STATES; do
+      for i in "${!BENCH_EXES[@]}"; do
+        measure "${BENCH_NAMES[$i]}" "${BENCH_EXES[$i]}" "$state" >>"$out"
+        [ "$ROUNDS" = 1 ] || e2e_say "round $round: $(tail -1 "$out")"
+      done
+    done
+  done
+  printf '%-10s %-15s %6s %19s %19s %19s\n' "" "" "" vexaw.exe wineserver "other Wine"
+  printf '%-10s %-15s %6s' build state rounds
+  printf ' %9s %9s' CPU wake-ups/s CPU wake-ups/s CPU wake-ups/s
+  printf '\n'
+  local name st lines c
+  for state in $STATES; do
+    for name in "${BENCH_NAMES[@]}"; do
+      # the state as it came about, per build: the first round's
+      st=$(awk -v n="$name" -v s="$state" '$1 == n && index($2, s) == 1 { print $2; exit }
+        $1 == n && s == "hidden" && $2 == "minimised" { print $2; exit }' "$out")
+      [ -n "$st" ] || continue
+      lines=$(awk -v n="$name" -v s="${st%%_*}" '$1 == n && index($2, s) == 1' "$out")
+      printf '%-10s %-15s %6d' "$name" "${st//_/ }" "$(grep -c . <<<"$lines")"
+      for c in 3 5 7; do
+        printf ' %7.2f %% %9.1f' "$(awk -v c=$c '{ print $c }' <<<"$lines" | median)" \
+          "$(awk -v c=$((c + 1)) '{ print $c }' <<<"$lines" | median)"
+      done
+      printf '\n'
+    done
   done
 }
 

@@ -34,6 +34,19 @@
 //   vexaprobe hold FILE STOP     open FILE sharing it with no one (as an
 //                                editor may), print "held", and keep it so
 //                                until a file STOP is there (60 s at most)
+//   vexaprobe keytimes SECS FILE a window of its own, "vexaprobe keys", with an
+//                                edit box that has the focus, and a keyboard
+//                                hook installed after vexaw's, so it sees each
+//                                event first; for SECS s (or until a file
+//                                "stop" appears in the working directory)
+//                                notes the time of each key event and of each
+//                                character that arrives in the box, and then
+//                                writes one line each to FILE: "down T VK",
+//                                "up T VK" (the X server's keys), "inj T VK",
+//                                "injup T VK" (injected, vexaw's), "char T
+//                                CODE" (UTF-16), T in µs
+//                                of the performance counter; touches "hooked"
+//                                when it is ready
 //
 // and, for the release checks, about files rather than the window:
 //   vexaprobe folder NAME        a folder of the user: appdata, localappdata,
@@ -320,6 +333,85 @@ int SlowOutput(DWORD ms, double secs) {
   }
   UnhookWindowsHookEx(hook);
   return sawOutput ? 0 : 1;
+}
+
+// keytimes: when each key event reaches the hooks, and when each
+// character reaches the edit box, on one clock.
+struct KeyTime {
+  char kind;  // 'd' down, 'u' up, 'i' and 'j' injected down and up, 'c' character
+  LONGLONG t;
+  unsigned code;
+};
+KeyTime* keyTimes = nullptr;
+size_t keyTimeCount = 0;
+const size_t kKeyTimesMax = 200000;
+
+void NoteKeyTime(char kind, unsigned code) {
+  if (keyTimeCount >= kKeyTimesMax) return;
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  keyTimes[keyTimeCount++] = {kind, now.QuadPart, code};
+}
+
+LRESULT CALLBACK KeyTimesHook(int code, WPARAM wParam, LPARAM lParam) {
+  const KBDLLHOOKSTRUCT* e = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+  if (code == HC_ACTION && e) {
+    const bool up = (e->flags & LLKHF_UP) != 0;
+    if (e->flags & LLKHF_INJECTED)
+      NoteKeyTime(up ? 'j' : 'i', e->vkCode);
+    else
+      NoteKeyTime(up ? 'u' : 'd', e->vkCode);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+int KeyTimes(double secs, const char* file) {
+  keyTimes = new KeyTime[kKeyTimesMax];
+  HWND top = CreateWindowExW(0, L"STATIC", L"vexaprobe keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700,
+                             100, 400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND edit = top ? CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0,
+                                    400, 300, top, nullptr, GetModuleHandleW(nullptr), nullptr)
+                  : nullptr;
+  HHOOK hook = edit ? SetWindowsHookExA(WH_KEYBOARD_LL, KeyTimesHook, GetModuleHandleA(nullptr), 0)
+                    : nullptr;
+  if (!hook) {
+    fprintf(stderr, "vexaprobe: no window or no keyboard hook\n");
+    return 1;
+  }
+  SetForegroundWindow(top);
+  SetFocus(edit);
+  Touch("hooked");
+  const DWORD end = GetTickCount() + static_cast<DWORD>(secs * 1000);
+  MSG m;
+  for (;;) {
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+      if (m.message == WM_CHAR && m.hwnd == edit) NoteKeyTime('c', static_cast<unsigned>(m.wParam));
+      TranslateMessage(&m);
+      DispatchMessageW(&m);
+    }
+    if (static_cast<LONG>(GetTickCount() - end) >= 0) break;
+    if (GetFileAttributesA("stop") != INVALID_FILE_ATTRIBUTES) break;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+  }
+  UnhookWindowsHookEx(hook);
+  FILE* f = fopen(file, "wb");  // lines for the shell: \n alone
+  if (!f) return 1;
+  LARGE_INTEGER freq;
+  QueryPerformanceFrequency(&freq);
+  const LONGLONG t0 = keyTimeCount ? keyTimes[0].t : 0;
+  for (size_t i = 0; i < keyTimeCount; ++i) {
+    const KeyTime& k = keyTimes[i];
+    const char* kind = k.kind == 'd'   ? "down"
+                       : k.kind == 'u' ? "up"
+                       : k.kind == 'i' ? "inj"
+                       : k.kind == 'j' ? "injup"
+                                       : "char";
+    fprintf(f, "%s %.0f %u\n", kind,
+            static_cast<double>(k.t - t0) * 1e6 / static_cast<double>(freq.QuadPart), k.code);
+  }
+  fclose(f);
+  DestroyWindow(top);
+  return 0;
 }
 
 // The tools of a tooltip control of another process (the shell's, for the
@@ -787,6 +879,10 @@ int main(int argc, char** argv) {
       Sleep(50);
     CloseHandle(h);
     return 0;
+  }
+  if (!strcmp(cmd, "keytimes")) {
+    if (argc < 4) return Usage();
+    return KeyTimes(Seconds(argv[2]), argv[3]);
   }
   if (!strcmp(cmd, "noaccel")) {
     int off[3] = {0, 0, 0};
