@@ -42,7 +42,7 @@ void ShellTick() {
   }
   gTick();
   // No tick at rest: the timer stops once nothing needs time.
-  if (TickTimer == kTickTimerRunning) RestTicksIfIdle(shellWork || HintLineTicks > 0);
+  RestTicks(shellWork || HintLineTicks > 0);
 }
 
 void ResetShellTickState() { shellWork = true; }
