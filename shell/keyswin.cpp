@@ -96,6 +96,8 @@ void Save() {
   for (int32_t i = 0; i < kCaptureKeys; ++i) keys[i] = static_cast<int32_t>(KeyCapture.vk[i]);
   CloseKeysWindow();
   for (int32_t i = 0; i < kCaptureKeys; ++i) SetUserKey(i, keys[i]);
+  // What shows the keys follows them (the open lookup window).
+  WakeShellTick();
   // The user-defined key set, in the mode in use, as its command chooses it.
   if (QwertySet != 9) ShellCommand(SimpleMode ? IDM_USER_SIMPLE : IDM_USER_FULL);
   if (gSaveParams() != 0)

@@ -3,9 +3,11 @@
 //
 // The shell's part runs only when it has work: a chart wanted, a state the
 // menus or the icon show that may have changed, a hint to show, the hint
-// line's time running out, the lookup window open (it follows the
-// settings). Whatever gives it work wakes it (WakeShellTick); an idle tick
-// costs the shell one test, and one more while the hint line counts down.
+// line's time running out, the speed test's clock. Whatever gives it work
+// wakes it (WakeShellTick): every command and notice does, so the open
+// lookup window follows a changed setting at the tick after the change. An
+// idle tick costs the shell one test, and one more while the hint line
+// counts down.
 #include "engine/engine.h"
 #include "platform/program.h"
 #include "shell/desktop.h"
@@ -32,9 +34,8 @@ void ShellTick() {
     ShowStaleDesktopState();
     ShowLearnHints();
     SpeedTestTick();
-    // The open lookup window follows the settings, and the speed test its
-    // clock, at every tick.
-    shellWork = LookupOpen != 0 || SpeedOpen != 0;
+    // The speed test's clock counts at every tick while its window is open.
+    shellWork = SpeedOpen != 0;
   } else if (HintLineTicks > 0 && --HintLineTicks == 0) {
     // Nothing new to show: only the hint line's time runs (as in
     // ShowLearnHints).

@@ -8,7 +8,9 @@
 
 #include "engine_fixture.h"
 #include "learn/learn.h"
+#include "platform/vkeys.h"
 #include "shell/learnwin.h"
+#include "shell/ownwin.h"
 
 namespace {
 
@@ -102,6 +104,36 @@ TEST_F(TickRest, HintLineKeepsItRunningUntilItCloses) {
   WakeShellTick();
   EXPECT_EQ(RunWhileTicking(5000), kHintLineTicks);
   EXPECT_EQ(HintLineTicks, 0);
+}
+
+TEST_F(TickRest, OpenLookupLetsItRestAndFollowsWhatChangesMeanwhile) {
+  ShellCommand(kCmdLookup);
+  SimLearnTypeText(kLookupWindow, "1");
+  RunWhileTicking(1000);
+  EXPECT_FALSE(SimTimerRunning());
+  // A key set chosen while the timer rests: the answers name its keys at
+  // the next tick.
+  ShellCommand(IDM_USER_FULL);
+  EXPECT_TRUE(SimTimerRunning());
+  ShellTick();
+  EXPECT_NE(SimLearnPanel(kLookupWindow).find("1 (A, keys T)"), std::string::npos)
+      << SimLearnPanel(kLookupWindow);
+  RunWhileTicking(1000);
+  EXPECT_FALSE(SimTimerRunning());
+  // New user keys saved in the keys window, with the user key set in use
+  // already (no key-set command): the answers follow them too.
+  ShellCommand(kCmdUserKeys);
+  for (const uint32_t vk : {0x57u, 0x45u, 0x49u, 0x4Fu, 0x50u, 0x51u}) {  // W E I O P Q
+    SimUserKey(kWmKeyDown, vk);
+    SimUserKey(kWmKeyUp, vk);
+  }
+  RunWhileTicking(1000);
+  ASSERT_FALSE(SimTimerRunning());
+  ASSERT_TRUE(SimLearnClick(kKeysWindow, "Save"));
+  RunWhileTicking(1000);
+  EXPECT_NE(SimLearnPanel(kLookupWindow).find("1 (A, keys W)"), std::string::npos)
+      << SimLearnPanel(kLookupWindow);
+  EXPECT_FALSE(SimTimerRunning());
 }
 
 TEST_P(TickRestCases, RunsAsLongAsTheWorkNeeds) {
