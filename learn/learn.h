@@ -380,6 +380,8 @@ int32_t LearnSpeedInput(const char* text, uint32_t nowMs, char* rest, int32_t ca
 int32_t LearnSpeedTick(uint32_t nowMs);
 // The test as it stands at `nowMs`.
 void LearnSpeedState(LearnSpeed* out, uint32_t nowMs);
+// A test's minute runs (started, not over): its clock needs the time.
+bool LearnSpeedCounting();
 // Ends the test without a result (Esc, the close box).
 void LearnSpeedStop();
 // The language's speed test line of the progress, nullptr before its first

@@ -202,6 +202,8 @@ int32_t LearnSpeedInput(const char* text, uint32_t nowMs, char* rest, int32_t ca
 
 int32_t LearnSpeedTick(uint32_t nowMs) { return Over(nowMs) ? 1 : 0; }
 
+bool LearnSpeedCounting() { return running && started && !finished; }
+
 void LearnSpeedState(LearnSpeed* out, uint32_t nowMs) {
   std::memset(out, 0, sizeof *out);
   if (!running) return;

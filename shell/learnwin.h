@@ -88,7 +88,11 @@ void OpenSpeedTest();
 void CloseSpeedTest();
 // A test is on and its minute not over.
 bool SpeedTestRunning();
-// Run in every tick: the time left, and the end of the minute.
+// The open window's test counts its minute: the shell's part of the tick
+// stays awake for its clock.
+bool SpeedTestCounting();
+// Run at each tick of the shell's part: the time left, and the end of the
+// minute.
 void SpeedTestTick();
 
 // Between the files of the learning windows.

@@ -138,6 +138,8 @@ void CloseSpeedTest() {
   PlatCloseLearnWindow(kSpeedWindow);
 }
 
+bool SpeedTestCounting() { return SpeedOpen && LearnSpeedCounting(); }
+
 void SpeedTestTick() {
   if (!SpeedOpen) return;
   const uint32_t now = PlatNowMs();

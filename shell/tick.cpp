@@ -3,7 +3,7 @@
 //
 // The shell's part runs only when it has work: a chart wanted, a state the
 // menus or the icon show that may have changed, a hint to show, the hint
-// line's time running out, the speed test's clock. Whatever gives it work
+// line's time running out, the speed test's minute. Whatever gives it work
 // wakes it (WakeShellTick): every command and notice does, so the open
 // lookup window follows a changed setting at the tick after the change. An
 // idle tick costs the shell one test, and one more while the hint line
@@ -34,8 +34,8 @@ void ShellTick() {
     ShowStaleDesktopState();
     ShowLearnHints();
     SpeedTestTick();
-    // The speed test's clock counts at every tick while its window is open.
-    shellWork = SpeedOpen != 0;
+    // The speed test's clock counts at every tick while its minute runs.
+    shellWork = SpeedTestCounting();
   } else if (HintLineTicks > 0 && --HintLineTicks == 0) {
     // Nothing new to show: only the hint line's time runs (as in
     // ShowLearnHints).

@@ -136,6 +136,27 @@ TEST_F(TickRest, OpenLookupLetsItRestAndFollowsWhatChangesMeanwhile) {
   EXPECT_FALSE(SimTimerRunning());
 }
 
+TEST_F(TickRest, SpeedTestTicksOnlyWhileItsMinuteRuns) {
+  ShellCommand(kCmdSpeedTest);
+  ASSERT_TRUE(SimLearnWindowOpen(kSpeedWindow));
+  // Open, the minute not started: nothing counts.
+  RunWhileTicking(1000);
+  EXPECT_FALSE(SimTimerRunning());
+  // The first character starts the minute; the clock counts it to the end
+  // with no more typing, then the timer rests with the result shown.
+  SimLearnTypeText(kSpeedWindow, "x");
+  int ticks = 0;
+  while (SimTimerRunning() && ticks < 10000) {
+    SimAdvanceMs(10);
+    ShellTick();
+    ++ticks;
+  }
+  EXPECT_GE(ticks, 6000);
+  EXPECT_LE(ticks, 6000 + 2 * kWatchdogPeriodTicks);
+  EXPECT_NE(SimLearnPanel(kSpeedWindow).find("Time!"), std::string::npos)
+      << SimLearnPanel(kSpeedWindow);
+}
+
 TEST_P(TickRestCases, RunsAsLongAsTheWorkNeeds) {
   const RestCase& c = GetParam();
   c.work();
