@@ -347,6 +347,7 @@ void InstallHook() {
     // Whatever was typed before (the program's own output included) is
     // not the new hook's to see.
     HookPlacedMs = PlatNowMs();
+    SwitchKeyHookPlaced();
     WatchdogArm();
     return;
   }

@@ -2,13 +2,18 @@
 //
 // The hook keeps which modifiers the user holds from the key events it
 // sees of the user's (the program's own output, which may hold a Ctrl of
-// its own, is not among them), and asks the system at the switch key's
-// press whether they are still down: a release the hook never saw (Windows
-// keeps Ctrl and Alt of Ctrl+Alt+Del from it) must not leave a modifier
-// held in its eyes. In the key sets where every other key works the off
-// switch, the combination's modifiers have switched chord input off by the
-// time its key comes: which way the switch goes is decided by the state
-// before the first of them went down.
+// its own, is not among them), and decides from that record. The system's
+// answer (whether the key is down) only makes it forget a modifier whose
+// release it never saw (Windows keeps Ctrl and Alt of Ctrl+Alt+Del from
+// it), and only once the hook's last sight of that modifier's press is a
+// while old: the answer may lag the hook's own events (Wine answers from a
+// copy of the key state up to 50 ms old), so that a Ctrl pressed a moment
+// ago would read as up.
+//
+// In the key sets where every other key works the off switch, the
+// combination's modifiers have switched chord input off by the time its
+// key comes: which way the switch goes is decided by the state before the
+// first of them went down.
 #include "input/switchkey.h"
 
 #include <cstdio>
@@ -38,8 +43,14 @@ constexpr SidedModifier kSided[] = {
 };
 constexpr int32_t kSidedCount = static_cast<int32_t>(sizeof kSided / sizeof kSided[0]);
 
-uint8_t sidedHeld = 0;          // bit i: kSided[i] is down, as far as the hook saw
-uint8_t switchMods = 0;         // the modifiers of the switch just made, until they go up
+// How long after the hook saw a modifier go down (or repeat) it stands
+// whatever the system answers: far longer than the system's answer lags,
+// far shorter than a trip to Ctrl+Alt+Del's screen and back.
+constexpr uint32_t kTrustPressMs = 1000;
+
+uint8_t sidedHeld = 0;                 // bit i: kSided[i] is down, as far as the hook saw
+uint32_t pressedMs[kSidedCount] = {};  // when the hook last saw kSided[i] go down or repeat
+uint8_t switchMods = 0;                // the modifiers of the switch just made, until they go up
 bool switchKeyDown = false;     // the switch key's press was taken: its repeats and release too
 bool onBeforeModifiers = true;  // chord input was on before the modifiers held now went down
 
@@ -63,14 +74,16 @@ int32_t SidedIndex(uint32_t vk) {
   }
 }
 
-// The modifiers held now: those the hook saw go down and the system still
-// has down. One that is not down any more is forgotten.
+// The modifiers held now: those the hook saw go down and not up. One whose
+// press is a while old and that the system does not have down any more is
+// forgotten.
 uint8_t ModifiersHeld() {
   uint8_t mods = 0;
+  const uint32_t now = PlatNowMs();
   for (int32_t i = 0; i < kSidedCount; ++i) {
     const uint8_t bit = static_cast<uint8_t>(1u << i);
     if (!(sidedHeld & bit)) continue;
-    if (PlatKeyHeld(kSided[i].vk))
+    if (now - pressedMs[i] < kTrustPressMs || PlatKeyHeld(kSided[i].vk))
       mods = static_cast<uint8_t>(mods | kSided[i].mod);
     else
       sidedHeld = static_cast<uint8_t>(sidedHeld & ~bit);
@@ -279,6 +292,7 @@ int32_t SwitchKeyEvent(uint32_t message, uint32_t vk, bool active) {
       // it finds is the one the switch toggles.
       if (!(sidedHeld & bit) && ModifiersHeld() == 0) onBeforeModifiers = ChordInputIsOn();
       sidedHeld = static_cast<uint8_t>(sidedHeld | bit);
+      pressedMs[side] = PlatNowMs();
     } else if (IsRelease(message)) {
       sidedHeld = static_cast<uint8_t>(sidedHeld & ~bit);
     }
@@ -324,11 +338,19 @@ int32_t SwitchKeyEvent(uint32_t message, uint32_t vk, bool active) {
   return 1;
 }
 
+void SwitchKeyHookPlaced() {
+  // What the hook saw before is no proof of what is down now: the system's
+  // answer decides about those modifiers from now on.
+  const uint32_t old = PlatNowMs() - kTrustPressMs;
+  for (uint32_t& ms : pressedMs) ms = old;
+}
+
 void ResetSwitchKeyState() {
   SwitchKeyVk = kDefaultSwitchVk;
   SwitchKeyMods = kDefaultSwitchMods;
   MarkConcernedKeys();
   sidedHeld = 0;
+  for (uint32_t& ms : pressedMs) ms = 0;
   switchMods = 0;
   switchKeyDown = false;
   onBeforeModifiers = true;

@@ -77,4 +77,7 @@ int32_t SwitchKeyEvent(uint32_t message, uint32_t vk, bool active);
 // the entry of its low byte: SwitchKeyEvent then has nothing to do.)
 extern uint8_t SwitchKeyConcern[256];
 inline bool SwitchKeyConcerns(uint32_t vk) { return SwitchKeyConcern[vk & 0xFF] != 0; }
+// The hook was placed (anew): it may have missed the releases of the
+// modifiers it saw go down before.
+void SwitchKeyHookPlaced();
 void ResetSwitchKeyState();

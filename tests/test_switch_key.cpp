@@ -168,6 +168,61 @@ TEST_F(SwitchKey, AModifierLetGoOutOfTheHooksSightIsNotHeld) {
   EXPECT_EQ(LogCount("pass down 0x20"), 1u);
 }
 
+// The system may tell a modifier pressed a moment ago as up (Wine answers
+// from a copy of the key state that lags the hook's events): the switch
+// goes by the presses and releases the hook saw, both ways, in a key set
+// where the modifiers work the off switch and in one where they do not.
+TEST_F(SwitchKey, SwitchesWhileTheSystemTellsTheModifiersLate) {
+  const KeySetCase cases[] = {
+      {"key set 1", 1, 0, 0, 'F'},
+      {"NumPad 789 123", 5, 0, 0, VkNumpad(7)},
+  };
+  for (const KeySetCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(false);
+    QwertySet = c.set;
+    SimKeyStateLags(true);
+    Switch();
+    EXPECT_EQ(VexaON, 0);
+    EXPECT_EQ(SimStatus(0), "   VEXA is OFF   ");
+    SimAdvanceMs(2000);  // the system's answer catches up; nothing is held
+    Switch();
+    EXPECT_TRUE(On());
+    // Ctrl and Alt held from before, the answer lagging again: Space
+    // alone switches off and on
+    Down(kVkLControl);
+    Down(kVkLMenu);
+    Tap(kVkSpace);
+    EXPECT_EQ(VexaON, 0);
+    Tap(kVkSpace);
+    EXPECT_TRUE(On());
+    Up(kVkLMenu);
+    Up(kVkLControl);
+    EXPECT_EQ(LogCount("pass down 0x20") + LogCount("pass up 0x20"), 0u);
+  }
+}
+
+// Ctrl and Alt let go on Ctrl+Alt+Del's screen, where the hook cannot see
+// them: once the system tells them up, Alt+Space is Alt+Space again.
+TEST_F(SwitchKey, ModifiersLetGoOnCtrlAltDelsScreenAreForgotten) {
+  QwertySet = 5;
+  Down(kVkLControl);
+  Down(kVkLMenu);
+  Down(kVkDelete);
+  SimUserKeyOutOfSight(kWmKeyUp, kVkDelete);
+  SimUserKeyOutOfSight(kWmKeyUp, kVkLMenu);
+  SimUserKeyOutOfSight(kWmKeyUp, kVkLControl);
+  SimAdvanceMs(5000);  // the user comes back
+  Down(kVkLMenu);
+  Tap(kVkSpace);  // Alt+Space: not the switch key
+  Up(kVkLMenu);
+  EXPECT_TRUE(On());
+  EXPECT_EQ(LogCount("pass down 0x20"), 1u);
+  // and the switch key works as ever
+  Switch();
+  EXPECT_EQ(VexaON, 0);
+}
+
 // Keys another program injects never switch chord input, as they never
 // work the off switch.
 TEST_F(SwitchKey, KeysAnotherProgramInjectsDoNotSwitch) {

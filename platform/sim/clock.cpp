@@ -27,8 +27,14 @@ void SimNoteInput(bool keyboard) {
   haveInput = true;
 }
 
-void SimAdvanceMs(uint32_t ms) { nowMs += ms; }
-void SimSetNowMs(uint32_t ms) { nowMs = ms; }
+void SimAdvanceMs(uint32_t ms) {
+  nowMs += ms;
+  if (ms) SimClockMoved();
+}
+void SimSetNowMs(uint32_t ms) {
+  if (ms != nowMs) SimClockMoved();
+  nowMs = ms;
+}
 void SimUserMouse() { SimNoteInput(false); }
 void SimLastInputKeyboardOnly(bool on) { keyboardOnly = on; }
 

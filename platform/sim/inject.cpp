@@ -21,6 +21,10 @@ struct InputState {
   std::vector<SimAppKey> appKeys;  // recorded only while recording
   std::vector<std::pair<uint32_t, uint32_t>> keysDuringOutput;  // message, vk
   char16_t highSurrogate[2] = {};  // of a press, of a release: waiting for its low half
+  // While the system's answer lags (SimKeyStateLags): the key state as it
+  // was when the clock last moved, which PlatKeyHeld answers from.
+  bool lags = false;
+  uint8_t lagged[256] = {};
 };
 
 InputState& S() {
@@ -164,6 +168,18 @@ void SimUserKey(uint32_t message, uint32_t vk) {
   SimDeliverKey(static_cast<uint8_t>(vk), up, false);
 }
 
+void SimUserKeyOutOfSight(uint32_t message, uint32_t vk) {
+  InputState& s = S();
+  const uint8_t key = PhysicalKey(static_cast<uint8_t>(vk));
+  if (message == kWmKeyUp || message == kWmSysKeyUp)
+    s.keys[key] &= static_cast<uint8_t>(~0x80);
+  else
+    s.keys[key] |= 0x80;
+  s.programPressed[key] = false;
+  UpdateGeneric(s);
+  SimNoteInput(true);
+}
+
 void SimUserKeyDuringNextOutput(uint32_t message, uint32_t vk) {
   S().keysDuringOutput.emplace_back(message, vk);
 }
@@ -217,4 +233,18 @@ void PlatGetKeyboardState(uint8_t state[256]) {
   std::memcpy(state, S().keys, 256);
 }
 
-bool PlatKeyHeld(uint8_t vk) { return SimKeyHeld(vk); }
+void SimKeyStateLags(bool on) {
+  InputState& s = S();
+  s.lags = on;
+  std::memcpy(s.lagged, s.keys, sizeof s.lagged);
+}
+
+void SimClockMoved() {
+  InputState& s = S();
+  if (s.lags) std::memcpy(s.lagged, s.keys, sizeof s.lagged);
+}
+
+bool PlatKeyHeld(uint8_t vk) {
+  const InputState& s = S();
+  return s.lags ? (s.lagged[vk] & 0x80) != 0 : SimKeyHeld(vk);
+}

@@ -81,6 +81,10 @@ void SimInjectKey(uint8_t vk, uint8_t scan, uint32_t flags, uintptr_t extra = 0)
 // output: it reaches the system right after that injection call's events
 // (one call is never split), through the hook as SimUserKey.
 void SimUserKeyDuringNextOutput(uint32_t message, uint32_t vk);
+// A PC key event of the user's that no hook and no program sees, only the
+// system's key state: Windows keeps the keys of Ctrl+Alt+Del's screen
+// (the releases of Ctrl and Alt too) to itself.
+void SimUserKeyOutOfSight(uint32_t message, uint32_t vk);
 // Bytes arriving at the serial port (queued until read).
 void SimSerialBytes(const uint8_t* bytes, size_t n);
 size_t SimSerialPending();
@@ -94,6 +98,11 @@ bool SimHookInstalled();
 bool SimKeyHeld(uint8_t vk);
 bool SimToggle(uint8_t vk);
 void SimSetToggle(uint8_t vk, bool on);
+// When on, the system's answer to whether a key is down (PlatKeyHeld, as
+// GetAsyncKeyState) lags the key events, as Wine's copy of the key state
+// may for up to 50 ms: it tells the state as it was when the clock last
+// moved (or when this went on). Off (the default) it is the state now.
+void SimKeyStateLags(bool on);
 // Text of status part 0..2, as last set.
 std::string SimStatus(int part);
 // Counts of calls, for tests.

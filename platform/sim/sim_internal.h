@@ -76,6 +76,9 @@ void SimNoteInput(bool keyboard);
 // its edit box takes the key and the answer is true; else false (the
 // application has the focus).
 bool SimLearnKey(uint8_t vk, bool up, bool caps, bool injected, char32_t unicode);
+// The clock moved (clock.cpp tells inject.cpp): a lagging answer of the
+// key state catches up (SimKeyStateLags).
+void SimClockMoved();
 // --------------------------------------------------------------- resets
 // Each file's part of SimReset.
 void SimResetInput();         // inject.cpp: keyboard state, keys delivered

@@ -339,6 +339,8 @@ bool ApplyFault(const std::vector<std::string>& words, std::string* error) {
     SimSetDocumentsUnopened(on);
   } else if (name == "serial-vanish") {
     SimSerialVanish(on);
+  } else if (name == "keystate-lag") {
+    SimKeyStateLags(on);
   } else if (FaultWindowPart(name, &part)) {
     SimFailCreate(part, on);
   } else {
