@@ -119,6 +119,7 @@ struct LearnLine {
   int32_t typedLen;
   uint32_t typedAt[kLearnAlignTyped];  // when each character of the box was typed
   int32_t slipsAt[kLearnTargetMax];    // slips taken back at each target character
+  int32_t missedAt[kLearnTargetMax];   // the same, by the character each counts against
   int32_t slipsBack;                   // all of them
   int32_t reachedMost;                 // the most target characters reached
   bool started;
@@ -138,6 +139,7 @@ struct LearnLineMarks {
   LearnCell cell[kLearnCellsMax];    // the line as shown
   int32_t typedOf[kLearnTargetMax];  // the box's character of each target one, -1 none
   uint8_t slipNow[kLearnTargetMax];  // a slip is at the target character now
+  uint8_t missNow[kLearnTargetMax];  // a slip counts against the target character now
   int32_t right;                     // target characters typed right
   int32_t slipsNow;                  // slips in the box now
   int32_t tried;                     // target characters reached, the most so far
@@ -147,6 +149,13 @@ struct LearnLineMarks {
   int32_t completeAt;                // then: the box's character that completed it
 };
 void LearnLineScore(const LearnLine& line, LearnLineMarks* out);
+// The target character a slip counts against; -1 for none. A wrong, a
+// left out or a swapped character counts against its own place. A
+// character too many is no character of the line: it counts against the
+// one before it when it repeats that one (its chord typed twice, or held
+// into its repeat), else against none, for the character after it was
+// typed right (a chord that came apart is counted under its own heading).
+int32_t LearnSlipCountsAgainst(const LearnLine& line, const LearnAlignStep& s);
 
 // The progress of an id, a new one (never tried) when it has none yet;
 // nullptr when the list is full.

@@ -29,6 +29,13 @@ int32_t LastTyped(const LearnAlignStep& s) {
 
 }  // namespace
 
+int32_t LearnSlipCountsAgainst(const LearnLine& line, const LearnAlignStep& s) {
+  if (s.op == kAlignMatch || s.target >= line.targetLen) return -1;
+  if (s.op != kAlignExtra) return s.target;
+  const int32_t before = s.target - 1;
+  return before >= 0 && line.typed[s.typed] == line.target[before] ? before : -1;
+}
+
 void LearnLineStart(LearnLine* line, const char* target) {
   std::memset(line, 0, sizeof *line);
   size_t n = target ? std::strlen(target) : 0;
@@ -53,6 +60,8 @@ void LearnLineInput(LearnLine* line, const char* text, uint32_t nowMs) {
       const int32_t last = s.op == kAlignMissing ? s.typed : LastTyped(s);
       if (last < p) continue;
       if (s.target < line->targetLen) ++line->slipsAt[s.target];
+      const int32_t against = LearnSlipCountsAgainst(*line, s);
+      if (against >= 0) ++line->missedAt[against];
       ++line->slipsBack;
     }
   }
@@ -92,6 +101,8 @@ void LearnLineScore(const LearnLine& line, LearnLineMarks* out) {
     if (IsSlip(s)) {
       ++out->slipsNow;
       if (s.target < m) out->slipNow[s.target] = 1;
+      const int32_t against = LearnSlipCountsAgainst(line, s);
+      if (against >= 0) out->missNow[against] = 1;
     }
     switch (s.op) {
       case kAlignMatch: {
@@ -114,6 +125,7 @@ void LearnLineScore(const LearnLine& line, LearnLineMarks* out) {
         for (int32_t t = s.target; t < s.target + 2; ++t) {
           out->mark[t] = kMarkWrong;
           out->slipNow[t] = 1;
+          out->missNow[t] = 1;
           cell(line.target[t], kMarkWrong, t);
         }
         break;

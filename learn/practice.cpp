@@ -135,7 +135,10 @@ void LearnPracticeScore(LearnScore* out) {
   // where the word arrives all at once and its letters have no times.
   const int32_t* typedOf = marks.typedOf;
   const uint32_t* typedAt = line.typedAt;
-  auto misses = [&](int32_t i) { return line.slipsAt[i] + marks.slipNow[i]; };
+  // A word counts every slip in it; a character the slips that count
+  // against it (a character too many is no character of the line).
+  auto slipsIn = [&](int32_t i) { return line.slipsAt[i] + marks.slipNow[i]; };
+  auto misses = [&](int32_t i) { return line.missedAt[i] + marks.missNow[i]; };
   // The time a target character took: from the box's character before it.
   auto took = [&](int32_t i, int32_t* ms) {
     const int32_t x = typedOf[i];
@@ -160,7 +163,7 @@ void LearnPracticeScore(LearnScore* out) {
       int32_t missed = 0;
       bool typed = true;
       for (int32_t i = start; i < end; ++i) {
-        if (misses(i) > 0) missed = 1;
+        if (slipsIn(i) > 0) missed = 1;
         if (typedOf[i] < 0) typed = false;
       }
       // From the last character before the word to its last one.

@@ -353,6 +353,53 @@ TEST_F(Practice, SpeedCountsTheRightCharactersFromTheFirstToTheLast) {
   }
 }
 
+// The characters the most missed list blames, with their misses: "b 1".
+std::string Missed(const LearnScore& s) {
+  std::string out;
+  for (int32_t i = 0; i < s.nTrouble; ++i) {
+    if (s.trouble[i].misses == 0) continue;
+    if (!out.empty()) out += ", ";
+    out += std::string(s.trouble[i].text) + " " + std::to_string(s.trouble[i].misses);
+  }
+  return out;
+}
+
+// A character too many is no chord of the line: it is a slip of the line
+// (accuracy), but it blames the character after it (a Space typed right)
+// no more than any other; a doubled one blames the character it repeats.
+// A slip in a character's place blames that character.
+TEST_F(Practice, ACharacterTooManyBlamesTheCharacterItRepeatsOrNone) {
+  LearnBuildLessons(1, 1);
+  struct Case {
+    const char* name;
+    std::vector<Typing> typing;
+    const char* missed;
+    int32_t slips;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"another letter before a Space", Typed("cabx ca"), "", 1},
+      {"another letter at the start", Typed("xcab ca"), "", 1},
+      {"a letter doubled before a Space", Typed("cabb ca"), "b 1", 1},
+      {"a doubled first letter", Typed("ccab ca"), "c 1", 1},
+      {"a wrong letter, at its place", Typed("cxb ca"), "a 1", 1},
+      // taken back while it stood in the Space's place (marked wrong there):
+      // it was typed for the Space
+      {"a letter for the Space taken back", {{"cab", 1000}, {"cabx", 2000}, {"cab", 3000}, {"cab ca", 4000}}, "  1", 1},
+      {"a Space left out", Typed("cabca"), "  1", 1},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(LearnPracticeStartText(0, "cab ca"), 1);
+    for (const Typing& t : c.typing) LearnPracticeInput(t.text.c_str(), t.ms);
+    LearnScore s;
+    LearnPracticeScore(&s);
+    EXPECT_EQ(Missed(s), c.missed);
+    EXPECT_EQ(s.slips, c.slips);
+  }
+}
+
 TEST_F(Practice, TheMostMissedAndSlowestChordsAreNamedWithTheirKeys) {
   LearnBuildLessons(1, 1);
   ASSERT_EQ(LearnPracticeStartText(0, "abcab"), 1);
