@@ -233,6 +233,9 @@ void Show() {
     PanelText(&panel, score.splitNote, kStyleNote);
     Line();
   }
+  // near the top, where it is seen without scrolling: the round's result
+  // and its lists of chords may reach below the window's edge
+  SuggestSimple();
 
   if (!finished && score.typed == 0) {
     PanelText(&panel, "Type the line into the box below; the clock starts at the first character.",
@@ -272,7 +275,6 @@ void Show() {
     Troubles();
     Splits();
   }
-  SuggestSimple();
   if (notice[0]) {
     PanelText(&panel, notice, kStyleNote);
     Line();
