@@ -8,7 +8,8 @@
 # then, with each build:
 #   - runs every scenario of tests/scenarios with every log kind on
 #     (--log=all and each kind shown only when named that both builds know:
-#     check, tray, icon, desktop, instance, file; no --text, the scenario's
+#     check, tray, icon, menu, desktop, chart, layout, place, instance,
+#     file; no --text, the scenario's
 #     other flags and start files kept), and keeps its output, what it said
 #     on standard error, its exit status and the files it left behind;
 #   - replays every fuzz corpus of tests/fuzz/corpus through its fuzzer's
@@ -77,7 +78,7 @@ build() {
 }
 
 # The kinds of line shown only when named, as both builds know them.
-optional_kinds=(check tray icon desktop instance file)
+optional_kinds=(check tray icon menu desktop chart layout place instance file)
 log_kinds() {
   local kinds=all k
   for k in "${optional_kinds[@]}"; do
