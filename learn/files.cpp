@@ -83,7 +83,10 @@ void TellSaveFailed(const char* path, const char* reason, const char* after) {
 int32_t SaveFileTelling(const char* path, bool text, const char* data, size_t len,
                         const char* after) {
   if (!path || (!data && len > 0)) return 1;
-  const PlatSaveResult result = Save(path, text, data, len);
+  return TellSaveResult(path, Save(path, text, data, len), after);
+}
+
+int32_t TellSaveResult(const char* path, PlatSaveResult result, const char* after) {
   if (result == PlatSaveResult::kSaved) {
     Forget(path);
     return 0;

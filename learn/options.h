@@ -71,6 +71,10 @@ int32_t SaveFileTelling(const char* path, bool text, const char* data, size_t le
 // once for each file: until the file is saved again (SaveFileTelling),
 // later failures of it are not told again.
 void TellSaveFailed(const char* path, const char* reason, const char* after);
+// For a save the caller made itself: `result` kSaved forgets an earlier
+// failure of `path`; any other is told as TellSaveFailed does, with the
+// reason in words. 0 saved, 1 not.
+int32_t TellSaveResult(const char* path, PlatSaveResult result, const char* after);
 constexpr const char* kSaveFailedCaption = "File not saved";
 // The reason of a failed save in words ("the folder C:\\vexaw cannot be
 // written", "the file is read-only", ...), always ended.

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "input/input.h"
 #include "learn/learn.h"
+#include "learn/options.h"
 #include "output/output.h"
 #include "platform/platform.h"
 #include "shell/desktop.h"
@@ -28,6 +29,11 @@ namespace {
 int32_t nTimerDelay;  // the tick's interval in ms
 
 constexpr const char* kErrorCaption = "Error";
+// After "vexa-shortcuts.dat could not be saved: <reason>.": the words work
+// all the same, only the copy for the user to edit is missing or old.
+constexpr const char* kShortcutsCopyText =
+    "The Quickwords work as ever in this run; only their copy in that file, to rename to "
+    "vexa-shortcuts.usr and edit, is missing or out of date.";
 // The settings were saved by the shut-down steps (the close and the
 // destroy both run them): once is enough, and a failure is told once.
 bool savedAtExit;
@@ -90,6 +96,7 @@ int32_t ShellCreate() {
   StartTicks(static_cast<uint32_t>(nTimerDelay));
   FirstStart = gReadParams() != 0 ? 1 : 0;
   SetTables();
+  TellSaveResult(kShortcutsCopyName, ShortcutsCopyResult, kShortcutsCopyText);
   SetLanguage(Language);
   SetPCkeyboard(PCkeyboard);
   PlatSetHighPriority(true);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 // The chord code table: the reference of each chord value (1..63; the rest
 // 0).
 extern int32_t gCharRef[1024];
@@ -64,6 +66,11 @@ void SetWordPlaceholders();
 // Writes the 781 slot lines, the notice and the legend with CR LF line
 // ends. Returns 1 when the file was written, 0 when it was left as it was.
 int32_t WriteShortcutsFile(const char* path);
+// The copy of the words in force that SetWordTables writes, and how its
+// last write ended (kSaved before the first): the shell tells a failure,
+// the tables below it cannot.
+constexpr const char* kShortcutsCopyName = "vexa-shortcuts.dat";
+extern PlatSaveResult ShortcutsCopyResult;
 
 // The five fields of a slot line as the reader finds them: field i runs
 // from start[i] up to, not including, the vertical bar at end[i]; only the

@@ -21,6 +21,7 @@ int32_t Lc = 2, Le = 32, Lf = 32, Lx = 32, Ly = 32;
 uint8_t UsrSlotRead[802];
 int32_t UsrBadLine = 0;
 uint8_t UsrFileRead = 0;
+PlatSaveResult ShortcutsCopyResult = PlatSaveResult::kSaved;
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr int32_t kLastSlot = 801;
 constexpr size_t kLineMax = 254;  // characters of a line that are looked at
 
 constexpr const char* kUsrName = "vexa-shortcuts.usr";
-constexpr const char* kDatName = "vexa-shortcuts.dat";
 
 constexpr const char* kNotice =
     "This file is output data only. Rename it *.dat -> *.usr and it will be used and can be "
@@ -378,11 +378,19 @@ void SetWordPlaceholders() {
   }
 }
 
-int32_t WriteShortcutsFile(const char* path) {
+namespace {
+
+PlatSaveResult WriteShortcuts(const char* path) {
   // An existing file that cannot be opened for writing (read-only, a
   // directory, locked) is left alone rather than replaced behind its back;
   // a failed write never leaves a half-written file under the real name.
-  return PlatSaveFile(path, false, WriteAll) == PlatSaveResult::kSaved ? 1 : 0;
+  return PlatSaveFile(path, false, WriteAll);
+}
+
+}  // namespace
+
+int32_t WriteShortcutsFile(const char* path) {
+  return WriteShortcuts(path) == PlatSaveResult::kSaved ? 1 : 0;
 }
 
 void SetWordTables() {
@@ -393,9 +401,9 @@ void SetWordTables() {
   if (ReadShortcutsFile(kUsrName) >= 0) UsrFileRead = 1;
   SetWordPlaceholders();
   // The output file is a copy for the user to edit; when it cannot be
-  // written (read-only folder or file) the program works just the same, so
-  // nothing is reported.
-  WriteShortcutsFile(kDatName);
+  // written (read-only folder or file) the program works just the same
+  // with the words in force, and the shell tells the user once.
+  ShortcutsCopyResult = WriteShortcuts(kShortcutsCopyName);
   if (UsrFileRead && UsrBadLine != 0) {
     char text[256];
     std::snprintf(

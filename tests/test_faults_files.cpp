@@ -80,10 +80,16 @@ TEST_F(FileFaults, DirectoriesInPlaceOfBothFilesAreLeftAlone) {
   WriteFile("vexa-shortcuts.dat/keep", "mine too");
   ASSERT_EQ(ShellCreate(), 0);
   EXPECT_TRUE(LogHas(kFirstStartBoxLine));
+  // The start tells, once, that the Quickwords' copy was not written.
+  const std::vector<std::string> copyBoxes = LogLines(
+      "box \"File not saved\" \"vexa-shortcuts.dat could not be saved: a folder of "
+      "that name is in its place.\\n\\nThe Quickwords work as ever in this run;");
+  EXPECT_EQ(copyBoxes.size(), 1u);
   ChordA();
   EXPECT_EQ(Text(), "a");
   EXPECT_EQ(gSaveParams(), 1);
   ShellOnClose();
+  EXPECT_EQ(LogLines("box \"File not saved\" \"vexa-shortcuts.dat").size(), 1u);
   EXPECT_EQ(ReadFile("vexaw.ini/keep"), "mine");
   EXPECT_EQ(ReadFile("vexa-shortcuts.dat/keep"), "mine too");
   EXPECT_FALSE(Exists("vexaw.ini.tmp"));

@@ -227,10 +227,13 @@ void ReadOnlyOutputFileChild() {
   bool tablesComplete =
       std::strcmp(SCen[2], "yourself ") == 0 && std::strcmp(SCyy[781], "+ger+ ") == 0;
   bool noTemp = access("vexa-shortcuts.dat.tmp", F_OK) != 0;
-  std::exit(untouched && tablesComplete && noTemp && SimBoxCount() == 0 ? 0 : 1);
+  // The tables tell nothing themselves; they keep the failure for the
+  // shell, which tells it.
+  const bool noted = ShortcutsCopyResult == PlatSaveResult::kFileReadOnly;
+  std::exit(untouched && tablesComplete && noTemp && noted && SimBoxCount() == 0 ? 0 : 1);
 }
 
-TEST_F(WordsBadFiles, AReadOnlyOutputFileIsLeftAloneAndNothingReported) {
+TEST_F(WordsBadFiles, AReadOnlyOutputFileIsLeftAloneAndItsFailureKeptForTheShell) {
   GTEST_FLAG_SET(death_test_style, "fast");
   EXPECT_EXIT(ReadOnlyOutputFileChild(), ::testing::ExitedWithCode(0), "");
 }

@@ -997,7 +997,8 @@ expect_not_saved() {
 }
 
 # No settings file, in a folder that takes no new file (the first start
-# promises that vexaw.ini will be created at exit). Hints on: the options
+# promises that vexaw.ini will be created at exit; the copy of the
+# Quickwords cannot be written, told once at the start). Hints on: the options
 # file cannot be saved, told once, the hints on all the same; a practice
 # round: its progress cannot be kept; a key set and hints off later tell
 # nothing more; Exit: the box for vexaw.ini, then the program ends. Nothing
@@ -1023,6 +1024,7 @@ readonlyfolder_steps() {
   e2e_spawn "$d"
   probe box "Running this program first time..." 5 >/dev/null || { fail "no first-run box"; return; }
   probe dismiss "Running this program first time..."
+  expect_not_saved vexa-shortcuts.dat "vexa-shortcuts.dat could not be saved: the folder $folder cannot be written.\\n\\nThe Quickwords work as ever in this run; only their copy in that file, to rename to vexa-shortcuts.usr and edit, is missing or out of date."
   probe wait 20 || { fail "no window after the first-run box"; return; }
   e2e_focus_edit || { fail "vexaw is not ready"; return; }
   probe command 1064
