@@ -77,6 +77,36 @@ TEST_F(SwitchKey, TurnsChordInputOffAndOnInEveryKeySetWithoutReachingTheApp) {
   }
 }
 
+// Ctrl and Alt of either side count, and so does AltGr: Windows hands it to
+// the hooks as a left Ctrl followed by the right Alt, which the hook cannot
+// tell from the two keys held by hand. (The user guide says so: where a
+// layout types a character with AltGr+Space, the user picks another key.)
+TEST_F(SwitchKey, CtrlAndAltOfEitherSideSwitchAltGrAmongThem) {
+  struct Sides {
+    const char* name;
+    uint32_t ctrl, alt;
+  };
+  const Sides cases[] = {
+      {"left Ctrl, left Alt", kVkLControl, kVkLMenu},
+      {"right Ctrl, right Alt", kVkRControl, kVkRMenu},
+      {"AltGr: left Ctrl, then right Alt", kVkLControl, kVkRMenu},
+      {"right Ctrl, left Alt", kVkRControl, kVkLMenu},
+  };
+  for (const Sides& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(false);
+    for (int32_t expectOn : {0, 1}) {
+      Down(c.ctrl);
+      Down(c.alt);
+      Tap(kVkSpace);
+      Up(c.alt);
+      Up(c.ctrl);
+      EXPECT_EQ(VexaON, expectOn);
+    }
+    EXPECT_EQ(LogCount("pass down 0x20") + LogCount("pass up 0x20"), 0u);
+  }
+}
+
 TEST_F(SwitchKey, BringsChordInputBackFromHqModeAsEscDoes) {
   Down('S');
   Down('Q');
