@@ -8,6 +8,8 @@
 // line under it for the keys that make it, and the rows are taller.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -87,11 +89,50 @@ void DrawChord(Ctx& c, float x, float y, int32_t chord, const ChordStyle& s) {
     }
 }
 
-// The PC keys of `chord` in the box x, y, w (one keys line high).
+// About how wide `text` is set at `size` units: the system's proportional
+// font, a narrow letter a little more than a quarter of the em, a capital,
+// a digit or a plus sign about three fifths.
+float TextExtent(const char* text, float size) {
+  float em = 0;
+  for (const char* p = text; *p; ++p) {
+    const char ch = *p;
+    if (std::strchr("ijlI.,;:'!| ", ch))
+      em += 0.28f;
+    else if (ch >= 'a' && ch <= 'z')
+      em += 0.5f;
+    else if (ch == '+')
+      em += 0.65f;
+    else
+      em += 0.6f;
+  }
+  return em * size;
+}
+
+// The PC keys of `chord` in the box x, y, w (one keys line high), as the
+// learning windows name them ("F+D+J") where that fits; where it does not,
+// a shorter form the reader still takes in at a glance: "all six" for the
+// chord of every key, and the keys' names run together ("FDSJ") when each
+// is one character. Only what is still too wide is set smaller.
 void KeysText(Ctx& c, float x, float y, float w, int32_t chord) {
   if (!c.keys || chord == 0) return;
-  char label[40];
+  char label[64];
   if (c.keys(chord, label, sizeof label) == 0) return;
+  if (TextExtent(label, kKeysSize) > w * 1.1f) {
+    char joined[8];
+    size_t n = 0;
+    bool single = true;  // every key's name one character
+    for (int32_t k = 0; k < 6; ++k) {
+      if (!(chord & (1 << k))) continue;
+      char name[16] = "";
+      single = single && c.keys(1 << k, name, sizeof name) == 1;
+      joined[n++] = name[0];
+    }
+    joined[n] = '\0';
+    if (chord == 63)
+      std::snprintf(label, sizeof label, "all six");
+    else if (single)
+      std::snprintf(label, sizeof label, "%s", joined);
+  }
   c.pen.Text(x, y, w, kKeysLine, label, kKeysSize, kKeysInk, true);
 }
 

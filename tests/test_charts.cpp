@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "output/chart.h"
+#include "tables/refs.h"
 #include "tables/tables.h"
 
 namespace {
@@ -240,6 +241,92 @@ TEST_F(Charts, TextsDoNotRunIntoEachOther) {
           EXPECT_TRUE(apart) << '"' << a.text << "\" and \"" << b.text << '"';
         }
     }
+}
+
+// Key set 1's names, joined as the learning windows join them: A B C are
+// F D S, D E F are J K L.
+size_t KeySet1(int32_t chord, char* out, size_t cap) {
+  std::string s;
+  for (int32_t k = 0; k < 6; ++k)
+    if (chord & (1 << k)) s += std::string(s.empty() ? "" : "+") + "FDSJKL"[k];
+  return static_cast<size_t>(std::snprintf(out, cap, "%s", s.c_str()));
+}
+
+// Keys with long names (a user's choice of keypad keys): "Num1+Num2".
+size_t LongNames(int32_t chord, char* out, size_t cap) {
+  std::string s;
+  for (int32_t k = 0; k < 6; ++k)
+    if (chord & (1 << k)) s += (s.empty() ? "Num" : "+Num") + std::to_string(k + 1);
+  return static_cast<size_t>(std::snprintf(out, cap, "%s", s.c_str()));
+}
+
+constexpr uint32_t kKeysInk = 0x2A5A2A;
+
+// The keys texts of a chart at `k` pixels a unit, in the order drawn.
+std::vector<PlatPictureText> KeysTextsOf(int32_t picture, float k, ChartKeysLabel keys,
+                                         ChartList& list) {
+  float uw, uh;
+  ChartUnits(picture, true, &uw, &uh);
+  std::vector<PlatPictureText> texts;
+  if (!ChartLayout(picture, static_cast<int32_t>(uw * k), static_cast<int32_t>(uh * k), keys,
+                   &list))
+    return texts;
+  for (int32_t t = 0; t < list.textCount; ++t)
+    if (list.texts[t].colour == kKeysInk) texts.push_back(list.texts[t]);
+  return texts;
+}
+
+TEST_F(Charts, KeysUnderTheChordsAreShortEnoughToReadInTheirBoxes) {
+  // At 100 % (504 pixels for 336 units) and 200 %: the system's font sets a
+  // capital or a plus sign in about 0.6 of its size, a small letter in less
+  // than half of it; a label wider than its box is set smaller, and below three
+  // quarters of its size it is too small to read (an i, an l or a space
+  // take less than a third).
+  for (float k : {1.5f, 3.0f})
+    for (int32_t picture :
+         {kPictureLetters, kPictureNumbers, kPictureSymbols, kPictureFunctions, kPictureMouse}) {
+      SCOPED_TRACE("picture " + std::to_string(picture) + " at " + std::to_string(k));
+      const std::vector<PlatPictureText> texts = KeysTextsOf(picture, k, &KeySet1, list);
+      ASSERT_FALSE(texts.empty());
+      for (const PlatPictureText& t : texts) {
+        float em = 0;
+        for (const char* p = t.text; *p; ++p)
+          em += std::string("il ").find(*p) != std::string::npos ? 0.3f
+                : (*p >= 'a' && *p <= 'z')                       ? 0.45f
+                                                                 : 0.58f;
+        EXPECT_LE(em * static_cast<float>(t.size), static_cast<float>(t.w) * 4 / 3)
+            << '"' << t.text << "\" in " << t.w << " pixels";
+      }
+    }
+}
+
+TEST_F(Charts, KeysTooLongForTheirBoxAreShortenedTheWayTheReaderTakesThemIn) {
+  // the numbers chart at 100 %: its first cells are the digits 1 to 0, then
+  // # * + and the arrows; the last row 123 and ABC
+  ASSERT_EQ(ChordOf(ref::kNumbers), 63);
+  std::vector<PlatPictureText> texts = KeysTextsOf(kPictureNumbers, 1.5f, &KeySet1, list);
+  std::vector<std::string> shown;
+  for (const PlatPictureText& t : texts) shown.emplace_back(t.text);
+  ASSERT_GE(shown.size(), 20u);
+  // 1 is F alone, 7 is F+J+K as the learning windows write it
+  EXPECT_EQ(shown[0], "F");
+  EXPECT_EQ(shown[6], "F+J+K");
+  // the chord of all six keys, under 123 and ABC: "all six"
+  EXPECT_EQ(shown[shown.size() - 2], "all six");
+  EXPECT_EQ(shown.back(), "all six");
+  // four keys beside an arrow: the keys run together, in the same order
+  bool joined = false;
+  for (const std::string& s : shown) joined = joined || s == "FDSJ";
+  EXPECT_TRUE(joined);
+  // keys of longer names keep their plus signs (set smaller where they must)
+  texts = KeysTextsOf(kPictureNumbers, 1.5f, &LongNames, list);
+  ASSERT_GE(texts.size(), 20u);
+  EXPECT_STREQ(texts[0].text, "Num1");
+  EXPECT_STREQ(texts[texts.size() - 1].text, "all six");
+  bool plus = false;
+  for (const PlatPictureText& t : texts)
+    plus = plus || std::string(t.text) == "Num1+Num2+Num3+Num4";
+  EXPECT_TRUE(plus);
 }
 
 TEST_F(Charts, AChartNamingAReferenceNoChordGivesIsNotDrawn) {
