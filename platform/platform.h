@@ -208,6 +208,13 @@ int32_t PlatScreens(PlatScreen* out, int32_t cap);
 PlatRect PlatMainWindowPlace();
 // Moves and sizes the main window's frame to `place`.
 void PlatPlaceMainWindow(const PlatRect& place);
+// Whether the main window is maximised, also while it is minimised or
+// hidden from its maximised state (it comes back maximised).
+bool PlatMainWindowMaximised();
+// Maximises the main window on the screen it stands on; its place when
+// not maximised (PlatMainWindowPlace) stays, for the user's restore. A
+// window not on the screen yet is maximised when it is first shown.
+void PlatMaximiseMainWindow();
 
 // ---------------------------------------------------------------- desktop
 // The main window on the desktop: hidden (no taskbar button; the

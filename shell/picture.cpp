@@ -28,6 +28,11 @@ uint8_t ChartKeysOn;
 namespace {
 
 constexpr const char* kPlaceKey = "window-place";
+// 1: the window was maximised when vexaw ended; window-place is then its
+// normal place, the one a restore takes it back to. A separate line, so
+// that a file of an earlier vexaw (no such line) reads as before and an
+// earlier vexaw still reads this one's place.
+constexpr const char* kMaximisedKey = "window-maximised";
 constexpr const char* kKeysKey = "chart-keys";
 
 // The keys a chart shows for a chord: the one naming of chords as PC keys.
@@ -62,6 +67,7 @@ uint32_t drawCount = 0;
 bool layoutKnown = false;
 PlatWindowLayout shownLayout;
 PlatRect startPlace = {0, 0, 0, 0};
+bool startMaximised = false;
 bool placeStarted = false;
 
 bool SameRect(const PlatRect& a, const PlatRect& b) {
@@ -301,7 +307,9 @@ void PictureStart() {
     FirstClientSize(m, &w, &h);
     PlatSetClientSize(w, h);
   }
+  if (OptionInt(kMaximisedKey, 0) == 1) PlatMaximiseMainWindow();
   startPlace = PlatMainWindowPlace();
+  startMaximised = PlatMainWindowMaximised();
   placeStarted = true;
   LayWindow();
 }
@@ -316,7 +324,8 @@ void ShellOnDpiChanged() {
 void RememberWindowPlace() {
   if (!placeStarted) return;
   const PlatRect now = PlatMainWindowPlace();
-  if (SameRect(now, startPlace) && !OptionText(kPlaceKey)) return;
+  const bool maximised = PlatMainWindowMaximised();
+  if (SameRect(now, startPlace) && maximised == startMaximised && !OptionText(kPlaceKey)) return;
   if (now.w <= 0 || now.h <= 0) return;
   PlatWindowMetrics m = {};
   PlatGetWindowMetrics(&m);
@@ -325,6 +334,10 @@ void RememberWindowPlace() {
                 static_cast<int>(now.y), static_cast<int>(now.w), static_cast<int>(now.h),
                 static_cast<int>(Dpi(m)));
   SetOptionText(kPlaceKey, text);
+  if (maximised)
+    SetOptionInt(kMaximisedKey, 1);
+  else
+    RemoveOption(kMaximisedKey);
   SaveOptions();
 }
 
@@ -340,5 +353,6 @@ void ResetPictureState() {
   layoutKnown = false;
   shownLayout = PlatWindowLayout{};
   startPlace = PlatRect{0, 0, 0, 0};
+  startMaximised = false;
   placeStarted = false;
 }

@@ -4,6 +4,7 @@
 // picture is drawn when it changes, never on a tick that changes nothing;
 // a new scaling draws the toolbar and the pictures at it.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,51 @@ TEST_F(ShellTest, PlaceAndSizeSurviveARestart) {
   EXPECT_EQ(back.w, left.w);
   EXPECT_EQ(back.h, left.h);
   EXPECT_EQ(SimClientSize().w, 700);
+}
+
+// A window maximised at exit comes back maximised, with its normal place
+// for the restore; also when at exit it was minimised or hidden to the
+// icon from maximised. A window not maximised at exit leaves no such line.
+TEST_F(ShellTest, AMaximisedWindowStartsMaximisedAgainWithItsNormalPlace) {
+  enum class AtExit { kMaximised, kMinimised, kHidden, kRestored };
+  struct Case {
+    const char* name;
+    AtExit atExit;
+    bool maximisedAfter;
+  };
+  const Case cases[] = {
+      {"maximised", AtExit::kMaximised, true},
+      {"minimised from maximised", AtExit::kMinimised, true},
+      {"hidden to the icon from maximised", AtExit::kHidden, true},
+      {"maximised, then restored", AtExit::kRestored, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProgram();
+    std::remove(kOptionsFileName);
+    ASSERT_EQ(ShellCreate(), 0);
+    SimMoveWindow(300, 200);
+    SimResizeWindow(700, 420);
+    SimMaximise();
+    EXPECT_EQ(SimClientSize().w, 1920 - 12);
+    if (c.atExit == AtExit::kMinimised) SimMinimise();
+    if (c.atExit == AtExit::kHidden) PlatHideMainWindow();
+    if (c.atExit == AtExit::kRestored) SimRestore();
+    ShellOnClose();
+    const std::string options = ReadFile(kOptionsFileName);
+    EXPECT_NE(options.find("window-place=300,200,712,474,96\r\n"), std::string::npos);
+    EXPECT_EQ(options.find("window-maximised=1\r\n") != std::string::npos, c.maximisedAfter);
+    ResetProgram();
+    ASSERT_EQ(ShellCreate(), 0);
+    EXPECT_EQ(PlatMainWindowMaximised(), c.maximisedAfter);
+    EXPECT_EQ(SimClientSize().w, c.maximisedAfter ? 1920 - 12 : 700);
+    const PlatRect normal = SimWindowPlace();
+    EXPECT_EQ(normal.x, 300);
+    EXPECT_EQ(normal.w, 712);
+    SimRestore();
+    EXPECT_FALSE(PlatMainWindowMaximised());
+    EXPECT_EQ(SimClientSize().w, 700);
+  }
 }
 
 // Where the folder takes no file, the place of a moved window is tried once

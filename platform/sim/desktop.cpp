@@ -94,6 +94,9 @@ void SimMinimise() {
   ShellOnSize(true);
 }
 void SimRestore() {
+  // as the restore button: a maximised window on the screen goes back to
+  // its normal place; from the taskbar it comes back as it was
+  if (window == SimWindowState::Shown && SimUnmaximise()) return;
   window = SimWindowState::Shown;
   ShellOnSize(false);
 }

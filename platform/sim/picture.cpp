@@ -20,6 +20,7 @@ constexpr int32_t kFirstWidth = 344, kFirstHeight = 186;
 int32_t clientW = kFirstWidth, clientH = kFirstHeight;
 PlatRect frame = {100, 100, kFirstWidth + 12, kFirstHeight + 54};
 PlatRect normal = frame;  // the frame when neither minimised nor maximised
+bool maximised = false;
 int32_t dpi = 96;
 std::vector<PlatScreen> screens;
 PlatWindowLayout layout = {};
@@ -69,6 +70,7 @@ void SimResetPicture() {
   clientH = kFirstHeight;
   frame = PlatRect{100, 100, kFirstWidth + 12, kFirstHeight + 54};
   normal = frame;
+  maximised = false;
   screens.assign(1, PlatScreen{PlatRect{0, 0, 1920, 1040}, 96});
   layout = PlatWindowLayout{};
   painted = SimPainted();
@@ -81,14 +83,35 @@ int32_t SimClientWidth() { return clientW; }
 void SimResizeWindow(int32_t width) { SimResizeWindow(width, -1); }
 
 void SimResizeWindow(int32_t width, int32_t height) {
+  // a size of the user's own: no longer maximised
+  if (maximised) frame = normal;
+  maximised = false;
   SetClient(width, height < 0 ? clientH : height);
   ShellOnSize(false);
 }
 
 void SimMoveWindow(int32_t x, int32_t y) {
+  if (maximised) frame = normal;
+  maximised = false;
   frame.x = x;
   frame.y = y;
   normal = frame;
+}
+
+void SimMaximise() {
+  if (maximised) return;
+  PlatMaximiseMainWindow();
+}
+
+bool SimUnmaximise() {
+  if (!maximised) return false;
+  maximised = false;
+  frame = normal;
+  clientW = frame.w > FrameW() ? frame.w - FrameW() : 0;
+  clientH = frame.h > FrameH() ? frame.h - FrameH() : 0;
+  LogPlace();
+  ShellOnSize(false);
+  return true;
 }
 
 void SimSetDpi(int32_t newDpi) {
@@ -140,6 +163,31 @@ int32_t PlatScreens(PlatScreen* out, int32_t cap) {
 }
 
 PlatRect PlatMainWindowPlace() { return normal; }
+
+bool PlatMainWindowMaximised() { return maximised; }
+
+void PlatMaximiseMainWindow() {
+  // the work area of the screen the window's middle is on (the first one
+  // when it is on none); the normal frame stays for the restore
+  PlatRect work = screens.empty() ? PlatRect{0, 0, 1920, 1040} : screens[0].work;
+  const int32_t cx = normal.x + normal.w / 2, cy = normal.y + normal.h / 2;
+  for (const PlatScreen& s : screens) {
+    const PlatRect& w = s.work;
+    if (cx >= w.x && cy >= w.y && cx < w.x + w.w && cy < w.y + w.h) {
+      work = w;
+      break;
+    }
+  }
+  maximised = true;
+  const PlatRect keep = normal;
+  frame = work;
+  clientW = frame.w > FrameW() ? frame.w - FrameW() : 0;
+  clientH = frame.h > FrameH() ? frame.h - FrameH() : 0;
+  normal = keep;
+  if (SimRecordingDesktop()) SimRecord("desktop window maximised");
+  LogPlace();
+  ShellOnSize(false);
+}
 
 void PlatPlaceMainWindow(const PlatRect& place) {
   frame = place;

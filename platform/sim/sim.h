@@ -242,6 +242,12 @@ void SimSetAnotherInstance(bool running);
 // another scaling (its size scales with it, and the program hears of it).
 void SimResizeWindow(int32_t width, int32_t height);
 void SimMoveWindow(int32_t x, int32_t y);
+// The user maximises the window (its frame the work area of its screen,
+// its normal place kept), or takes it back from maximised to its normal
+// place (false: it was not maximised). Resizing or moving it by hand also
+// ends the maximised state.
+void SimMaximise();
+bool SimUnmaximise();
 void SimSetDpi(int32_t dpi);
 void SimSetScreens(const std::vector<PlatScreen>& screens);
 PlatRect SimWindowPlace();

@@ -87,7 +87,7 @@ void PlatHideMainWindow() {
 
 void PlatRestoreMainWindow() {
   if (!hWndMain) return;
-  ShowWindow(hWndMain, IsIconic(hWndMain) ? SW_RESTORE : SW_SHOW);
+  ShowWindow(hWndMain, IsIconic(hWndMain) ? SW_RESTORE : Win32ShowCommand(SW_SHOW));
   // Above the other windows too: a window that was on view already behind
   // another one is not raised by the foreground alone under every window
   // manager (Wine's).

@@ -197,7 +197,8 @@ int BarHeight(HWND bar) {
 }
 
 RECT normalPlace = {0, 0, 0, 0};
-bool placing = false;  // the program places the window itself
+bool placing = false;         // the program places the window itself
+bool maximiseAtShow = false;  // maximised before it was on the screen
 
 struct ScreenList {
   PlatScreen* out;
@@ -379,6 +380,30 @@ void PlatPlaceMainWindow(const PlatRect& place) {
                SWP_NOZORDER | SWP_NOACTIVATE);
   placing = false;
   Win32TrackPlace();
+}
+
+bool PlatMainWindowMaximised() {
+  if (!hWndMain) return false;
+  if (maximiseAtShow || IsZoomed(hWndMain)) return true;
+  WINDOWPLACEMENT wp = {};
+  wp.length = sizeof wp;
+  // minimised from maximised: it comes back maximised
+  return IsIconic(hWndMain) && GetWindowPlacement(hWndMain, &wp) &&
+         (wp.flags & WPF_RESTORETOMAXIMIZED) != 0;
+}
+
+void PlatMaximiseMainWindow() {
+  if (!hWndMain) return;
+  if (IsWindowVisible(hWndMain))
+    ShowWindow(hWndMain, SW_MAXIMIZE);
+  else
+    maximiseAtShow = true;  // showing it now would show a hidden start
+}
+
+int Win32ShowCommand(int otherwise) {
+  if (!maximiseAtShow) return otherwise;
+  maximiseAtShow = false;
+  return SW_SHOWMAXIMIZED;
 }
 
 void PlatPaintPicture(const PlatPicture& p) {

@@ -83,6 +83,10 @@ void Win32SetToolbarImages(HIMAGELIST images);
 // maximised), the smallest size it may take, the picture kept out of the
 // background's erasing, and a new scaling with the frame the system suggests for it.
 void Win32TrackPlace();
+// The show command for the main window's next show: SW_SHOWMAXIMIZED once
+// when it was maximised before it was on the screen
+// (PlatMaximiseMainWindow), else `otherwise`.
+int Win32ShowCommand(int otherwise);
 void Win32MinimumSize(MINMAXINFO* info);
 void Win32ExcludePicture(HDC dc);
 void Win32DpiChanged(const RECT* suggested);

@@ -156,7 +156,7 @@ bool PlatCreateMainWindow(int32_t x, int32_t y) {
 
 void PlatShowMainWindow() {
   if (!hWndMain) return;
-  ShowWindow(hWndMain, SW_SHOW);
+  ShowWindow(hWndMain, Win32ShowCommand(SW_SHOW));
   UpdateWindow(hWndMain);
 }
 

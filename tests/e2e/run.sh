@@ -1201,6 +1201,70 @@ case_windowsize() {
   expect "place and size after a restart" "$x2 $y2 $w2 $h2" "$x $y $w $h"
 }
 
+# The window's frame, once it is not W pixels wide any more (or after SECS).
+place_until_not_wide() {
+  local secs=$1 wide=$2 end=$((SECONDS + $1)) p
+  while :; do
+    p=$(probe place)
+    [ "$(echo "$p" | cut -d' ' -f3)" != "$wide" ] && break
+    [ $SECONDS -ge $end ] && break
+    sleep 0.2
+  done
+  printf '%s\n' "$p"
+}
+
+# The frame's width and height.
+frame_size() { probe place | cut -d' ' -f3,4; }
+
+# A double-click on the middle of the window's caption (Wine draws the
+# caption itself, there being no window manager): maximise or restore.
+caption_double_click() {
+  local x y w
+  read -r x y w _ < <(probe place)
+  xdotool mousemove $((x + w / 2)) $((y + 10)) sleep 0.2 click --repeat 2 --delay 80 1
+}
+
+# Maximised by a double-click on its caption, the window fills the screen;
+# at exit vexaw-options.ini keeps the place it had before (window-place)
+# and window-maximised=1; the next start opens it maximised, and a
+# double-click on the caption takes it back to that place; ended so, the
+# file says maximised no more.
+case_maximised() {
+  local d
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  local x y w h mw mh
+  read -r x y w h _ < <(probe place)
+  caption_double_click
+  read -r _ _ mw mh _ < <(place_until_not_wide 5 "$w")
+  [ "${mw:-0}" -ge 1280 ] && [ "${mh:-0}" -ge 1000 ] ||
+    { fail "the window was not maximised: ${mw}x$mh"; return; }
+  e2e_stop
+  expect "options at exit" "$(options_line "$d" window-place; options_line "$d" window-maximised)" \
+    "$(printf 'window-place=%s,%s,%s,%s,96\nwindow-maximised=1' "$x" "$y" "$w" "$h")"
+  e2e_launch "$d" || { fail "vexaw did not start again"; return; }
+  expect "size at the next start" "$(until_equal 5 "$mw $mh" frame_size)" "$mw $mh"
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || e2e_screenshot "$VEXA_E2E_SHOTS/maximised.png"
+  caption_double_click
+  local x2 y2 w2 h2
+  read -r x2 y2 w2 h2 _ < <(place_until_not_wide 5 "$mw")
+  expect "place after the restore" "$x2 $y2 $w2 $h2" "$x $y $w $h"
+  e2e_stop
+  expect "maximised line after a restored exit" "$(options_line "$d" window-maximised)" ""
+  # Started hidden to the icon, maximised at the last exit: no window until
+  # the icon's click, which brings it maximised.
+  printf 'window-maximised=1\r\n' >>"$d/vexaw-options.ini"
+  (cd "$d" && exec wine "$E2E_EXE" --hidden) >>"$E2E_TMP/vexaw.log" 2>&1 &
+  E2E_VEXAW_PID=$!
+  E2E_PIDS+=("$E2E_VEXAW_PID")
+  tip_until 10 "vexaw — QWERTY Full mode, chord input on" >/dev/null
+  probe gone 1 || fail "the hidden start shows the window"
+  read -r x y < <(tray_icon_point) || { fail "no notification area"; return; }
+  xdotool mousemove "$x" "$y" sleep 0.05 click 1
+  probe wait 5 || { fail "the window did not come after a click on the icon"; return; }
+  expect "size from the icon" "$(until_equal 5 "$mw $mh" frame_size)" "$mw $mh"
+}
+
 # At 200 % display scaling (Wine's LogPixels 192) the window, its fonts, its
 # toolbar and its pictures are twice the size, and typing into the box and
 # into Notepad works as at 100 %.
@@ -1413,7 +1477,7 @@ case_germanfirst() {
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
   hiddenstart userguide plainwords ghletters switchkey firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder heldfile
-  speedtest windowsize scaled scaledlearning wordeditor userkeys programsoff germanfirst)
+  speedtest windowsize maximised scaled scaledlearning wordeditor userkeys programsoff germanfirst)
 
 # The cases that take longest, started first when cases run side by side,
 # so that no runner is left with a long one at the end.

@@ -926,11 +926,13 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line,
     SimSetUserLanguage(static_cast<uint16_t>(lang));
     return true;
   }
-  if (cmd == "minimise" || cmd == "restore") {
+  if (cmd == "minimise" || cmd == "restore" || cmd == "maximise") {
     if (!noArgs()) return Fail(error, "usage: " + cmd);
     if (!running) return true;
     if (cmd == "minimise")
       SimMinimise();
+    else if (cmd == "maximise")
+      SimMaximise();
     else
       SimRestore();
     RunMainLoop();
@@ -1078,10 +1080,11 @@ bool RunCommand(const std::vector<std::string>& words, const std::string& line,
   }
   if (cmd == "expect-window") {
     const std::string want = words.size() == 2 ? Lower(words[1]) : "";
-    if (want != "shown" && want != "minimised" && want != "hidden")
-      return Fail(error, "usage: expect-window shown|minimised|hidden");
+    if (want != "shown" && want != "minimised" && want != "hidden" && want != "maximised")
+      return Fail(error, "usage: expect-window shown|maximised|minimised|hidden");
     const SimWindowState w = SimWindow();
-    const std::string have = w == SimWindowState::Shown       ? "shown"
+    const std::string have = w == SimWindowState::Shown
+                                 ? (PlatMainWindowMaximised() ? "maximised" : "shown")
                              : w == SimWindowState::Minimised ? "minimised"
                                                               : "hidden";
     if (have != want) ExpectFailed("the window is " + have + ", expected " + want);
