@@ -2,7 +2,7 @@
 // keyboard hook hands every key to it (nothing reaches a program, nothing is
 // chorded), and the six chord keys are pressed in turn. Save makes them the
 // user-defined key set (the vexaw.ini lines 24 to 29, saved at once) and
-// chooses it; Cancel and the close box change nothing. The logic is
+// chooses it; Cancel, Esc and the close box change nothing. The logic is
 // learn/keycapture.
 #include <cstdio>
 #include <cstring>
@@ -154,9 +154,18 @@ void KeysWindowActive(bool isActive) {
 
 void KeysWindowKey(uint32_t vk, bool down) {
   if (!KeysWindowOpen) return;
-  if (KeyCaptureKey(vk, down) < 0) return;
-  message[0] = '\0';
+  // Esc closes the window as Cancel does, as it closes every learning
+  // window; it could not be a chord key in any case.
+  if (vk == kVkEscape) {
+    if (down) CloseKeysWindow();
+    return;
+  }
+  const int32_t took = KeyCaptureKey(vk, down);
+  // the release of the sixth key chosen ends the handing on: the keys go
+  // their usual way again (Tab, Enter and Esc to the window's buttons)
   Hand();
+  if (took < 0) return;
+  message[0] = '\0';
   Show();
 }
 

@@ -126,6 +126,16 @@ TEST_F(UserKeys, WhileTheWindowTakesKeysNothingIsChordedAndNothingPasses) {
   EXPECT_EQ(KeyCapture.count, 1);
   EXPECT_EQ(KeyCapture.vk[0], 'F');
   EXPECT_TRUE(LogLines({"keybd", "pass"}).empty());
+  // Once the sixth key chosen is up, the window takes the keys no more
+  // (while it is still open and active).
+  for (const uint32_t vk : {0x57u, 0x45u, 0x49u, 0x4Fu}) SimUserKey(kWmKeyDown, vk);
+  EXPECT_NE(HookDetour, 0);
+  SimUserKey(kWmKeyDown, 'P');
+  EXPECT_TRUE(KeyCaptureDone());
+  EXPECT_NE(HookDetour, 0);  // P's release must not reach the chords
+  SimUserKey(kWmKeyUp, 'P');
+  EXPECT_EQ(HookDetour, 0);
+  EXPECT_EQ(KeysWindowOpen, 1);
   // The window closed: F is a chord key of key set 1 again.
   ShellLearnClose(kKeysWindow);
   ChordA();

@@ -87,7 +87,12 @@ void SimResetLearnWindows() {
 
 bool SimLearnKey(uint8_t vk, bool up, bool caps, bool injected, char32_t unicode) {
   if (!Valid(focus) || !windows[focus].open) return false;
-  if (!HasEdit(focus)) return true;  // buttons only: a key does nothing there
+  if (!HasEdit(focus)) {
+    // buttons only: a key does nothing there, but Esc closes the window
+    // (on Windows the dialog keys turn it into IDCANCEL for the window)
+    if (vk == kVkEscape && !up && !unicode) waiting.push_back(Message{focus, vk, injected});
+    return true;
+  }
   LearnWindow& win = windows[focus];
   // A one-line edit box: Enter and Esc type nothing, the window acts on them.
   if (!unicode && (vk == kVkReturn || vk == kVkEscape)) {

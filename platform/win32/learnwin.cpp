@@ -347,6 +347,23 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       if (id >= kButtonId && id < kButtonId + win.nButtons && HIWORD(wParam) == BN_CLICKED)
         ShellLearnButton(w, id - kButtonId);
+      // The dialog keys (the message loop's IsDialogMessage) turn Esc and
+      // Enter pressed on a button, on a list or on the window itself into
+      // IDCANCEL and IDOK: Esc closes the window wherever the focus is, as
+      // it does from the edit box; Enter presses the button that has the
+      // focus, and elsewhere acts as it does in the edit box.
+      if ((id == IDCANCEL || id == IDOK) && lParam == 0) {
+        const bool chorded = GetMessageExtraInfo() != 0;
+        if (id == IDOK) {
+          const HWND focus = GetFocus();
+          for (int i = 0; i < win.nButtons; ++i)
+            if (focus && focus == win.buttons[i]) {
+              ShellLearnButton(w, i);
+              return 0;
+            }
+        }
+        ShellLearnKey(w, id == IDCANCEL ? VK_ESCAPE : VK_RETURN, chorded);
+      }
       return 0;
     }
     case WM_SIZE: LayOut(w); return 0;

@@ -165,6 +165,12 @@ bool PlatDispatchMessage(bool wait) {
   if (wait) {
     GetMessageA(&msg, nullptr, 0, 0);
     lastMessage = msg;
+    // The program's other windows (the learning windows, the windows of
+    // the user's own settings) take the dialog keys: Tab moves between
+    // their controls, Esc and Enter reach the window wherever its focus is.
+    HWND active = GetActiveWindow();
+    if (active && active != hWndMain && IsWindow(active) && IsDialogMessageA(active, &msg))
+      return true;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
     return true;

@@ -1425,6 +1425,95 @@ case_userkeys() {
   expect "vexaw's own edit box" "$(probe_until 5 hi text)" "hi"
 }
 
+# Presses Tab (through the X server) in the window titled $1 until the
+# control "$2" (vexaprobe learnfocus: "Button Save", "ComboBox ...") has the
+# keyboard focus (its name starts so); fails the case when it does not come.
+tab_to() {
+  local i
+  for i in $(seq 10); do
+    case "$(probe learnfocus "$1")" in "$2"*) return 0 ;; esac
+    xdotool key Tab
+    sleep 0.2
+  done
+  fail "Tab brings no focus to \"$2\" in \"$1\" (at \"$(probe learnfocus "$1")\")"
+  return 1
+}
+
+# Esc in the window titled $1 after Tab: the first Esc switches chord input
+# back on (Tab, a PC key, switched it off) and leaves the window open, the
+# second closes it ($2 says where the focus is).
+esc_twice_closes() {
+  xdotool key Escape
+  expect_status 1 " Lang: English"
+  sleep 0.3
+  probe learn "$1" >/dev/null 2>&1 || { fail "the Esc that switched chord input on closed \"$1\""; return 1; }
+  xdotool key Escape
+  expect_gone "$1" "Esc $2"
+}
+
+# Waits up to 5 seconds for the window titled $1 to go; fails the case when
+# it stays.
+expect_gone() {
+  local i
+  for i in $(seq 25); do
+    probe learn "$1" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  fail "\"$1\" stays open after $2"
+  return 1
+}
+
+# Esc closes the windows of the user's own settings wherever their focus is
+# (moved there with Tab through the X server; Tab, a PC key, switches chord
+# input off, and the Esc that switches it back on is for the chords, as
+# everywhere, so the second Esc closes): the Quickword editor from its
+# list and from its Save button, the programs window from its Remove
+# button, the user keys window while it asks for keys and from a button
+# once all six are chosen, and nothing is changed: vexaw.ini is as it was.
+# Enter on a focused button presses that button (Add adds the program
+# typed).
+case_ownwindowsesc() {
+  local d ini
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  ini=$(tr -d '\r' <"$d/vexaw.ini" 2>/dev/null)
+  open_learn 1110 "$WORDS_TITLE" || return
+  tab_to "$WORDS_TITLE" "ComboBox " || return
+  esc_twice_closes "$WORDS_TITLE" "on its list" || return
+  open_learn 1110 "$WORDS_TITLE" || return
+  tab_to "$WORDS_TITLE" "Button Save" || return
+  esc_twice_closes "$WORDS_TITLE" "on its Save button" || return
+
+  open_learn 1112 "$PROGRAMS_TITLE" || return
+  xdotool type --delay 80 notepad
+  xdotool key Escape
+  expect_status 1 " Lang: English"  # chord input back on, the window open
+  tab_to "$PROGRAMS_TITLE" "Button Add" || return
+  xdotool key Escape
+  expect_status 1 " Lang: English"
+  xdotool key Return
+  expect_panel_line "$PROGRAMS_TITLE" "Chord input is off while notepad.exe has the focus." || return
+  tab_to "$PROGRAMS_TITLE" "Button Remove" || return
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window "$(e2e_xwin "$PROGRAMS_TITLE")" "$VEXA_E2E_SHOTS/programs-focus-remove.png"
+  esc_twice_closes "$PROGRAMS_TITLE" "on its Remove button" || return
+
+  open_learn 1111 "$KEYS_TITLE" || return
+  xdotool key --delay 150 q
+  expect_panel_line "$KEYS_TITLE" "A: Q   B: -   C: -      D: -   E: -   F: -" || return
+  xdotool key Escape
+  expect_gone "$KEYS_TITLE" "Esc while it asks for keys" || return
+  open_learn 1111 "$KEYS_TITLE" || return
+  xdotool key --delay 150 q w e i o p
+  expect_panel_line "$KEYS_TITLE" "All six chord keys are chosen. Save to type chords on them." || return
+  tab_to "$KEYS_TITLE" "Button Start over" || return
+  esc_twice_closes "$KEYS_TITLE" "on its Start over button" || return
+  expect_status 2 "Input: QWERTY Full"
+  expect "vexaw.ini" "$(tr -d '\r' <"$d/vexaw.ini" 2>/dev/null)" "$ini"
+  e2e_focus_edit || { fail "cannot focus the edit box"; return; }
+  e2e_play h i
+  expect "vexaw's own edit box" "$(probe_until 5 hi text)" "hi"
+}
+
 # Tools > Chords off in programs: "notepad" typed and added (.exe comes
 # with it), kept in vexaw-options.ini. With Wine's notepad in front, S D F
 # J K L typed through the X server arrive there as letters and the status
@@ -1477,7 +1566,7 @@ case_germanfirst() {
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
   hiddenstart userguide plainwords ghletters switchkey firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder heldfile
-  speedtest windowsize maximised scaled scaledlearning wordeditor userkeys programsoff germanfirst)
+  speedtest windowsize maximised scaled scaledlearning wordeditor userkeys ownwindowsesc programsoff germanfirst)
 
 # The cases that take longest, started first when cases run side by side,
 # so that no runner is left with a long one at the end.

@@ -76,6 +76,9 @@
 //                                the window's order: the Quickword editor's
 //                                languages, pairs, own words)
 //   vexaprobe learnbutton TITLE LABEL  clicks its button LABEL
+//   vexaprobe learnfocus TITLE   the control of it that has the keyboard
+//                                focus: its class and text ("Button Save"),
+//                                "window" for the window itself
 //   vexaprobe learnpos TITLE     screen point inside its edit box
 //   vexaprobe learnsize TITLE    its frame's size "W H"; with an edit box,
 //                                then that box's height and how wide its
@@ -470,7 +473,8 @@ int Usage() {
       "       time ID1 ID2 N |\n"
       "       apptext TITLE |\n"
       "       learn TITLE | learnedit TITLE | learnlist TITLE | learnlistn TITLE N |\n"
-      "       learnbutton TITLE LABEL | learnpos TITLE | learnsize TITLE | foreground |\n"
+      "       learnbutton TITLE LABEL | learnfocus TITLE | learnpos TITLE | learnsize TITLE | "
+      "foreground |\n"
       "       hold FILE STOP\n",
       stderr);
   return 2;
@@ -824,6 +828,25 @@ int main(int argc, char** argv) {
       return 1;
     }
     PostMessageA(button, BM_CLICK, 0, 0);
+    return 0;
+  }
+  if (!strcmp(cmd, "learnfocus")) {
+    if (!arg) return Usage();
+    HWND top = FindWindowA(nullptr, arg);
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!top || !GetGUIThreadInfo(GetWindowThreadProcessId(top, nullptr), &info)) return 1;
+    if (info.hwndFocus == top) {
+      printf("window\n");
+      return 0;
+    }
+    if (!info.hwndFocus || GetParent(info.hwndFocus) != top) return 1;
+    char cls[64] = "";
+    GetClassNameA(info.hwndFocus, cls, sizeof cls);
+    static wchar_t buf[1024];
+    if (!WindowText(info.hwndFocus, buf, 1024)) buf[0] = 0;
+    printf("%s ", cls);
+    PrintEscaped(buf);
     return 0;
   }
   if (!strcmp(cmd, "learnpos")) {
