@@ -100,11 +100,13 @@ void Save() {
   WakeShellTick();
   // The user-defined key set, in the mode in use, as its command chooses it.
   if (QwertySet != 9) ShellCommand(SimpleMode ? IDM_USER_SIMPLE : IDM_USER_FULL);
-  if (gSaveParams() != 0)
-    PlatMessageBox(
-        "The keys are in use now, but vexaw.ini could not be written: they hold until "
-        "the program ends.",
-        "VEXA User keys", kBoxIconWarning);
+  // Written at once, the whole settings file as the program holds it now
+  // (the one safe save: the file is replaced whole or left as it was). A
+  // failure is told once a run, as for every file; the program's end saves
+  // again.
+  SaveParamsTelling(
+      "The keys are in use now. vexaw tries again to save them when it ends; until a save "
+      "succeeds, the next start uses the keys saved before.");
 }
 
 }  // namespace

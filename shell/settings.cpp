@@ -277,7 +277,9 @@ size_t gFormatParams(char* out, size_t cap) {
   return static_cast<size_t>(n);
 }
 
-int32_t gSaveParams() {
+int32_t gSaveParams() { return SaveParamsTelling(kSettingsLostText); }
+
+int32_t SaveParamsTelling(const char* after) {
   static char text[kFileTextCap];
   const size_t length = gFormatParams(text, sizeof text);
   if (length == 0) return 1;
@@ -286,5 +288,5 @@ int32_t gSaveParams() {
   // as missing, so the values now held are not the user's, and replacing
   // it would throw away a file the user protected. The user is told once,
   // with the reason. Text mode: each line gets the platform's line end.
-  return SaveFileTelling(kFileName, true, text, length, kSettingsLostText);
+  return SaveFileTelling(kFileName, true, text, length, after);
 }

@@ -45,6 +45,9 @@ int32_t PictureResource(int32_t select);
 // written (the file written before then stays as it was).
 int32_t gReadParams();
 int32_t gSaveParams();
+// gSaveParams, telling of a failure (once a run, as every file) with `after`
+// in place of the words of an exit's save, what the user is to know then.
+int32_t SaveParamsTelling(const char* after);
 // The settings of a first start, from the system: the PC keyboard setting
 // from the system's keyboard layout (US/UK for the US and UK layouts,
 // FIN/SWE for the Finnish and Swedish ones, "follow the layout" for every

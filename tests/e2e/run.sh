@@ -1439,6 +1439,48 @@ tab_to() {
   return 1
 }
 
+# User keys saved while vexaw.ini cannot be written (made immutable): the
+# box "File not saved" says why and what follows, the new keys type all the
+# same, the file is as it was; the file writable again, vexaw's exit saves
+# the keys into it.
+case_userkeysnotsaved() {
+  local d before
+  d=$(e2e_work_dir)
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  before=$(cat "$d/vexaw.ini")
+  chattr +i "$d/vexaw.ini" 2>/dev/null
+  if (: >>"$d/vexaw.ini") 2>/dev/null; then
+    chattr -i "$d/vexaw.ini" 2>/dev/null
+    fail "cannot make a file that cannot be written here"
+    return
+  fi
+  open_learn 1111 "$KEYS_TITLE" || { chattr -i "$d/vexaw.ini"; return; }
+  xdotool key --delay 150 q w e i o p
+  expect_panel_line "$KEYS_TITLE" "All six chord keys are chosen. Save to type chords on them." ||
+    { chattr -i "$d/vexaw.ini"; return; }
+  probe learnbutton "$KEYS_TITLE" Save
+  probe box "User-defined Full Mode" 10 >/dev/null || fail "no box of the user-defined keys"
+  probe dismiss "User-defined Full Mode"
+  local box
+  box=$(probe box "File not saved" 5) || fail "no box \"File not saved\""
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || import -display "$DISPLAY" -window root "$VEXA_E2E_SHOTS/user-keys-not-saved.png"
+  expect "box" "$(printf '%s' "$box" | sed 's/: .*\.\\n\\n/: REASON.\\n\\n/')" \
+    'vexaw.ini could not be saved: REASON.\n\nThe keys are in use now. vexaw tries again to save them when it ends; until a save succeeds, the next start uses the keys saved before.'
+  probe dismiss "File not saved"
+  expect "boxes after" "$(probe boxes)" ""
+  chattr -i "$d/vexaw.ini"
+  expect "vexaw.ini as it was" "$(cat "$d/vexaw.ini")" "$before"
+  expect_status 2 "Input: 6 user-def keys"
+  e2e_focus_edit || { fail "cannot focus the edit box"; return; }
+  E2E_PCKEY=([A]=q [B]=w [C]=e [D]=i [E]=o [F]=p)
+  e2e_play h i
+  E2E_PCKEY=([A]=f [B]=d [C]=s [D]=j [E]=k [F]=l)
+  expect "vexaw's own edit box" "$(probe_until 5 hi text)" "hi"
+  e2e_stop
+  expect "vexaw.ini lines 24 to 29 after the exit" \
+    "$(tr -d '\r' <"$d/vexaw.ini" | sed -n '24,29p' | tr '\n' ' ')" "81 87 69 73 79 80 "
+}
+
 # Esc in the window titled $1 after Tab: the first Esc switches chord input
 # back on (Tab, a PC key, switched it off) and leaves the window open, the
 # second closes it ($2 says where the focus is).
@@ -1566,7 +1608,7 @@ case_germanfirst() {
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
   keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
   hiddenstart userguide plainwords ghletters switchkey firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder heldfile
-  speedtest windowsize maximised scaled scaledlearning wordeditor userkeys ownwindowsesc programsoff germanfirst)
+  speedtest windowsize maximised scaled scaledlearning wordeditor userkeys userkeysnotsaved ownwindowsesc programsoff germanfirst)
 
 # The cases that take longest, started first when cases run side by side,
 # so that no runner is left with a long one at the end.
