@@ -57,6 +57,23 @@ bench_wineserver_pid() {
   done
 }
 
+# Hides vexaw's window to its icon (a click on it in Wine's notification
+# area); without one, minimises it. Prints the state it is in.
+bench_hide_window() {
+  local w x y
+  w=$(xdotool search --name "^Wine System Tray\$" 2>/dev/null | head -1)
+  if [ -n "$w" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    # shellcheck disable=SC2153  # X Y HEIGHT come from xdotool
+    x=$((X + 12)) y=$((Y + HEIGHT - 15))
+    xdotool mousemove "$x" "$y" sleep 0.05 click 1 mousemove 0 0
+    probe gone 5 >/dev/null && { echo hidden; return; }
+    e2e_say "no icon hid the window: it is minimised instead"
+  fi
+  xdotool windowminimize "$(e2e_xwin "$E2E_TITLE")" 2>/dev/null
+  echo minimised
+}
+
 # bench_chords_chain TEXT PERIOD REST: an xdotool command chain in E2E_XDO
 # that types TEXT (letters of the letters chart and spaces, one chord each)
 # on the PC keys of key set 1 as a person does: a chord's keys go down 10 ms

@@ -7,7 +7,7 @@
 #
 # Builds vexaw.exe of each tree, starts Xvfb and Wine as the end-to-end
 # tests do, and runs each build in turn in each state of STATES (default
-# all three), ROUNDS times (default 1) over all, each time started in a
+# "rest typing hidden"), ROUNDS times (default 1) over all, each time started in a
 # fresh working folder, left alone for 5 s and then watched for SECONDS
 # (default 60):
 #   rest    its window shown, nobody types;
@@ -16,7 +16,9 @@
 #           says how); the box must hold the whole text after it;
 #   hidden  at rest, its window hidden to the notification area by a click
 #           on its icon (a build without an icon is minimised to the
-#           taskbar instead: the state says "minimised").
+#           taskbar instead: the state says "minimised");
+#   serial  at rest, reading its chords from a serial port (COM5, one end
+#           of a socat pty pair that nobody writes to), its window shown.
 # Prints per build and state the CPU time in percent of one core and the
 # wake-ups a second (context switches of all threads) of vexaw.exe, of the
 # Wine server and of Wine's other processes of the run (explorer.exe with
@@ -56,21 +58,25 @@ snapshot() {
   echo "$(bench_cpu_ticks "$pid") $(bench_switches "$pid") $(bench_cpu_ticks "$ws") $(bench_switches "$ws") $oc $os"
 }
 
-# Hides the window to its icon (a click on it in Wine's notification area);
-# without one, minimises it. Prints the state it is in.
-hide_window() {
-  local w x y
-  w=$(xdotool search --name "^Wine System Tray\$" 2>/dev/null | head -1)
-  if [ -n "$w" ]; then
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    # shellcheck disable=SC2153  # X Y HEIGHT come from xdotool
-    x=$((X + 12)) y=$((Y + HEIGHT - 15))
-    xdotool mousemove "$x" "$y" sleep 0.05 click 1 mousemove 0 0
-    probe gone 5 >/dev/null && { echo hidden; return; }
-    e2e_say "no icon hid the window: it is minimised instead"
-  fi
-  xdotool windowminimize "$(e2e_xwin "$E2E_TITLE")" 2>/dev/null
-  echo minimised
+# A socat pty pair, one end linked as COM5 of the prefix; its PID in
+# PORT_PID. socat is not counted among Wine's processes.
+start_port() {
+  local i
+  rm -f "$E2E_TMP/com5-tty" "$E2E_TMP/far-tty"
+  env -u WINEPREFIX socat pty,raw,echo=0,link="$E2E_TMP/far-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
+    >>"$E2E_TMP/socat.log" 2>&1 &
+  PORT_PID=$!
+  E2E_PIDS+=("$PORT_PID")
+  for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
+  [ -e "$E2E_TMP/com5-tty" ] || return 1
+  ln -sfn "$(readlink -f "$E2E_TMP/com5-tty")" "$WINEPREFIX/dosdevices/com5"
+}
+
+stop_port() {
+  kill "$PORT_PID" 2>/dev/null
+  wait "$PORT_PID" 2>/dev/null
+  e2e_forget "$PORT_PID"
+  rm -f "$WINEPREFIX/dosdevices/com5"
 }
 
 # measure NAME EXE STATE: one watch of EXE in STATE (rest, typing, hidden);
@@ -87,8 +93,15 @@ measure() {
     text=$(bench_text $((SECS * 1000 / period)))
     bench_chords_chain "$text" "$period" 0 || e2e_fatal "no chords for the text"
   else
+    [ "$state" = serial ] && { start_port || e2e_fatal "socat made no pty pair"; }
     e2e_launch "$d" || e2e_fatal "$name did not start"
-    [ "$state" = hidden ] && state=$(hide_window)
+    [ "$state" = hidden ] && state=$(bench_hide_window)
+    if [ "$state" = serial ]; then
+      # the menu's COM5
+      probe command 1035
+      [ "$(probe_until 5 "Input: COM5 Full mode" status 2)" = "Input: COM5 Full mode" ] ||
+        e2e_fatal "$name does not read COM5"
+    fi
   fi
   pid=$E2E_VEXAW_PID
   sleep 5
@@ -110,6 +123,7 @@ measure() {
     state="typing_$(awk -v n=${#text} -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.0f_wpm", n / 5 / ((t1 - t0) / 60)}')"
   fi
   e2e_stop
+  [ "$state" = serial ] && stop_port
   awk -v n="$name" -v st="$state" -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v t0="$t0" -v t1="$t1" 'BEGIN {
       split(a, x); split(b, y); t = t1 - t0
       printf "%s %s", n, st
