@@ -53,9 +53,61 @@ tidy() {
     true
 }
 
+# The unit tests' files are checked as one translation unit: each of them
+# parses GoogleTest and the standard library, and clang-tidy's matchers walk
+# all of that again in every file, which made nine tenths of the check's
+# time. Every header the tests include comes first (include guards keep it
+# from coming again), then each test file in a namespace of its own, so that
+# their file-private names cannot meet; a finding names the test file and
+# line as before.
+tests_at_once() {
+  local out=$1 f i=0
+  {
+    echo "// Made by tools/static-checks.sh for clang-tidy: every unit test at once."
+    for f in tests/test_*.cpp $(sed -n 's/^#include "\(.*\.cpp\)"$/\1/p' tests/test_*.cpp | sort -u); do
+      grep -h '^#include' "$f" | grep -v '\.cpp"'
+    done | sort -u
+    for f in tests/test_*.cpp; do
+      i=$((i + 1))
+      printf 'namespace tests_at_once_%d {\n#include "%s"  // NOLINT(bugprone-suspicious-include)\n}\n' "$i" "$f"
+    done
+  } >"$out"
+}
+# The compile command of a unit test, for FILE in its place.
+test_command() {
+  python3 - "$1" "$2" <<'PY'
+import json, shlex, sys
+build, source = sys.argv[1], sys.argv[2]
+for e in json.load(open(build + "/compile_commands.json")):
+    if "/tests/test_" in e["file"]:
+        args = shlex.split(e["command"])[1:]
+        keep, skip = [], False
+        for a in args:
+            if skip:
+                skip = False
+            elif a in ("-o", "-c"):
+                skip = True
+            else:
+                keep.append(a)
+        print(shlex.join(keep))
+        break
+PY
+}
+
 check_tidy() {
   cmake -S . -B build-tidy -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null 2>&1 || return 1
-  tidy build-tidy '^'"$PWD"'/' >"$log/tidy"
+  local unit=$PWD/build-tidy/tests-at-once.cpp flags
+  tests_at_once "$unit"
+  # the tests' relaxations of the checks, as for their own files
+  cp tests/.clang-tidy build-tidy/.clang-tidy
+  flags=$(test_command build-tidy "$unit") || return 1
+  [ -n "$flags" ] || return 1
+  # beside the other files' run, which keeps the CPUs busy
+  local here=$PWD
+  (cd build-tidy && eval clang-tidy -quiet "$unit" -- "$flags" -I"$here/tests") >"$log/tidy-tests" 2>&1 &
+  tidy build-tidy '^'"$PWD"'/(?!tests/test_)' >"$log/tidy"
+  wait $!
+  grep -v "warnings generated\|^Suppressed \|^Use -header-filter" "$log/tidy-tests" >>"$log/tidy"
   ! grep -qE "warning:|error:" "$log/tidy"
 }
 
