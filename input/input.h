@@ -85,7 +85,6 @@ inline bool ChordInputIsOn() { return VexaON != 0 && HQ == 0; }
 // goes on to it, Esc too). Written only through the two functions below.
 constexpr uint8_t kDetourHandKeys = 1;
 constexpr uint8_t kDetourProgram = 2;
-extern uint8_t HookDetour;
 // Every key event of the user's goes to NoticeKeyHandedOn and no further
 // (on), or the hook works as before (off); the chord keys held are dropped
 // first.

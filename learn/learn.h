@@ -317,8 +317,6 @@ struct LearnProgress {
   char id[24];
   int32_t passed, tries, bestCpm, bestAccuracy;
 };
-extern LearnProgress LearnProgressList[kLearnMaxProgress];  // each lesson tried, as kept
-extern int32_t LearnProgressCount;                          // how many are kept
 
 // Reads the progress file. 0: read, or no file (nothing done yet). 1: the
 // file was damaged: the message box tells so, the file is moved aside to

@@ -34,9 +34,6 @@ void ShowStaleDesktopState();
 void ForgetDesktopState();
 
 // ------------------------------------------------------------ check marks
-// The menu items that can carry a check mark, in menu order.
-extern const int32_t kCheckableItems[];
-extern const size_t kCheckableItemCount;  // the number of them
 // Whether menu item `id` carries its check mark in the program's state now:
 // the view and the picture, the input (a COM port, or the key set with its
 // mode), the PC keyboard layout, the language, and the options.

@@ -16,6 +16,7 @@
 #include "shell/picture.h"
 #include "shell/shell.h"
 
+// The menu items that can carry a check mark, in menu order.
 const int32_t kCheckableItems[] = {
     IDM_MONITOR,       IDM_DRIVER,         IDM_MINIMISE_TO_ICON,
     IDM_PICTURE,       IDM_LETTERS,        IDM_NUMBERS,

@@ -40,15 +40,6 @@ void SetWordTables();
 // ------------------------------------------------ Quickword tables, files
 #include <cstddef>
 
-// Slots whose line of the user file was read in full (a label and four
-// words, each followed by a vertical bar, within the first 254 characters).
-extern uint8_t UsrSlotRead[802];
-// First slot line (1..781) of the last text read that was missing or not
-// complete; 0 when all 781 were read.
-extern int32_t UsrBadLine;
-// "vexa-shortcuts.usr" was found and read at the last start-up.
-extern uint8_t UsrFileRead;
-
 // Labels of all slots, English words 1..801, Finnish words 1..781; every
 // other entry empty.
 void SetBuiltinWords();

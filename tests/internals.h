@@ -33,6 +33,9 @@ extern uint8_t mLdown, mRdown;  // G or H holds the left or right button
 extern uint8_t Chords2COM;    // the keyboard sends key states (after byte 192)
 extern char tempstring[128];  // part 2's text for serial input
 
+// -------------------------------------------------------- input/hook.cpp
+extern uint8_t HookDetour;  // the hook's detours (kDetourHandKeys, kDetourProgram)
+
 // ---------------------------------------------------- input/watchdog.cpp
 extern uint32_t WatchdogRestarts;  // reinstalls of the hook so far
 
@@ -51,5 +54,13 @@ extern int32_t dx, dy;  // the last packet's move as it arrived (sign and magnit
 extern uint8_t PicturesLoaded;  // every chart picture is loaded
 
 // -------------------------------------------------------- tables/words.cpp
-extern char Chrd[802][5];           // the label of each slot
+extern uint8_t UsrSlotRead[802];  // slots whose line of the user file was read in full
+extern int32_t UsrBadLine;   // first slot line of the last text read that was not complete; 0: none
+extern uint8_t UsrFileRead;  // "vexa-shortcuts.usr" was found and read at the last start-up
+extern char Chrd[802][5];    // the label of each slot
 extern int32_t Lc, Le, Lf, Lx, Ly;  // lengths of the label and the four words of the line last read
+
+// ------------------------------------------------------- learn/progress.cpp
+struct LearnProgress;
+extern LearnProgress LearnProgressList[];  // each lesson tried, as kept
+extern int32_t LearnProgressCount;         // how many are kept
