@@ -21,8 +21,9 @@
 #   upgrade           the installer run again while vexaw runs, with the
 #                     sign-in shortcut: vexaw is closed, settings and the
 #                     user's Quickword file are kept and used
-#   uninstall         program files and both shortcuts gone, vexaw.ini and
-#                     vexa-shortcuts.usr kept
+#   uninstall         program files and both shortcuts gone, the user's
+#                     files (vexaw.ini, vexaw-options.ini, vexa-shortcuts.usr,
+#                     vexa-practice.txt) kept
 #   broken-zip        a zip without its user guide fails the zip checks
 #   broken-installer  an installer whose shortcut starts vexaw in the
 #                     program folder fails the installer checks
@@ -59,7 +60,7 @@ unix_path() {
   esac
 }
 lower() { printf '%s' "$1" | tr '[:upper:]' '[:lower:]'; }
-files_in() { (cd "$1" 2>/dev/null && find . -mindepth 1 -maxdepth 1 | sed 's|^\./||' | sort | tr '\n' ' ' | sed 's/ $//'); }
+files_in() { (cd "$1" 2>/dev/null && find . -mindepth 1 -maxdepth 1 | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//'); }
 value_of() { sed -n "s/^$1=//p" <<<"$2" | tr -d '\r'; }
 ini_value() { tr -s ' \r\n\t' '\n' <"$1" | sed -n "${2}p"; }
 
@@ -371,6 +372,12 @@ case_uninstall() {
   local ini_sum usr_sum
   ini_sum=$(md5sum <"$SETTINGS/vexaw.ini")
   usr_sum=$(md5sum <"$SETTINGS/vexa-shortcuts.usr" 2>/dev/null)
+  # the user's options and practice progress are the user's files too
+  printf '; vexaw options\r\nchart-keys=1\r\n' >"$SETTINGS/vexaw-options.ini"
+  printf 'passed 1\r\n' >"$SETTINGS/vexa-practice.txt"
+  local opt_sum prog_sum
+  opt_sum=$(md5sum <"$SETTINGS/vexaw-options.ini")
+  prog_sum=$(md5sum <"$SETTINGS/vexa-practice.txt")
   wine "$INSTDIR_W\\uninstall.exe" /S >>"$E2E_TMP/setup.log" 2>&1 || fail "the uninstaller ended with exit status $?"
   # the uninstaller runs on from a copy of itself, so its end is awaited:
   # the output copy of the word tables is the last file it deletes
@@ -384,9 +391,12 @@ case_uninstall() {
   [ ! -e "$STARTUP_LNK" ] || fail "the sign-in shortcut is still there"
   wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\vexaw' >/dev/null 2>&1 &&
     fail "the uninstall entry is still there"
-  expect "settings folder after uninstalling" "$(files_in "$SETTINGS")" "vexa-shortcuts.usr vexaw.ini"
+  expect "settings folder after uninstalling" "$(files_in "$SETTINGS")" \
+    "vexa-practice.txt vexa-shortcuts.usr vexaw-options.ini vexaw.ini"
   expect "vexaw.ini after uninstalling" "$(md5sum <"$SETTINGS/vexaw.ini" 2>/dev/null)" "$ini_sum"
   expect "vexa-shortcuts.usr after uninstalling" "$(md5sum <"$SETTINGS/vexa-shortcuts.usr" 2>/dev/null)" "$usr_sum"
+  expect "vexaw-options.ini after uninstalling" "$(md5sum <"$SETTINGS/vexaw-options.ini" 2>/dev/null)" "$opt_sum"
+  expect "vexa-practice.txt after uninstalling" "$(md5sum <"$SETTINGS/vexa-practice.txt" 2>/dev/null)" "$prog_sum"
 }
 
 # Runs a check on a broken package: the case passes when the check fails.
