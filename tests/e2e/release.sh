@@ -395,8 +395,8 @@ case_uninstall() {
     "vexa-practice.txt vexa-shortcuts.usr vexaw-options.ini vexaw.ini"
   expect "vexaw.ini after uninstalling" "$(md5sum <"$SETTINGS/vexaw.ini" 2>/dev/null)" "$ini_sum"
   expect "vexa-shortcuts.usr after uninstalling" "$(md5sum <"$SETTINGS/vexa-shortcuts.usr" 2>/dev/null)" "$usr_sum"
-  expect "vexaw-options.ini after uninstalling" "$(md5sum <"$SETTINGS/vexaw-options.ini" 2>/dev/null)" "$opt_sum"
-  expect "vexa-practice.txt after uninstalling" "$(md5sum <"$SETTINGS/vexa-practice.txt" 2>/dev/null)" "$prog_sum"
+  expect "vexaw-options.ini after uninstalling" "$(md5sum 2>/dev/null <"$SETTINGS/vexaw-options.ini")" "$opt_sum"
+  expect "vexa-practice.txt after uninstalling" "$(md5sum 2>/dev/null <"$SETTINGS/vexa-practice.txt")" "$prog_sum"
 }
 
 # Runs a check on a broken package: the case passes when the check fails.
