@@ -8,8 +8,9 @@
 ; I sign in" is a shortcut in the user's Startup folder (no Run key) that
 ; starts it hidden to its notification-area icon (--hidden). The
 ; uninstaller removes the program files and the shortcuts and leaves the
-; user's vexaw.ini and vexa-shortcuts.usr where they are; installing over an
-; earlier version does not touch them either.
+; user's files where they are (vexaw.ini, vexaw-options.ini,
+; vexa-shortcuts.usr, vexa-practice.txt); installing over an earlier version
+; does not touch them either.
 ;
 ; Command line (for unattended installs): /S silent, /D=FOLDER install
 ; folder, /STARTUP=1 or /STARTUP=0 to choose the sign-in shortcut (without
@@ -190,7 +191,8 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\vexaw.lnk"
   Delete "$SMSTARTUP\vexaw.lnk"
   DeleteRegKey HKCU "${UNINST_KEY}"
-  ; vexaw.ini and vexa-shortcuts.usr are the user's and stay; the output
+  ; vexaw.ini, vexaw-options.ini, vexa-shortcuts.usr and vexa-practice.txt
+  ; are the user's and stay (RMDir leaves a folder that holds them); the output
   ; copy of the word tables is written anew at every start and goes
   Delete "${WORKDIR}\vexa-shortcuts.dat"
   RMDir "${WORKDIR}"
