@@ -52,8 +52,9 @@ void gKeymimeSub();
 // armed Ctrl or Alt, and (in the Full modes) the evaluation, the all-keys-up
 // step and the snapshot. The timer message runs it through ShellTick.
 void gTick();
-// One serial pass of the message loop: polls the port for one byte and
-// sleeps 10 ms when nothing was waiting. Returns what CheckCom returned.
+// One serial pass of the message loop: polls the port for one byte and,
+// when nothing was waiting, waits for the next byte or message (a port
+// that cannot be watched: sleeps 10 ms). Returns what CheckCom returned.
 int32_t MainLoopSerialPass();
 void ResetTickState();
 

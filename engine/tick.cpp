@@ -174,7 +174,9 @@ void DropChordKeys() {
 
 int32_t MainLoopSerialPass() {
   const int32_t r = CheckCom();
-  if (r == 0) PlatSleep(10);
+  // Nothing waiting: sleep until a byte or a message comes; a port that
+  // cannot be watched is polled every 10 ms.
+  if (r == 0 && !PlatSerialWaitForInput()) PlatSleep(10);
   return r;
 }
 

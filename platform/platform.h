@@ -517,6 +517,13 @@ bool PlatSerialSetTimeouts(const PlatSerialTimeouts& timeouts);
 bool PlatSerialQueueStatus(uint32_t* waiting);
 // Reads exactly one byte; false on a read error.
 bool PlatSerialReadByte(uint8_t* byte);
+// Waits until a byte arrives at the open port or a message comes for the
+// thread (one already waiting ends it at once; the tick timer's are
+// messages too), with no time limit, so the loop sleeps while nothing
+// happens. A port that fails or goes away ends the wait as well. False at
+// once, without waiting, when the port cannot be watched (not open, or its
+// last watch ended without a byte): the caller then polls as before.
+bool PlatSerialWaitForInput();
 void PlatSerialClose();
 
 // ---------------------------------------------------------------- layouts

@@ -21,7 +21,8 @@ void ResetAllState();
 bool ShellStart();
 // One pass of the main loop. Keyboard input: waits for the next message and
 // hands it on. Serial input: reads at most one byte from the port, then
-// hands on at most one message that is already waiting. Returns what the
+// hands on at most one message that is already waiting; when no byte was
+// waiting, it first sleeps until a byte or a message comes. Returns what the
 // port poll returned (CheckCom: 0 nothing read), or -1 in keyboard input.
 int32_t ShellLoopPass();
 // Passes until the program is done.

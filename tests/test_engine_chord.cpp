@@ -329,18 +329,22 @@ TEST_F(EngineTest, KeymimeIsReadBackByTheHook) {
 
 // ------------------------------------------------------------ main loop
 
-TEST_F(EngineTest, SerialPassSleepsOnlyWhenPortIsEmpty) {
+TEST_F(EngineTest, SerialPassWaitsOnlyWhenPortIsEmpty) {
   ComMode = 1;
-  EXPECT_EQ(MainLoopSerialPass(), 0);  // no port: nothing waiting
+  EXPECT_EQ(MainLoopSerialPass(), 0);  // no port: nothing waiting, polled
   EXPECT_EQ(SimSleptMs(), 10u);
+  EXPECT_EQ(SimSerialWaits(), 0u);
   ASSERT_TRUE(PlatSerialOpen("COM1"));
   const uint8_t bytes[] = {1, 253};
   SimSerialBytes(bytes, 2);
   EXPECT_EQ(MainLoopSerialPass(), 2);
   EXPECT_EQ(MainLoopSerialPass(), 2);
   EXPECT_EQ(SimSleptMs(), 10u);
+  EXPECT_EQ(SimSerialWaits(), 0u);
+  // the open port emptied: a wait for its next byte, no sleep
   EXPECT_EQ(MainLoopSerialPass(), 0);
-  EXPECT_EQ(SimSleptMs(), 20u);
+  EXPECT_EQ(SimSleptMs(), 10u);
+  EXPECT_EQ(SimSerialWaits(), 1u);
 }
 
 // ------------------------------------------------------------ key steps

@@ -97,6 +97,46 @@ TEST_F(InputFaults, PortVanishingMidStreamLosesNothingOnceItIsBack) {
   EXPECT_EQ(Text(), "hello");
 }
 
+// At rest the serial loop sleeps until the port's next byte or a message
+// instead of in 10 ms steps; what comes is typed as before, and a port that
+// goes away is noticed and polled every 10 ms until it is back.
+TEST_F(InputFaults, SerialLoopAtRestWaitsForTheNextByteAndStillNoticesALostPort) {
+  ASSERT_EQ(ShellCreate(), 0);
+  ShellCommand(1031);
+  for (int i = 0; i < 300; ++i) ShellTick();
+  Drain();
+  EXPECT_FALSE(SimTimerRunning());
+  const uint32_t slept = SimSleptMs();
+  const size_t waits = SimSerialWaits();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(MainLoopSerialPass(), 0);
+  EXPECT_EQ(SimSleptMs(), slept);
+  EXPECT_EQ(SimSerialWaits(), waits + 5);
+
+  // bytes that came during a wait: one a pass, then the wait again
+  Send(Codes("hi"));
+  EXPECT_EQ(Drain(), (std::vector<int32_t>{2, 2, 2, 2, 0}));
+  EXPECT_EQ(Text(), "hi");
+  EXPECT_EQ(SimSerialWaits(), waits + 6);
+
+  // gone: noticed by the pass after it, which polls rather than waits
+  SimSerialVanish(true);
+  EXPECT_EQ(MainLoopSerialPass(), 0);
+  EXPECT_TRUE(SerialPortLost());
+  EXPECT_EQ(SimTrayPicture(), kTrayNoInput);
+  EXPECT_EQ(SimSleptMs(), slept + 10);
+  EXPECT_EQ(SimSerialWaits(), waits + 6);
+
+  // back: the next pass sees it answer and waits for its bytes again
+  SimSerialVanish(false);
+  EXPECT_EQ(MainLoopSerialPass(), 0);
+  EXPECT_FALSE(SerialPortLost());
+  EXPECT_EQ(SimTrayPicture(), kTrayChordsOn);
+  EXPECT_EQ(SimSerialWaits(), waits + 7);
+  Send(Codes("s"));
+  Drain();
+  EXPECT_EQ(Text(), "his");
+}
+
 TEST_F(InputFaults, ReadErrorLosesOnlyItsByteAndTheLoopGoesOnAtOnce) {
   ASSERT_EQ(ShellCreate(), 0);
   ShellCommand(1031);

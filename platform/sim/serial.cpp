@@ -19,6 +19,7 @@ struct SerialState {
   bool open = false;
   bool failOpen = false, failGet = false, failSet = false, failTimeouts = false;
   bool failReadOnce = false, vanished = false;
+  size_t waits = 0;
   PlatSerialSettings settings = {};
 };
 
@@ -127,6 +128,16 @@ bool PlatSerialReadByte(uint8_t* byte) {
   }
   return true;
 }
+
+// No byte arrives and no message comes during a wait: the scenario's next
+// line (or the test's next call) is what ends it, so it returns at once.
+bool PlatSerialWaitForInput() {
+  SerialState& s = S();
+  if (!s.open || s.vanished) return false;
+  ++s.waits;
+  return true;
+}
+size_t SimSerialWaits() { return S().waits; }
 
 void PlatSerialClose() {
   SerialState& s = S();

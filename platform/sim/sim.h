@@ -112,6 +112,9 @@ bool SimHighPriority();
 uint32_t SimSleptMs();      // total sleep time requested
 uint32_t SimTimerPeriod();  // period of the started tick timer in ms, 0 if none
 bool SimTimerRunning();     // the tick timer runs (started and not stopped since)
+// Waits of the main loop for the port's next byte or a message (the port
+// open and answering); the loop's polls of a port it cannot watch sleep.
+size_t SimSerialWaits();
 
 // ------------------------------------------------------------------ faults
 void SimFailHookInstall(bool fail);

@@ -1,5 +1,12 @@
 // The serial port on Windows: the port device opened as a file, its line
-// settings, time-outs, queue status and one-byte reads.
+// settings, time-outs, queue status and one-byte reads, and the wait for
+// its next byte.
+//
+// The port is opened for overlapped use so that the main loop can wait for
+// a byte and the thread's messages at once: the wait starts a one-byte read
+// (the watch) and sleeps in MsgWaitForMultipleObjectsEx on its event. The
+// byte the watch took is held and handed out first, and counted with the
+// input queue, so the program sees the bytes in their order as before.
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +19,98 @@ HANDLE hCom = INVALID_HANDLE_VALUE;
 DCB dcb = {};
 bool dcbRead = false;
 
+// The read time-outs the program asked for (the port's own are off).
+PlatSerialTimeouts readTimeouts = {};
+
+// How long a one-byte read may wait for its byte under the program's
+// time-outs, in ms: no limit when none is set, none at all when the
+// interval alone is MAXDWORD (return what is there).
+DWORD ReadLimit() {
+  const PlatSerialTimeouts& t = readTimeouts;
+  if (t.readInterval == MAXDWORD && t.readTotalMultiplier == 0 && t.readTotalConstant == 0)
+    return 0;
+  if (t.readTotalMultiplier == 0 && t.readTotalConstant == 0) return INFINITE;
+  // a byte at once when one is there, else the first within the constant
+  if (t.readInterval == MAXDWORD && t.readTotalMultiplier == MAXDWORD) return t.readTotalConstant;
+  const uint64_t ms = uint64_t{t.readTotalMultiplier} + t.readTotalConstant;
+  return ms >= INFINITE ? INFINITE - 1 : static_cast<DWORD>(ms);
+}
+
+// Waits for the overlapped read `o` within the read limit; one that is not
+// done by then is cancelled. False when it failed or was cancelled; *got
+// holds what it read.
+bool FinishRead(OVERLAPPED* o, DWORD* got) {
+  *got = 0;
+  if (WaitForSingleObject(o->hEvent, ReadLimit()) != WAIT_OBJECT_0) CancelIo(hCom);
+  return GetOverlappedResult(hCom, o, got, TRUE) != 0;
+}
+
+// The watch: a one-byte read left pending while the loop waits.
+OVERLAPPED watch = {};
+HANDLE watchEvent = nullptr;
+uint8_t watchByte = 0;
+bool watching = false;
+// The byte a finished watch read, not yet handed out.
+bool held = false;
+uint8_t heldByte = 0;
+// The last watch ended without a byte (an error, or it was cancelled):
+// the next wait is the caller's poll, so that a failing port cannot make
+// the loop spin.
+bool watchEnded = false;
+
+// Collects a watch that has finished; with `block`, waits for it first
+// (within the program's read time-outs).
+void CollectWatch(bool block) {
+  if (!watching) return;
+  DWORD got = 0;
+  bool ok = false;
+  if (block) {
+    ok = FinishRead(&watch, &got);
+  } else {
+    ok = GetOverlappedResult(hCom, &watch, &got, FALSE) != 0;
+    if (!ok && GetLastError() == ERROR_IO_INCOMPLETE) return;
+  }
+  watching = false;
+  if (ok && got == 1) {
+    held = true;
+    heldByte = watchByte;
+  } else {
+    watchEnded = true;
+  }
+}
+
+// Starts the watch unless one is pending or a byte is held; false when the
+// port cannot take one.
+bool StartWatch() {
+  if (watching || held) return true;
+  if (!watchEvent) watchEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  if (!watchEvent) return false;
+  ResetEvent(watchEvent);
+  watch = {};
+  watch.hEvent = watchEvent;
+  DWORD got = 0;
+  if (!ReadFile(hCom, &watchByte, 1, &got, &watch) && GetLastError() != ERROR_IO_PENDING)
+    return false;
+  // finished at once or pending: its result comes through the event
+  watching = true;
+  return true;
+}
+
+// Ends a pending watch before the handle goes.
+void CancelWatch() {
+  if (watching) {
+    CancelIo(hCom);
+    // a cancelled read ends at once; the bound keeps a device that never
+    // answers from holding the program
+    WaitForSingleObject(watchEvent, 1000);
+    DWORD got = 0;
+    GetOverlappedResult(hCom, &watch, &got, FALSE);
+  }
+  watching = false;
+  held = false;
+  watchEnded = false;
+}
+
 }  // namespace
 
 bool PlatSerialOpen(const char* device) {
@@ -23,10 +122,12 @@ bool PlatSerialOpen(const char* device) {
   const bool prefixed = std::strncmp(device, "\\\\.\\", 4) == 0;
   int n = std::snprintf(path, sizeof path, "%s%s", prefixed ? "" : "\\\\.\\", device);
   if (n < 0 || n >= static_cast<int>(sizeof path)) return false;
-  HANDLE h = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE h = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_OVERLAPPED, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   hCom = h;
   dcbRead = false;
+  readTimeouts = {};
   return true;
 }
 
@@ -71,37 +172,70 @@ bool PlatSerialSetState(const PlatSerialSettings& settings) {
 
 bool PlatSerialSetTimeouts(const PlatSerialTimeouts& t) {
   if (hCom == INVALID_HANDLE_VALUE) return false;
+  // The port's own reads wait for their byte without a time-out, so that
+  // the watch sleeps until one comes; the program's reads get the read
+  // time-outs asked for here from ReadWithin.
   COMMTIMEOUTS ct = {};
-  ct.ReadIntervalTimeout = t.readInterval;
-  ct.ReadTotalTimeoutMultiplier = t.readTotalMultiplier;
-  ct.ReadTotalTimeoutConstant = t.readTotalConstant;
   ct.WriteTotalTimeoutMultiplier = t.writeTotalMultiplier;
   ct.WriteTotalTimeoutConstant = t.writeTotalConstant;
-  return SetCommTimeouts(hCom, &ct) != 0;
+  if (!SetCommTimeouts(hCom, &ct)) return false;
+  readTimeouts = t;
+  return true;
 }
 
 bool PlatSerialQueueStatus(uint32_t* waiting) {
   if (hCom == INVALID_HANDLE_VALUE || !waiting) return false;
+  CollectWatch(false);
   DWORD errors = 0;
   COMSTAT stat = {};
   if (!ClearCommError(hCom, &errors, &stat)) return false;
-  *waiting = stat.cbInQue;
+  *waiting = stat.cbInQue + (held ? 1 : 0);
   return true;
 }
 
 bool PlatSerialReadByte(uint8_t* byte) {
   if (hCom == INVALID_HANDLE_VALUE || !byte) return false;
+  // a byte that arrived while the watch was pending comes to the watch
+  CollectWatch(true);
+  if (held) {
+    held = false;
+    *byte = heldByte;
+    return true;
+  }
+  OVERLAPPED o = {};
+  o.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  if (!o.hEvent) return false;
   uint8_t b = 0;
   DWORD got = 0;
+  bool ok = ReadFile(hCom, &b, 1, &got, &o) != 0;
+  if (!ok && GetLastError() == ERROR_IO_PENDING) ok = FinishRead(&o, &got);
+  CloseHandle(o.hEvent);
   // a read that times out without a byte is a failure too: there is nothing
   // to hand on
-  if (!ReadFile(hCom, &b, 1, &got, nullptr) || got != 1) return false;
+  if (!ok || got != 1) return false;
   *byte = b;
   return true;
 }
 
+bool PlatSerialWaitForInput() {
+  if (hCom == INVALID_HANDLE_VALUE) return false;
+  CollectWatch(false);
+  if (held) return true;
+  if (watchEnded) {
+    watchEnded = false;
+    return false;
+  }
+  if (!StartWatch()) return false;
+  // MWMO_INPUTAVAILABLE: a message already in the queue ends it at once too
+  MsgWaitForMultipleObjectsEx(1, &watchEvent, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  return true;
+}
+
 void PlatSerialClose() {
-  if (hCom != INVALID_HANDLE_VALUE) CloseHandle(hCom);
+  if (hCom != INVALID_HANDLE_VALUE) {
+    CancelWatch();
+    CloseHandle(hCom);
+  }
   hCom = INVALID_HANDLE_VALUE;
   dcbRead = false;
 }

@@ -350,6 +350,49 @@ case_seriallost() {
 }
 
 
+# A serial link pulled while nobody types (the program asleep, waiting for
+# the port's next byte or a message): it is noticed all the same, the
+# icon shows that no input is left; typing resumes on a port opened anew.
+case_seriallostatrest() {
+  if ! e2e_build_irkbd; then
+    fail "irkbd cannot be built"
+    return
+  fi
+  local d
+  d=$(e2e_work_dir)
+  socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
+    >"$E2E_TMP/socat.log" 2>&1 &
+  local socat=$!
+  E2E_PIDS+=("$socat")
+  CASE_PIDS+=("$socat")
+  local i
+  for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
+  [ -e "$E2E_TMP/com5-tty" ] || { fail "socat made no pty pair"; return; }
+  ln -sfn "$(readlink -f "$E2E_TMP/com5-tty")" "$WINEPREFIX/dosdevices/com5"
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  probe command 1035
+  expect_status 2 "Input: COM5 Full mode"
+  "$E2E_IRKBD" --baud "$E2E_TMP/irkbd-tty" --text "before " || fail "irkbd --text failed"
+  expect_text "before "
+  expect "picture with the port" "$(tray_picture_until 3 on)" on
+  # at rest for a while, then the link goes
+  sleep 1
+  kill "$socat" 2>/dev/null
+  wait "$socat" 2>/dev/null
+  expect "picture after the link went" "$(tray_picture_until 3 no-input)" no-input
+  # a new link, the port chosen again: its bytes type
+  socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
+    >>"$E2E_TMP/socat.log" 2>&1 &
+  E2E_PIDS+=($!)
+  CASE_PIDS+=($!)
+  for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
+  ln -sfn "$(readlink -f "$E2E_TMP/com5-tty")" "$WINEPREFIX/dosdevices/com5"
+  probe command 1035
+  expect "picture with the new port" "$(tray_picture_until 3 on)" on
+  "$E2E_IRKBD" --baud "$E2E_TMP/irkbd-tty" --text "after" || fail "irkbd --text failed"
+  expect_text "before after"
+}
+
 # Both files the program writes replace the old ones in one step (a rename
 # over them, never a removal first or a rewrite in place), through
 # temporary files made anew: links planted under the temporary names are
@@ -1606,7 +1649,7 @@ case_germanfirst() {
 }
 
 ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
-  keyduringoutput notepad seriallost filesreplaced onelargebox smallboxkept trayicon secondstart
+  keyduringoutput notepad seriallost seriallostatrest filesreplaced onelargebox smallboxkept trayicon secondstart
   hiddenstart userguide plainwords ghletters switchkey firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder heldfile
   speedtest windowsize maximised scaled scaledlearning wordeditor userkeys userkeysnotsaved ownwindowsesc programsoff germanfirst)
 
