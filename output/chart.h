@@ -72,6 +72,10 @@ struct ChartList {
   bool full = false;  // something did not fit into the list
   // The device's display, where the small edit box lies (device picture).
   int32_t displayX = 0, displayY = 0, displayW = 0, displayH = 0;
+  // The device's light (device picture): the state it shows (kTrayChordsOn
+  // ...) and its centre in pixels.
+  int32_t light = kTrayChordsOn;
+  float lightX = 0, lightY = 0;
   ChartShape shapes[kChartMaxShapes];
   PlatPictureText texts[kChartMaxTexts];
   char textRoom[kChartTextRoom];
@@ -84,10 +88,17 @@ void ChartUnits(int32_t picture, bool keys, float* width, float* height);
 // Lays the picture out into width x height pixels: as large as it fits
 // keeping its proportions, at the top, centred across; the rest of the
 // area is the picture's background. `keys` (or null): the PC keys of each
-// chord under it. False when the number is no picture or a chart names a
-// reference that no chord gives (the list is then empty).
+// chord under it. `light`: the state the device's light shows (a PlatTrayPicture
+// value), in the colour of the notification-area icon of that state. False
+// when the number is no picture or a chart names a reference that no chord
+// gives (the list is then empty).
 bool ChartLayout(int32_t picture, int32_t width, int32_t height, ChartKeysLabel keys,
-                 ChartList* out);
+                 ChartList* out, int32_t light = kTrayChordsOn);
+
+// The colour of the device's light for a state (a PlatTrayPicture value; any
+// other number: chord input on): the fill of that state's icon, green on,
+// grey off, violet the mouse mode, red no chord source.
+uint32_t ChartLightColour(int32_t light);
 
 // Where the device's display lies when the device picture is laid out into
 // width x height pixels (the small edit box goes over it).

@@ -479,9 +479,13 @@ void InfoPanel(Ctx& c) {
 
 constexpr uint32_t kDeviceBack = 0xCED4DC;
 
+constexpr float kLightX = 150.5f, kLightY = 104.5f;  // the light's centre, in units
+
 // The device: the front with its display (where the small edit box of the
-// MONITOR view lies) and the back with the three keys under each hand.
-void DevicePicture(Ctx& c) {
+// MONITOR view lies) and its light, which shows the state as the
+// notification-area icon does, and the back with the three keys under each
+// hand.
+void DevicePicture(Ctx& c, int32_t light) {
   const uint32_t body = 0x363A44, bezel = 0x585E6A, lcd = 0xD4E2C8, lcdInk = 0x283828;
   const uint32_t key = 0x2850BE, keyEdge = 0x14286E, grey = 0xAAB0BA;
   // front
@@ -493,7 +497,7 @@ void DevicePicture(Ctx& c) {
   for (int k = 0; k < 5; ++k)
     c.pen.Text(40, 24 + static_cast<float>(k) * 10, 110, 10, page[k], 9, lcdInk, false);
   c.pen.Text(60, 94, 68, 20, "VEXA", kWord2Size, kWhite, true, true);
-  c.pen.Disc(150.5f, 104.5f, 2.5f, 0x5ADC5A);
+  c.pen.Disc(kLightX, kLightY, 2.5f, ChartLightColour(light));
   c.pen.Text(60, 114, 68, 12, "FRONT", 8, grey, true);
 
   // back: the keys sit along both edges, A B C for the left hand and D E F
@@ -610,8 +614,19 @@ PlatRect ChartDisplayPlace(int32_t width, int32_t height) {
   return r;
 }
 
+// The key caps of the icon's pictures (tools/trayicons; a test compares
+// the two).
+uint32_t ChartLightColour(int32_t light) {
+  switch (light) {
+    case kTrayChordsOff: return 0x808084;
+    case kTrayMouseMode: return 0x7040C8;
+    case kTrayNoInput: return 0xD63A1E;
+    default: return 0x18963C;
+  }
+}
+
 bool ChartLayout(int32_t picture, int32_t width, int32_t height, ChartKeysLabel keys,
-                 ChartList* out) {
+                 ChartList* out, int32_t light) {
   // Which pictures can show PC keys: the chord charts.
   const bool chordChart = picture == kPictureLetters || picture == kPictureNumbers ||
                           picture == kPictureSymbols || picture == kPictureFunctions ||
@@ -625,6 +640,8 @@ bool ChartLayout(int32_t picture, int32_t width, int32_t height, ChartKeysLabel 
   out->shapeCount = out->textCount = out->textUsed = 0;
   out->full = false;
   out->displayX = out->displayY = out->displayW = out->displayH = 0;
+  out->light = light;
+  out->lightX = out->lightY = 0;
   out->scale = 0;
   out->left = out->top = 0;
   switch (picture) {
@@ -648,7 +665,9 @@ bool ChartLayout(int32_t picture, int32_t width, int32_t height, ChartKeysLabel 
     case kPictureMouse: MouseChart(c, keys != nullptr); break;
     case kPictureInfo: InfoPanel(c); break;
     case kPictureDevice: {
-      DevicePicture(c);
+      DevicePicture(c, light);
+      out->lightX = left + kLightX * k;
+      out->lightY = kLightY * k;
       const PlatRect d = ChartDisplayPlace(out->width, out->height);
       out->displayX = d.x;
       out->displayY = d.y;

@@ -144,6 +144,9 @@ struct PlatPicture {
 // Paints the picture into the picture's place in the window now (the
 // place of the last PlatLayWindow), its texts over its pixels.
 void PlatPaintPicture(const PlatPicture& picture);
+// The picture shown is out of date: the system asks the program to paint it
+// (gPaintBmp) soon, not from inside this call.
+void PlatPictureStale();
 // The toolbar's button images: `count` square images side by side in
 // the picture, each picture.height pixels.
 void PlatToolbarImages(const PlatPicture& strip, int32_t count);

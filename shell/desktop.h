@@ -107,7 +107,8 @@ void SwitchSoundFollows();
 void ResetSwitchSound();
 
 // What the user sees and hears of a state the core told of (its notice
-// stateChanged): the icon's picture and tooltip, and the sound.
+// stateChanged): the icon's picture and tooltip, the device's light in the
+// main window, and the sound.
 void DesktopStateChanged();
 
 // ---------------------------------------------------------------- edit boxes

@@ -208,11 +208,13 @@ void PaintPicture(int32_t select) {
   const PlatRect& area = shownLayout.picture;
   char keys[sizeof drawnKeys];
   KeysNow(keys, sizeof keys);
+  const int32_t light = TrayPictureNow();
   bool fresh = false;
   if (!drawnValid || drawn.picture != select || drawn.width != area.w || drawn.height != area.h ||
-      std::strcmp(keys, drawnKeys) != 0) {
+      std::strcmp(keys, drawnKeys) != 0 || (select == kPictureDevice && drawn.light != light)) {
     std::memcpy(drawnKeys, keys, sizeof drawnKeys);
-    if (!ChartLayout(select, area.w, area.h, ChartKeysShown() ? KeysLabel : nullptr, &drawn)) {
+    if (!ChartLayout(select, area.w, area.h, ChartKeysShown() ? KeysLabel : nullptr, &drawn,
+                     light)) {
       drawnValid = false;
       return;
     }
@@ -288,6 +290,14 @@ void PictureAfterCommand() {
   char keys[sizeof drawnKeys];
   KeysNow(keys, sizeof keys);
   if (std::strcmp(keys, drawnKeys) != 0) gPaintBmp();
+}
+
+void PictureFollowsState() {
+  if (!drawnValid || Done || drawn.picture != kPictureDevice) return;
+  if (drawn.light == TrayPictureNow()) return;
+  // Not drawn here: the state may change inside the keyboard hook, which
+  // must answer at once; the system asks for the picture soon after.
+  PlatPictureStale();
 }
 
 void PictureStart() {

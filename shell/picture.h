@@ -49,6 +49,9 @@ bool PictureCommand(int32_t id);
 // After a command: the picture drawn anew when what it shows changed (the
 // PC keys of another input).
 void PictureAfterCommand();
+// After the state the icon shows changed: the device's light shows it too
+// (the device picture is painted anew when the system next asks).
+void PictureFollowsState();
 // How many times a picture was drawn anew since the start.
 uint32_t PicturesDrawn();
 

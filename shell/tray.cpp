@@ -160,6 +160,7 @@ void DesktopStateChanged() {
   MarkDesktopStale();
   ShowTrayPicture();
   ShowTrayTip();
+  PictureFollowsState();
   SwitchSoundFollows();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "input/input.h"
 #include "input/switchkey.h"
+#include "output/chart.h"
 #include "output/output.h"
 #include "shell/desktop.h"
 #include "shell_fixture.h"
@@ -206,8 +207,10 @@ TEST_F(ShellTest, AStartWhileTheUsersProgramRunsEndsWithoutAWindowAHookAnIconOrA
 }
 
 // The icon's picture for each state a user must know, and the states that
-// leave the PC keys without a hook or the serial input without a port.
-TEST_F(ShellTest, IconShowsThePictureOfEachState) {
+// leave the PC keys without a hook or the serial input without a port; the
+// light of the device in the main window shows the same state in the icon's
+// colour, painted anew when the system next asks (not from the key itself).
+TEST_F(ShellTest, IconAndTheDevicesLightShowEachState) {
   struct Case {
     const char* name;
     void (*setUp)();
@@ -249,9 +252,24 @@ TEST_F(ShellTest, IconShowsThePictureOfEachState) {
     SCOPED_TRACE(c.name);
     ResetProgram();
     ASSERT_EQ(ShellCreate(), 0);
+    gPaintBmp();  // the window's first paint: the device, its light on
+    const size_t staleBefore = SimPictureStaleCount();
     c.setUp();
     EXPECT_EQ(SimTrayPicture(), c.picture);
     EXPECT_EQ(TrayPictureNow(), c.picture);
+    // a light that no longer shows the state asks for a paint
+    if (c.picture != kTrayChordsOn) {
+      EXPECT_GT(SimPictureStaleCount(), staleBefore);
+    }
+    gPaintBmp();  // as the system asks for it
+    const SimPainted p = SimLastPainted();
+    ASSERT_EQ(p.resource, SimShownPicture());
+    ChartList list;
+    ASSERT_TRUE(ChartLayout(kPictureDevice, p.width, p.height, nullptr, &list, c.picture));
+    ASSERT_EQ(p.pixels.size(), static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
+    const size_t at = static_cast<size_t>(list.lightY) * static_cast<size_t>(p.width) +
+                      static_cast<size_t>(list.lightX);
+    EXPECT_EQ(p.pixels[at], ChartLightColour(c.picture));
   }
 }
 

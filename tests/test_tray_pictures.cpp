@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "output/chart.h"
+
 #define main trayicons_main
 #include "tools/trayicons/trayicons.cpp"
 #undef main
@@ -184,6 +186,26 @@ TEST(TraySounds, OnRisesOffFallsBothShortAndSoft) {
     EXPECT_EQ(U32(wav, 24), trayicons::kRate);
     EXPECT_EQ(U16(wav, 34), 16);  // bits
     EXPECT_EQ(U32(wav, 40), 2 * n);
+  }
+}
+
+// The light of the device in the main window takes the colour of the
+// icon's key cap for each state, so the window and the icon agree.
+TEST(TrayPictures, TheDevicesLightTakesTheIconsColourOfEachState) {
+  const int32_t lights[] = {kTrayChordsOn, kTrayChordsOff, kTrayMouseMode, kTrayNoInput};
+  static ChartList list;
+  std::vector<uint32_t> seen;
+  for (size_t s = 0; s < 4; ++s) {
+    SCOPED_TRACE(kStateNames[s]);
+    ASSERT_TRUE(ChartLayout(kPictureDevice, 504, 201, nullptr, &list, lights[s]));
+    std::vector<uint32_t> px(size_t{504} * 201);
+    ChartRaster(list, px.data());
+    const uint32_t light =
+        px[static_cast<size_t>(list.lightY) * 504u + static_cast<size_t>(list.lightX)];
+    const Rgba fill = trayicons::LookOf(kStates[s]).fill;
+    EXPECT_EQ(light, uint32_t(fill.r) << 16 | uint32_t(fill.g) << 8 | fill.b);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), light), 0) << "the same as another state";
+    seen.push_back(light);
   }
 }
 

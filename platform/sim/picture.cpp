@@ -27,6 +27,7 @@ PlatWindowLayout layout = {};
 SimPainted painted;
 uint32_t paintedSerial = 0;
 bool anyPainted = false;
+size_t staleCount = 0;
 
 int32_t Scale(int32_t v) { return (v * dpi + 48) / 96; }
 
@@ -76,6 +77,7 @@ void SimResetPicture() {
   painted = SimPainted();
   paintedSerial = 0;
   anyPainted = false;
+  staleCount = 0;
 }
 
 int32_t SimClientWidth() { return clientW; }
@@ -129,6 +131,13 @@ PlatRect SimWindowPlace() { return normal; }
 PlatRect SimClientSize() { return PlatRect{0, 0, clientW, clientH}; }
 int32_t SimDpi() { return dpi; }
 SimPainted SimLastPainted() { return painted; }
+
+size_t SimPictureStaleCount() { return staleCount; }
+
+void PlatPictureStale() {
+  ++staleCount;
+  if (SimRecordingDesktop()) SimRecord("chart stale");
+}
 PlatWindowLayout SimLastLayout() { return layout; }
 
 void PlatGetWindowMetrics(PlatWindowMetrics* m) {
@@ -227,6 +236,11 @@ void PlatPaintPicture(const PlatPicture& p) {
       painted.textList.emplace_back(p.texts[i].text);
       painted.textBoxes.push_back(PlatRect{p.texts[i].x, p.texts[i].y, p.texts[i].w, p.texts[i].h});
     }
+    if (p.pixels)
+      painted.pixels.assign(
+          p.pixels, p.pixels + static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
+    else
+      painted.pixels.clear();
     // the sums only for the log that shows them
     painted.pixelSum = painted.textSum = 0;
     if (SimRecordingDesktop()) {

@@ -265,8 +265,13 @@ struct SimPainted {
   uint32_t pixelSum = 0, textSum = 0;
   std::vector<std::string> textList;  // its texts, in order
   std::vector<PlatRect> textBoxes;    // and their boxes
+  std::vector<uint32_t> pixels;       // its pixels, 0x00RRGGBB, rows from the top
 };
 SimPainted SimLastPainted();
+// How many times the program said the picture shown is out of date
+// (PlatPictureStale, logged as "chart stale"); the simulated system does
+// not paint by itself: a test paints as WM_PAINT does, with gPaintBmp.
+size_t SimPictureStaleCount();
 // The layout the program gave the window last.
 PlatWindowLayout SimLastLayout();
 

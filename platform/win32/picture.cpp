@@ -436,6 +436,13 @@ void PlatPaintPicture(const PlatPicture& p) {
   if (own) ReleaseDC(hWndMain, target);
 }
 
+void PlatPictureStale() {
+  if (!hWndMain) return;
+  const RECT r = {layout.picture.x, layout.picture.y, layout.picture.x + layout.picture.w,
+                  layout.picture.y + layout.picture.h};
+  InvalidateRect(hWndMain, &r, FALSE);
+}
+
 void PlatToolbarImages(const PlatPicture& strip, int32_t count) {
   if (strip.height <= 0 || count <= 0) return;
   HBITMAP bmp = Compose(strip);

@@ -586,6 +586,79 @@ case_trayicon() {
   probe wait 5 || fail "the window is not back after a click on the icon"
 }
 
+# The state the device's light in the main window shows, as the screen
+# shows it: "on", "off", "mouse", "no-input" or "unknown" (the colours of
+# the icon's pictures). The light lies right of the word VEXA on the
+# device's front; its place follows from the client area, as the program
+# lays the picture out over it (toolbar 30 and status bar 22 pixels at
+# 100 %, the picture 336 x 134 units kept in proportion, centred across).
+device_light() {
+  local place x y w h cw ch
+  place=$(probe place) || { echo unknown; return; }
+  read -r x y w h cw ch <<<"$place"
+  local png
+  png=$(mktemp --suffix=.png)
+  e2e_screenshot "$png" || { rm -f "$png"; echo unknown; return; }
+  awk -v w="$w" -v h="$h" -v cw="$cw" -v ch="$ch" 'BEGIN {
+      b = (w - cw) / 2; top = h - ch - b; ph = ch - 30 - 22;
+      k = cw / 336; if (ph / 134 < k) k = ph / 134;
+      left = int((cw - 336 * k) / 2);
+      printf "%d %d\n", b + left + 150.5 * k - 1, top + 30 + 104.5 * k - 1 }' |
+    { read -r lx ly
+      convert "$png" -crop "2x2+$lx+$ly" +repage -scale '1x1!' -depth 8 txt:- 2>/dev/null; } |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -1 |
+    awk '{ r = $1; g = $2; b = $3;
+      if (g > r + 40 && g > b + 30) print "on";
+      else if (r > g + 80 && r > b + 80) print "no-input";
+      else if (b > g + 50 && r > g + 20) print "mouse";
+      else if (r < 200 && r - g < 20 && g - r < 20 && g - b < 20 && b - g < 20) print "off";
+      else print "unknown" }'
+  rm -f "$png"
+}
+
+# device_light_until SECS WANT: the light's state until it is WANT.
+device_light_until() { until_equal "$1" "$2" device_light; }
+
+# The light of the device in the main window shows what the icon shows:
+# green while chord input is on, grey after the switch key, green again,
+# violet in the mouse mode; in the DRIVER view (the device until a chart is
+# chosen) grey and green with the switch key, red with no input selected;
+# each change comes without the window being touched.
+case_devicelight() {
+  local d
+  d=$(e2e_work_dir)
+  rm -f "$WINEPREFIX/dosdevices/com7"
+  e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
+  expect "light at start" "$(device_light_until 3 on)" on
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || e2e_screenshot "$VEXA_E2E_SHOTS/light-on.png"
+  xdotool key ctrl+alt+space
+  expect "light after the switch key" "$(device_light_until 3 off)" off
+  expect "icon after the switch key" "$(tray_picture_until 3 off)" off
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || e2e_screenshot "$VEXA_E2E_SHOTS/light-off.png"
+  xdotool key ctrl+alt+space
+  expect "light after the second switch" "$(device_light_until 3 on)" on
+  e2e_play SHIFT 123
+  expect "light in the mouse mode" "$(device_light_until 3 mouse)" mouse
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || e2e_screenshot "$VEXA_E2E_SHOTS/light-mouse.png"
+  e2e_play 123
+  expect "light after the mouse mode" "$(device_light_until 3 on)" on
+  # The DRIVER view shows the device too until a chart is chosen.
+  probe command 1010
+  expect "light in the DRIVER view" "$(device_light_until 3 on)" on
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || e2e_screenshot "$VEXA_E2E_SHOTS/light-driver-on.png"
+  xdotool key ctrl+alt+space
+  expect "light in the DRIVER view, off" "$(device_light_until 3 off)" off
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || e2e_screenshot "$VEXA_E2E_SHOTS/light-driver-off.png"
+  xdotool key ctrl+alt+space
+  expect "light in the DRIVER view, on" "$(device_light_until 3 on)" on
+  probe command 1037
+  probe box COM7 5 >/dev/null && probe dismiss COM7
+  expect_status 2 "Input: No input selected! Full mode"
+  expect "light with no input selected" "$(device_light_until 3 no-input)" no-input
+  expect "icon with no input selected" "$(tray_picture_until 3 no-input)" no-input
+  [ -z "${VEXA_E2E_SHOTS:-}" ] || e2e_screenshot "$VEXA_E2E_SHOTS/light-noinput.png"
+}
+
 # The program's main windows (visible or not), one line each.
 main_windows() { probe windows | grep -c "class=VexawWindowClass title="; }
 
@@ -1648,7 +1721,7 @@ case_germanfirst() {
   expect "vexaw's own edit box" "$(probe_until 5 "herself " text)" "herself "
 }
 
-ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings
+ALL_CASES=(sentence simple quickword offswitch shift robot mouse serial noport settings devicelight
   keyduringoutput notepad seriallost seriallostatrest filesreplaced onelargebox smallboxkept trayicon secondstart
   hiddenstart userguide plainwords ghletters switchkey firststart followedit follownotepad lookup hint practice practiceslip practicesplit readonlyfolder heldfile
   speedtest windowsize maximised scaled scaledlearning wordeditor userkeys userkeysnotsaved ownwindowsesc programsoff germanfirst)
