@@ -79,12 +79,19 @@ void CollectWatch(bool block) {
   }
 }
 
+// The event of the port's reads, made once: the watch's and, while no
+// watch is pending, the program's own one-byte reads. Null when none can
+// be made.
+HANDLE ReadEvent() {
+  if (!watchEvent) watchEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  return watchEvent;
+}
+
 // Starts the watch unless one is pending or a byte is held; false when the
 // port cannot take one.
 bool StartWatch() {
   if (watching || held) return true;
-  if (!watchEvent) watchEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  if (!watchEvent) return false;
+  if (!ReadEvent()) return false;
   ResetEvent(watchEvent);
   watch = {};
   watch.hEvent = watchEvent;
@@ -202,14 +209,15 @@ bool PlatSerialReadByte(uint8_t* byte) {
     *byte = heldByte;
     return true;
   }
+  // no watch is pending now (collected above), so its event is free
   OVERLAPPED o = {};
-  o.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  o.hEvent = ReadEvent();
   if (!o.hEvent) return false;
+  ResetEvent(o.hEvent);
   uint8_t b = 0;
   DWORD got = 0;
   bool ok = ReadFile(hCom, &b, 1, &got, &o) != 0;
   if (!ok && GetLastError() == ERROR_IO_PENDING) ok = FinishRead(&o, &got);
-  CloseHandle(o.hEvent);
   // a read that times out without a byte is a failure too: there is nothing
   // to hand on
   if (!ok || got != 1) return false;
