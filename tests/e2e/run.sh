@@ -140,6 +140,21 @@ case_mouse() {
   expect_text ""
 }
 
+# serial_link: a socat pty pair, one end for irkbd ($E2E_TMP/irkbd-tty),
+# the other linked as COM5 in the prefix; socat's pid in SERIAL_LINK. False
+# when socat made no pair.
+serial_link() {
+  socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
+    >>"$E2E_TMP/socat.log" 2>&1 &
+  SERIAL_LINK=$!
+  E2E_PIDS+=("$SERIAL_LINK")
+  CASE_PIDS+=("$SERIAL_LINK")
+  local i
+  for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
+  [ -e "$E2E_TMP/com5-tty" ] || return 1
+  ln -sfn "$(readlink -f "$E2E_TMP/com5-tty")" "$WINEPREFIX/dosdevices/com5"
+}
+
 # Serial input: a socat pty pair linked as COM5, irkbd playing the infrared
 # keyboard: key codes first, then key-state reports.
 case_serial() {
@@ -149,14 +164,7 @@ case_serial() {
   fi
   local d
   d=$(e2e_work_dir)
-  socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
-    >"$E2E_TMP/socat.log" 2>&1 &
-  E2E_PIDS+=($!)
-  CASE_PIDS+=($!)
-  local i
-  for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
-  [ -e "$E2E_TMP/com5-tty" ] || { fail "socat made no pty pair"; return; }
-  ln -sfn "$(readlink -f "$E2E_TMP/com5-tty")" "$WINEPREFIX/dosdevices/com5"
+  serial_link || { fail "socat made no pty pair"; return; }
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   probe command 1035
   expect_status 2 "Input: COM5 Full mode"
@@ -321,15 +329,8 @@ case_seriallost() {
   fi
   local d
   d=$(e2e_work_dir)
-  socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
-    >"$E2E_TMP/socat.log" 2>&1 &
-  local socat=$!
-  E2E_PIDS+=("$socat")
-  CASE_PIDS+=("$socat")
-  local i
-  for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
-  [ -e "$E2E_TMP/com5-tty" ] || { fail "socat made no pty pair"; return; }
-  ln -sfn "$(readlink -f "$E2E_TMP/com5-tty")" "$WINEPREFIX/dosdevices/com5"
+  serial_link || { fail "socat made no pty pair"; return; }
+  local socat=$SERIAL_LINK
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   probe command 1035
   expect_status 2 "Input: COM5 Full mode"
@@ -360,15 +361,8 @@ case_seriallostatrest() {
   fi
   local d
   d=$(e2e_work_dir)
-  socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
-    >"$E2E_TMP/socat.log" 2>&1 &
-  local socat=$!
-  E2E_PIDS+=("$socat")
-  CASE_PIDS+=("$socat")
-  local i
-  for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
-  [ -e "$E2E_TMP/com5-tty" ] || { fail "socat made no pty pair"; return; }
-  ln -sfn "$(readlink -f "$E2E_TMP/com5-tty")" "$WINEPREFIX/dosdevices/com5"
+  serial_link || { fail "socat made no pty pair"; return; }
+  local socat=$SERIAL_LINK
   e2e_start_ready "$d" || { fail "vexaw is not ready"; return; }
   probe command 1035
   expect_status 2 "Input: COM5 Full mode"
@@ -381,12 +375,7 @@ case_seriallostatrest() {
   wait "$socat" 2>/dev/null
   expect "picture after the link went" "$(tray_picture_until 3 no-input)" no-input
   # a new link, the port chosen again: its bytes type
-  socat pty,raw,echo=0,link="$E2E_TMP/irkbd-tty" pty,raw,echo=0,link="$E2E_TMP/com5-tty" \
-    >>"$E2E_TMP/socat.log" 2>&1 &
-  E2E_PIDS+=($!)
-  CASE_PIDS+=($!)
-  for i in $(seq 50); do [ -e "$E2E_TMP/com5-tty" ] && break; sleep 0.1; done
-  ln -sfn "$(readlink -f "$E2E_TMP/com5-tty")" "$WINEPREFIX/dosdevices/com5"
+  serial_link || { fail "socat made no second pty pair"; return; }
   probe command 1035
   expect "picture with the new port" "$(tray_picture_until 3 on)" on
   "$E2E_IRKBD" --baud "$E2E_TMP/irkbd-tty" --text "after" || fail "irkbd --text failed"
