@@ -160,28 +160,35 @@ void PlatShowMainWindow() {
   UpdateWindow(hWndMain);
 }
 
+namespace {
+
+// Hands a message on: to the active window when it takes it as a dialog
+// key, else translated and dispatched. The program's other windows (the
+// learning windows, the windows of the user's own settings) always take
+// the dialog keys: Tab moves between their controls, Esc and Enter reach
+// the window wherever its focus is. The main window takes them only in
+// the serial loop, as it always has.
+void Deliver(MSG& msg, bool mainTakesDialogKeys) {
+  lastMessage = msg;
+  HWND active = GetActiveWindow();
+  if (active && IsWindow(active) && (mainTakesDialogKeys || active != hWndMain) &&
+      IsDialogMessageA(active, &msg))
+    return;
+  TranslateMessage(&msg);
+  DispatchMessageA(&msg);
+}
+
+}  // namespace
+
 bool PlatDispatchMessage(bool wait) {
   MSG msg;
   if (wait) {
     GetMessageA(&msg, nullptr, 0, 0);
-    lastMessage = msg;
-    // The program's other windows (the learning windows, the windows of
-    // the user's own settings) take the dialog keys: Tab moves between
-    // their controls, Esc and Enter reach the window wherever its focus is.
-    HWND active = GetActiveWindow();
-    if (active && active != hWndMain && IsWindow(active) && IsDialogMessageA(active, &msg))
-      return true;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    Deliver(msg, false);
     return true;
   }
   if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
-  lastMessage = msg;
-  HWND active = GetActiveWindow();
-  if (!active || !IsWindow(active) || !IsDialogMessageA(active, &msg)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
+  Deliver(msg, true);
   return true;
 }
 
