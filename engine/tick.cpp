@@ -51,10 +51,7 @@ void StartTicks(uint32_t periodMs) {
   PlatStartTimer(periodMs);
 }
 
-void RestartTicks() {
-  TickTimer = kTickTimerRunning;
-  PlatStartTimer(tickPeriodMs);
-}
+void RestartTicks() { StartTicks(tickPeriodMs); }
 
 bool gTickNeeded() {
   // A key held (its hold and the auto-repeat count), a release not yet
