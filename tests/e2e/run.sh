@@ -1230,8 +1230,18 @@ case_speedtest() {
   expect "title line" "$(learn_lines "$SPEED_TITLE" | head -1)" "Speed test: English, one minute"
   local start=$SECONDS line word lines="" done=0
   while [ $((SECONDS - start)) -lt 80 ] && [ $done = 0 ]; do
-    line=$(learn_lines "$SPEED_TITLE" | sed -n 3p)
-    [ -n "$line" ] || { fail "no line to type"; return; }
+    # the minute may have ended after the last word's look (the result then
+    # stands where the line to type stood), and a look while the window
+    # lays its panel out anew may find it part-written: looked at again
+    local _
+    for _ in $(seq 10); do
+      lines=$(learn_lines "$SPEED_TITLE")
+      line=$(printf '%s\n' "$lines" | sed -n 3p)
+      [ -z "$line" ] || break
+      sleep 0.2
+    done
+    if printf '%s\n' "$lines" | grep -q '^Time! '; then done=1; break; fi
+    [ -n "$line" ] || { fail "no line to type: $(printf '%s\n' "$lines" | tr '\n' '|')"; return; }
     for word in $line; do
       e2e_chars "$word "
       e2e_play "${E2E_CHARS[@]}"
